@@ -1,0 +1,64 @@
+# Helpers that keep each module's CMakeLists.txt to one call.
+
+# veltrane_library(NAME [DIRS dir...] [DEPS target...])
+# A static library from every .cpp in the listed folders (default: the current one).
+function(veltrane_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(sources "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/source)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VELTRANE_LIBRARIES ${name})
+endfunction()
+
+# veltrane_test(NAME [NEEDS_DATA] [NEEDS_GAME] [DEPS target...])
+# A GoogleTest executable from every .cpp in the current folder; each test case
+# becomes a ctest entry. NEEDS_DATA builds the game data first, NEEDS_GAME the
+# veltrane binary.
+function(veltrane_test name)
+  cmake_parse_arguments(ARG "NEEDS_DATA;NEEDS_GAME" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/source ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    VELTRANE_DATA_DIR="${PROJECT_BINARY_DIR}/data"
+    VELTRANE_BINARY="$<TARGET_FILE:veltrane>"
+    VELTRANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(ARG_NEEDS_DATA)
+    add_dependencies(${name} game_data)
+  endif()
+  if(ARG_NEEDS_GAME)
+    add_dependencies(${name} veltrane game_data)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null" TIMEOUT 600)
+endfunction()
+
+# veltrane_bench(NAME [DEPS target...]): a Google Benchmark program from the current folder.
+function(veltrane_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/source)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE VELTRANE_DATA_DIR="${PROJECT_BINARY_DIR}/data")
+endfunction()
+
+# Adds every immediate subfolder of DIR that holds a CMakeLists.txt.
+function(veltrane_add_subfolders dir)
+  file(GLOB children LIST_DIRECTORIES true ${dir}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
