@@ -1,0 +1,101 @@
+#include "kit/text/bitmapfont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "kit/graphics/ofgraphics.h"
+#include "kit/text/utf8.h"
+
+namespace {
+
+// At a 13-pixel em DejaVu Sans Mono advances 8 pixels and fits 10 up, 3 down.
+constexpr double kEm = 13;
+
+// Latin-1 printable characters: what 8-bit text can hold.
+bool printable(char32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < 256); }
+
+}  // namespace
+
+BitmapFont& BitmapFont::shared() {
+  static BitmapFont font;
+  return font;
+}
+
+BitmapFont::BitmapFont() : atlas_(256) {
+  FontFace face;
+  if (!face.open(kDejaVuSansMonoPath)) {
+    std::cerr << "bitmap text: cannot read " << kDejaVuSansMonoPath << "; bitmap text is not drawn"
+              << std::endl;
+    return;
+  }
+  for (char32_t c = 32; c < 256; ++c) {
+    FontFace::Bitmap glyph;
+    if (!printable(c) || !face.hasGlyph(c) || !face.render(c, kEm, true, glyph)) {
+      continue;
+    }
+    // Copy into a fixed cell, clipping what spills over.
+    FontFace::Bitmap cell;
+    cell.width = kCellWidth;
+    cell.height = kCellHeight;
+    cell.top = kAscent;
+    cell.advance = kCellWidth;
+    cell.coverage.assign(kCellWidth * kCellHeight, 0);
+    for (int y = 0; y < glyph.height; ++y) {
+      int cy = kAscent - glyph.top + y;
+      for (int x = 0; x < glyph.width; ++x) {
+        int cx = glyph.left + x;
+        if (cx >= 0 && cx < kCellWidth && cy >= 0 && cy < kCellHeight) {
+          cell.coverage[cy * kCellWidth + cx] = glyph.coverage[y * glyph.width + x];
+        }
+      }
+    }
+    atlas_.add(c, cell);
+  }
+  loaded_ = true;
+}
+
+float BitmapFont::lineBaseline(float y, int line) {
+  return y + std::floor(line * kLineHeight);
+}
+
+void BitmapFont::draw(const std::string& text, float x, float y) const {
+  if (!loaded_) {
+    return;
+  }
+  // Glyph edges are soft, so they are blended whatever the caller's blending.
+  ofPushStyle();
+  ofEnableAlphaBlending();
+  ofSetRectMode(OF_RECTMODE_CORNER);
+  int line = 0;
+  float pen = x;
+  for (char32_t c : decodeUtf8(text)) {
+    if (c == '\n') {
+      ++line;
+      pen = x;
+      continue;
+    }
+    if (const GlyphAtlas::Glyph* glyph = atlas_.find(c)) {
+      atlas_.draw(*glyph, pen, lineBaseline(y, line));
+    }
+    pen += kCellWidth;
+  }
+  ofPopStyle();
+}
+
+ofRectangle BitmapFont::cellBounds(const std::string& text, float x, float y) {
+  int lines = 1;
+  size_t longest = 0;
+  size_t current = 0;
+  for (char32_t c : decodeUtf8(text)) {
+    if (c == '\n') {
+      ++lines;
+      current = 0;
+    } else {
+      longest = std::max(longest, ++current);
+    }
+  }
+  float top = y - kAscent;
+  float bottom = lineBaseline(y, lines - 1) + (kCellHeight - kAscent);
+  return {x, top, static_cast<float>(longest * kCellWidth), bottom - top};
+}

@@ -1,0 +1,185 @@
+#include "kit/text/fontface.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Outlines are read at this em size so FreeType's 1/64-pixel grid is far finer than any
+// screen magnification the game uses.
+constexpr double kOutlineEm = 1024;
+
+FT_Library library() {
+  static FT_Library lib = [] {
+    FT_Library created = nullptr;
+    if (FT_Init_FreeType(&created) != 0) {
+      created = nullptr;
+    }
+    return created;
+  }();
+  return lib;
+}
+
+struct OutlineBuilder {
+  std::vector<std::vector<ofVec2f>>* contours;
+  ofVec2f pen;
+
+  void add(const ofVec2f& p) {
+    contours->back().push_back(p * static_cast<float>(1 / (64 * kOutlineEm)));
+    pen = p;
+  }
+  // Segments for a curve: enough that the chord error stays around 1/2000 em.
+  static int segments(float controlLength) {
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(controlLength / 64 / 2))), 2, 32);
+  }
+};
+
+ofVec2f point(const FT_Vector* v) {
+  return {static_cast<float>(v->x), static_cast<float>(v->y)};
+}
+
+int moveTo(const FT_Vector* to, void* user) {
+  auto* b = static_cast<OutlineBuilder*>(user);
+  b->contours->emplace_back();
+  b->add(point(to));
+  return 0;
+}
+
+int lineTo(const FT_Vector* to, void* user) {
+  static_cast<OutlineBuilder*>(user)->add(point(to));
+  return 0;
+}
+
+int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
+  auto* b = static_cast<OutlineBuilder*>(user);
+  ofVec2f p0 = b->pen, p1 = point(control), p2 = point(to);
+  int n = OutlineBuilder::segments(p0.distance(p1) + p1.distance(p2));
+  for (int i = 1; i <= n; ++i) {
+    float t = static_cast<float>(i) / n, u = 1 - t;
+    b->add(p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t));
+  }
+  return 0;
+}
+
+int cubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to,
+            void* user) {
+  auto* b = static_cast<OutlineBuilder*>(user);
+  ofVec2f p0 = b->pen, p1 = point(control1), p2 = point(control2), p3 = point(to);
+  int n = OutlineBuilder::segments(p0.distance(p1) + p1.distance(p2) + p2.distance(p3));
+  for (int i = 1; i <= n; ++i) {
+    float t = static_cast<float>(i) / n, u = 1 - t;
+    b->add(p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t));
+  }
+  return 0;
+}
+
+}  // namespace
+
+struct FontFace::Handles {
+  FT_Face face = nullptr;
+  ~Handles() {
+    if (face != nullptr) {
+      FT_Done_Face(face);
+    }
+  }
+};
+
+FontFace::FontFace() : handles_(std::make_unique<Handles>()) {}
+
+FontFace::~FontFace() = default;
+
+bool FontFace::open(const std::string& path) {
+  handles_ = std::make_unique<Handles>();
+  pixelSize_ = 0;
+  if (library() == nullptr || FT_New_Face(library(), path.c_str(), 0, &handles_->face) != 0) {
+    handles_->face = nullptr;
+    return false;
+  }
+  if (!FT_IS_SCALABLE(handles_->face)) {
+    handles_ = std::make_unique<Handles>();
+    return false;
+  }
+  return true;
+}
+
+bool FontFace::isOpen() const { return handles_->face != nullptr; }
+
+bool FontFace::hasGlyph(char32_t code) const {
+  return isOpen() && FT_Get_Char_Index(handles_->face, code) != 0;
+}
+
+bool FontFace::render(char32_t code, double pixelSize, bool antialiased, Bitmap& out) {
+  FT_Face face = handles_->face;
+  if (face == nullptr) {
+    return false;
+  }
+  if (pixelSize != pixelSize_) {
+    FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::lround(pixelSize * 64));
+    if (FT_Set_Char_Size(face, 0, std::max<FT_F26Dot6>(size, 1), 72, 72) != 0) {
+      return false;
+    }
+    pixelSize_ = pixelSize;
+  }
+  FT_Int32 flags = FT_LOAD_RENDER | (antialiased ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO);
+  if (FT_Load_Char(face, code, flags) != 0) {
+    return false;
+  }
+  FT_GlyphSlot slot = face->glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  out.width = static_cast<int>(bitmap.width);
+  out.height = static_cast<int>(bitmap.rows);
+  out.left = slot->bitmap_left;
+  out.top = slot->bitmap_top;
+  out.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  out.coverage.assign(static_cast<size_t>(out.width) * out.height, 0);
+  for (int y = 0; y < out.height; ++y) {
+    const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+    for (int x = 0; x < out.width; ++x) {
+      unsigned char value = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                                ? ((row[x >> 3] >> (7 - (x & 7))) & 1 ? 255 : 0)
+                                : row[x];
+      out.coverage[static_cast<size_t>(y) * out.width + x] = value;
+    }
+  }
+  return true;
+}
+
+bool FontFace::outline(char32_t code, Outline& out) {
+  FT_Face face = handles_->face;
+  if (face == nullptr) {
+    return false;
+  }
+  if (pixelSize_ != kOutlineEm) {
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(kOutlineEm * 64), 72, 72) != 0) {
+      return false;
+    }
+    pixelSize_ = kOutlineEm;
+  }
+  if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+    return false;
+  }
+  out = Outline();
+  OutlineBuilder builder{&out.contours, {}};
+  FT_Outline_Funcs funcs{};
+  funcs.move_to = moveTo;
+  funcs.line_to = lineTo;
+  funcs.conic_to = conicTo;
+  funcs.cubic_to = cubicTo;
+  if (FT_Outline_Decompose(&face->glyph->outline, &funcs, &builder) != 0) {
+    return false;
+  }
+  // Decomposing closes each contour by returning to its first point; GLU wants it once.
+  for (std::vector<ofVec2f>& contour : out.contours) {
+    if (contour.size() > 1 && contour.front() == contour.back()) {
+      contour.pop_back();
+    }
+  }
+  out.evenOdd = (face->glyph->outline.flags & FT_OUTLINE_EVEN_ODD_FILL) != 0;
+  out.advance = static_cast<float>(face->glyph->advance.x / (64 * kOutlineEm));
+  return true;
+}

@@ -1,0 +1,209 @@
+#include "kit/text/oftruetypefont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "kit/graphics/ofgraphics.h"
+#include "kit/image/ofdatapath.h"
+#include "kit/text/fontface.h"
+#include "kit/text/glyphatlas.h"
+#include "kit/text/tessellate.h"
+#include "kit/text/utf8.h"
+
+namespace {
+
+int& globalDpi() {
+  static int dpi = 96;
+  return dpi;
+}
+
+bool inCharacterSet(char32_t c, bool full) {
+  return (c >= 32 && c < 127) || (full && c >= 160 && c < 256);
+}
+
+int atlasWidth(double pixelSize) {
+  int width = 128;
+  while (width < pixelSize * 12 && width < 4096) {
+    width *= 2;
+  }
+  return width;
+}
+
+}  // namespace
+
+struct ofTrueTypeFont::Loaded {
+  struct Shape {
+    // Em units, y down, three vertices a triangle.
+    std::vector<ofVec2f> triangles;
+    float advance = 0;
+  };
+
+  explicit Loaded(double pixelSize) : pixelSize(pixelSize), atlas(atlasWidth(pixelSize)) {}
+
+  // The space's advance stands in for characters the font lacks.
+  int advanceOf(const GlyphAtlas::Glyph* glyph) const {
+    return glyph != nullptr ? glyph->advance : spaceAdvance;
+  }
+  const Shape& shape(char32_t c) {
+    auto found = shapes.find(c);
+    if (found != shapes.end()) {
+      return found->second;
+    }
+    Shape& made = shapes[c];
+    FontFace::Outline outline;
+    if (face.hasGlyph(c) && face.outline(c, outline)) {
+      made.triangles = tessellate(outline.contours, outline.evenOdd);
+      for (ofVec2f& v : made.triangles) {
+        v.y = -v.y;
+      }
+      made.advance = outline.advance;
+    } else {
+      made.advance = static_cast<float>(spaceAdvance / pixelSize);
+    }
+    return made;
+  }
+
+  double pixelSize;
+  FontFace face;
+  GlyphAtlas atlas;
+  int spaceAdvance = 0;
+  std::unordered_map<char32_t, Shape> shapes;
+};
+
+ofTrueTypeFont::ofTrueTypeFont() = default;
+ofTrueTypeFont::~ofTrueTypeFont() = default;
+ofTrueTypeFont::ofTrueTypeFont(const ofTrueTypeFont&) = default;
+ofTrueTypeFont& ofTrueTypeFont::operator=(const ofTrueTypeFont&) = default;
+
+void ofTrueTypeFont::setGlobalDpi(int dpi) { globalDpi() = dpi > 0 ? dpi : 96; }
+
+bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool antialiased,
+                              bool fullCharacterSet, bool /*makeContours*/,
+                              float /*simplifyAmount*/, int dpi) {
+  size_ = std::max(fontSize, 1);
+  antialiased_ = antialiased;
+  fullCharacterSet_ = fullCharacterSet;
+  lineHeight_ = size_ * 1.43f;
+  double pixelSize = size_ * (dpi > 0 ? dpi : globalDpi()) / 72.0;
+  auto loaded = std::make_shared<Loaded>(pixelSize);
+  std::string path = ofToDataPath(filename);
+  bool usable = loaded->face.open(path);
+  if (!usable) {
+    bool fallback = loaded->face.open(kDejaVuSansMonoPath);
+    std::cerr << "ofTrueTypeFont: cannot load font \"" << path << "\""
+              << (fallback ? "; using DejaVu Sans Mono instead"
+                           : "; the stand-in DejaVu Sans Mono is missing too, text is not drawn")
+              << std::endl;
+    if (!fallback) {
+      loaded_.reset();
+      return false;
+    }
+  }
+  for (char32_t c = 32; c < 256; ++c) {
+    FontFace::Bitmap bitmap;
+    if (inCharacterSet(c, fullCharacterSet) && loaded->face.hasGlyph(c) &&
+        loaded->face.render(c, pixelSize, antialiased, bitmap)) {
+      loaded->atlas.add(c, bitmap);
+    }
+  }
+  if (const GlyphAtlas::Glyph* space = loaded->atlas.find(U' ')) {
+    loaded->spaceAdvance = space->advance;
+  }
+  loaded_ = loaded;
+  return usable;
+}
+
+bool ofTrueTypeFont::isLoaded() const { return loaded_ != nullptr; }
+
+int ofTrueTypeFont::getNumCharacters() const {
+  return loaded_ ? static_cast<int>(loaded_->atlas.size()) : 0;
+}
+
+ofRectangle ofTrueTypeFont::getStringBoundingBox(const std::string& text, float x, float y) const {
+  if (!loaded_) {
+    return {x, y, 0, 0};
+  }
+  float left = x, right = x;
+  float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+  float pen = x, baseline = y;
+  for (char32_t c : decodeUtf8(text)) {
+    if (c == '\n') {
+      pen = x;
+      baseline += lineHeight_;
+      continue;
+    }
+    const GlyphAtlas::Glyph* glyph = loaded_->atlas.find(c);
+    if (glyph != nullptr && glyph->width > 0 && glyph->height > 0) {
+      left = std::min(left, pen + glyph->left);
+      right = std::max(right, pen + glyph->left + glyph->width);
+      top = std::min(top, baseline - glyph->top);
+      bottom = std::max(bottom, baseline - glyph->top + glyph->height);
+    }
+    pen += loaded_->advanceOf(glyph);
+    right = std::max(right, pen);
+  }
+  if (top > bottom) {
+    top = bottom = y;
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+float ofTrueTypeFont::stringWidth(const std::string& text) const {
+  return getStringBoundingBox(text, 0, 0).width;
+}
+
+float ofTrueTypeFont::stringHeight(const std::string& text) const {
+  return getStringBoundingBox(text, 0, 0).height;
+}
+
+void ofTrueTypeFont::drawString(const std::string& text, float x, float y) const {
+  if (!loaded_) {
+    return;
+  }
+  // Antialiased edges need blending, and glyph boxes are placed by their corner.
+  ofPushStyle();
+  ofEnableAlphaBlending();
+  ofSetRectMode(OF_RECTMODE_CORNER);
+  float pen = x, baseline = y;
+  for (char32_t c : decodeUtf8(text)) {
+    if (c == '\n') {
+      pen = x;
+      baseline += lineHeight_;
+      continue;
+    }
+    const GlyphAtlas::Glyph* glyph = loaded_->atlas.find(c);
+    if (glyph != nullptr) {
+      loaded_->atlas.draw(*glyph, pen, baseline);
+    }
+    pen += loaded_->advanceOf(glyph);
+  }
+  ofPopStyle();
+}
+
+void ofTrueTypeFont::drawStringAsShapes(const std::string& text, float x, float y) const {
+  if (!loaded_) {
+    return;
+  }
+  const float scale = static_cast<float>(loaded_->pixelSize);
+  std::vector<ofVec3f> vertices;
+  float pen = x, baseline = y;
+  for (char32_t c : decodeUtf8(text)) {
+    if (c == '\n') {
+      pen = x;
+      baseline += lineHeight_;
+      continue;
+    }
+    const Loaded::Shape& shape = loaded_->shape(c);
+    for (const ofVec2f& v : shape.triangles) {
+      vertices.emplace_back(pen + v.x * scale, baseline + v.y * scale, 0);
+    }
+    pen += shape.advance * scale;
+  }
+  if (!vertices.empty()) {
+    ofDrawTriangleList(vertices);
+  }
+}

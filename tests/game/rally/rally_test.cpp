@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "parameters/constants.h"
+#include "rally/ballfactory.h"
+#include "rally/court.h"
+#include "rally/hittest.h"
+#include "rally/rallysounds.h"
+#include "utilities/utilities.h"
+
+namespace {
+
+// A court world stepped the way the scenes step theirs.
+struct CourtWorld {
+  explicit CourtWorld(Court::Kind kind) : world(gravity_vector) {
+    Court::CreateBorder(world, kind);
+    Court::CreateCourt(world, kind);
+    net = Court::CreateNet(world, kind);
+  }
+  void Run(int frames, b2Body* ball, float* lowest, float* highest, float* leftmost, float* rightmost) {
+    for (int i = 0; i < frames; ++i) {
+      world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
+      const b2Vec2 p = ball->GetPosition();
+      *lowest = std::min(*lowest, p.y);
+      *highest = std::max(*highest, p.y);
+      *leftmost = std::min(*leftmost, p.x);
+      *rightmost = std::max(*rightmost, p.x);
+    }
+  }
+  b2World world;
+  b2Body* net;
+};
+
+TEST(Court, ClosedCourtHoldsTheBallOnEverySide) {
+  struct Case {
+    const char* name;
+    ofVec2f start;
+    ofVec2f velocity;
+  };
+  const Case cases[] = {
+      {"dropped at x = 6", {6, court_thickness + ball_radius + 1}, {0, 0}},
+      {"shot at the ceiling", {6, 2}, {0, 60}},
+      {"shot at the right wall", {6, 2}, {80, 5}},
+      {"shot at the left wall", {-6, 2}, {-80, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CourtWorld court(Court::Kind::Closed);
+    b2Body* ball = BallFactory::Create(court.world, c.start, c.velocity, 0, 0);
+    float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+    court.Run(600, ball, &low, &high, &left, &right);
+    const float r = ball_radius;
+    EXPECT_GT(low, court_thickness + r * 0.5f);
+    EXPECT_LT(high, court_height - court_thickness - r * 0.5f);
+    EXPECT_GT(left, -half_court_length + r * 0.5f);
+    EXPECT_LT(right, half_court_length - r * 0.5f);
+  }
+}
+
+TEST(Court, ADroppedBallBouncesOnTheFloor) {
+  CourtWorld court(Court::Kind::Closed);
+  b2Body* ball = BallFactory::Create(court.world, {6, court_thickness + ball_radius + 1}, {0, 0}, 0, 0);
+  int bounces = 0;
+  float previous_vy = 0;
+  for (int i = 0; i < 300; ++i) {
+    court.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
+    const float vy = ball->GetLinearVelocity().y;
+    if (previous_vy < -0.5f && vy > 0.5f) ++bounces;
+    previous_vy = vy;
+  }
+  EXPECT_GE(bounces, 2);
+  EXPECT_NEAR(ball->GetPosition().x, 6, 1e-3);
+}
+
+TEST(Court, OpenCourtHasNoCeilingButANet) {
+  CourtWorld court(Court::Kind::Open);
+  b2Body* up = BallFactory::Create(court.world, {6, 2}, {0, 40}, 0, 0);
+  float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+  court.Run(120, up, &low, &high, &left, &right);
+  EXPECT_GT(high, float(court_height));
+
+  b2Body* low_ball = BallFactory::Create(court.world, {-3, court_thickness + 0.3f}, {15, 0}, 0, 0);
+  low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+  court.Run(120, low_ball, &low, &high, &left, &right);
+  EXPECT_LT(right, 0) << "the net stops a low ball";
+}
+
+TEST(BallFactory, MakesTheGameBallAndDestroysIt) {
+  b2World world(b2Vec2(0, 0));
+  b2Body* ball = BallFactory::Create(world, {1, 2}, {3, 4}, 0.5f, 7);
+  EXPECT_EQ(ball->GetType(), b2_dynamicBody);
+  EXPECT_FLOAT_EQ(ball->GetPosition().x, 1);
+  EXPECT_FLOAT_EQ(ball->GetLinearVelocity().y, 4);
+  EXPECT_FLOAT_EQ(ball->GetAngularVelocity(), 7);
+  const b2Fixture* fixture = ball->GetFixtureList();
+  EXPECT_FLOAT_EQ(fixture->GetShape()->m_radius, float(ball_radius));
+  EXPECT_FLOAT_EQ(fixture->GetRestitution(), float(restitution));
+  EXPECT_NEAR(ball->GetMass(), float(ball_mass), 1e-4);
+  BallFactory::Destroy(world, ball);
+  EXPECT_EQ(world.GetBodyCount(), 0);
+}
+
+TEST(HitTest, ReachIsAStrictSquareBox) {
+  const HitTest hit(HitTest::StandardReach());
+  const double r = ball_radius + 2 * racket_radius;
+  const ofVec2f racket(2, 1);
+  struct Case {
+    const char* name;
+    ofVec2f offset;
+    bool reached;
+  };
+  const Case cases[] = {
+      {"on the racket", {0, 0}, true},
+      {"just inside in x", {float(r * 0.99), 0}, true},
+      {"corner of the box", {float(r * 0.99), float(-r * 0.99)}, true},
+      {"just outside in y", {0, float(r * 1.01)}, false},
+      {"far away", {5, 5}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(hit.InReach(racket + c.offset, racket), c.reached) << c.name;
+  }
+  const HitTest exact({1, 1});
+  EXPECT_FALSE(exact.InReach({1, 0}, {0, 0})) << "exactly on the edge in x";
+  EXPECT_FALSE(exact.InReach({0, -1}, {0, 0})) << "exactly on the edge in y";
+}
+
+TEST(HitTest, KeysShapeTheVariance) {
+  struct Case {
+    const char* name;
+    bool left;
+    bool right;
+    float vx;
+    int sign;  // -1 softer, +1 harder, 0 either way
+  };
+  const Case cases[] = {
+      {"left with a ball travelling left", true, false, -3, -1},
+      {"right with a ball travelling right", false, true, 3, -1},
+      {"left against a ball travelling right", true, false, 3, 1},
+      {"right against a ball travelling left", false, true, -3, 1},
+      {"no key", false, false, 3, 0},
+      {"ball straight down, key held", true, false, 0, 0},
+  };
+  ofSeedRandom(7);
+  for (const Case& c : cases) {
+    bool saw_negative = false, saw_positive = false;
+    for (int i = 0; i < 200; ++i) {
+      const float v = HitTest::Variance(c.left, c.right, c.vx);
+      ASSERT_LE(std::fabs(v), float(hit_variance) + 1e-6f) << c.name;
+      saw_negative |= v < 0;
+      saw_positive |= v > 0;
+    }
+    EXPECT_EQ(saw_negative, c.sign <= 0) << c.name;
+    EXPECT_EQ(saw_positive, c.sign >= 0) << c.name;
+  }
+}
+
+TEST(HitTest, AStrikeReplacesTheVelocityAndKeepsTheSpin) {
+  b2World world(b2Vec2(0, 0));
+  const ofVec2f racket(2, 1);
+  b2Body* ball = BallFactory::Create(world, racket, {-5, -1}, 0, 3);
+  const HitTest hit(HitTest::StandardReach());
+  const ofVec2f direction = racket1_low_hit_direction;
+  ofSeedRandom(3);
+  int attempts = 0;
+  while (!hit.Strike(*ball, racket, direction, low_hit_mean, false, false)) {
+    ASSERT_LT(++attempts, 500) << "the gate never opened";
+    ASSERT_FLOAT_EQ(ball->GetLinearVelocity().x, -5) << "a closed gate leaves the ball alone";
+  }
+  EXPECT_GT(attempts, 0) << "the gate is not always open";
+  const ofVec2f velocity = OpenFrameworksVector(ball->GetLinearVelocity());
+  EXPECT_NEAR(velocity.normalized().dot(direction), 1, 1e-5);
+  EXPECT_NEAR(velocity.length(), float(low_hit_mean), low_hit_mean * hit_variance + 1e-4);
+  EXPECT_FLOAT_EQ(ball->GetAngularVelocity(), 3);
+
+  b2Body* far = BallFactory::Create(world, racket + ofVec2f(3, 0), {1, 1}, 0, 0);
+  for (int i = 0; i < 200; ++i) hit.Strike(*far, racket, direction, low_hit_mean, false, false);
+  EXPECT_FLOAT_EQ(far->GetLinearVelocity().x, 1) << "out of reach is never hit";
+}
+
+TEST(RallySounds, HitSoundsAreSpacedBy300Milliseconds) {
+  ofClockSetFixed(true);
+  ofClockReset();
+  RallySounds sounds;
+  for (int i = 0; i < 30; ++i) ofClockAdvanceFrame();  // 0.5 s
+  EXPECT_TRUE(sounds.PlayHit(0.2f));
+  for (int i = 0; i < 12; ++i) ofClockAdvanceFrame();  // 0.2 s later
+  EXPECT_FALSE(sounds.PlayHit(0.2f)) << "too soon";
+  EXPECT_FLOAT_EQ(sounds.LastHitSoundTime(), 0.5f);
+  for (int i = 0; i < 7; ++i) ofClockAdvanceFrame();  // 0.3167 s after the first
+  EXPECT_TRUE(sounds.PlayHit(-0.4f));
+  ofClockSetFixed(false);
+}
+
+}  // namespace
