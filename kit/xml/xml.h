@@ -1,0 +1,3 @@
+#pragma once
+// Settings documents in XML.
+#include "kit/xml/ofxxmlsettings.h"

@@ -1,0 +1,65 @@
+#pragma once
+// The two hidden tuning panels, "float parameters" at (10, 10) and "int parameters" just
+// right of it, with one slider per float and int parameter in registry order. Either
+// panel's save button writes every slider of both panels to the settings file; either
+// load button reads them back, inputs before the values computed from them, so a saved
+// court_length and a saved court_height both hold. Nothing is loaded at start.
+//
+//   SettingsPanels panels;
+//   panels.Setup();                 // or Setup(path) for --settings FILE
+//   ...
+//   if (show_settings) panels.Draw();
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/gui/gui.h"
+#include "parameters/parameter.h"
+
+class SettingsPanels {
+ public:
+  SettingsPanels();
+  // Deletes every slider.
+  ~SettingsPanels();
+  SettingsPanels(const SettingsPanels&) = delete;
+  SettingsPanels& operator=(const SettingsPanels&) = delete;
+
+  // Builds both panels. file: where save and load go; empty for "settings.xml" in the
+  // user's settings folder.
+  void Setup(const std::string& file = std::string());
+  // Both panels over everything, in window pixels.
+  void Draw();
+  // What the panels' buttons do. Failures leave a line on stderr and return false.
+  bool Save();
+  bool Load();
+
+  // The settings file; the user's settings folder is made when first asked for.
+  const std::string& GetFile();
+  ofxPanel& GetFloatPanel() { return float_panel; }
+  ofxPanel& GetIntPanel() { return int_panel; }
+
+ private:
+  // A panel whose buttons save and load both panels.
+  class Panel : public ofxPanel {
+   public:
+    explicit Panel(SettingsPanels& owner) : owner(owner) {}
+    void saveToFile(const std::string&) override { owner.Save(); }
+    void loadFromFile(const std::string&) override { owner.Load(); }
+
+   private:
+    SettingsPanels& owner;
+  };
+
+  template <typename T>
+  void AddSliders(ofxPanel& panel);
+  static void DeleteSliders(ofxPanel& panel);
+  std::vector<ofxBaseGui*> SlidersInLoadOrder();
+  void ReportUnknownNames(ofxXmlSettings& settings) const;
+
+  Panel float_panel{*this};
+  Panel int_panel{*this};
+  std::string file;
+  // Every slider with the parameter it edits.
+  std::vector<std::pair<ofxBaseGui*, Dependent*>> sliders;
+};

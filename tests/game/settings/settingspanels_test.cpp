@@ -1,0 +1,217 @@
+#include "parameters/settingspanels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "game/parameters/restoredefaults.h"
+#include "kit/utils/utils.h"
+#include "kit/xml/xml.h"
+#include "parameters/constants.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
+
+std::string Listing() {
+  std::ostringstream out;
+  PrintParameters(out);
+  return out.str();
+}
+
+int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RestoreDefaults();
+    ofClockReset();
+    std::string pattern = (fs::temp_directory_path() / "settingstest.XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    file = (folder / "settings.xml").string();
+  }
+  void TearDown() override {
+    RestoreDefaults();
+    fs::remove_all(folder);
+  }
+
+  void Write(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static std::string Entry(const std::string& name, const std::string& value) {
+    return "<parameter name=\"" + name + "\">" + value + "</parameter>";
+  }
+
+  fs::path folder;
+  std::string file;
+};
+
+TEST_F(SettingsTest, PanelsHoldASliderPerParameterWithinTheWindow) {
+  SettingsPanels panels;
+  panels.Setup(file);
+  ofxPanel& floats = panels.GetFloatPanel();
+  ofxPanel& ints = panels.GetIntPanel();
+  EXPECT_EQ(floats.getName(), "float parameters");
+  EXPECT_EQ(ints.getName(), "int parameters");
+  EXPECT_EQ(floats.getPosition(), ofPoint(10, 10));
+  EXPECT_EQ(ints.getPosition(), ofPoint(10 + floats.getWidth() + 1, 10));
+  struct Expected {
+    ofxPanel& panel;
+    std::vector<std::string> names;
+  } panels_and_names[] = {{floats, {}}, {ints, {}}};
+  for (auto* parameter : Parameter<float>::GetParameters()) {
+    panels_and_names[0].names.push_back(parameter->GetName());
+  }
+  for (auto* parameter : Parameter<int>::GetParameters()) {
+    panels_and_names[1].names.push_back(parameter->GetName());
+  }
+  ASSERT_EQ(panels_and_names[0].names.size(), 38u);
+  ASSERT_EQ(panels_and_names[1].names.size(), 8u);
+  for (const Expected& expected : panels_and_names) {
+    ASSERT_EQ(expected.panel.getNumControls(), int(expected.names.size()));
+    for (int i = 0; i < expected.panel.getNumControls(); ++i) {
+      ofxBaseGui* control = expected.panel.getControl(i);
+      EXPECT_EQ(control->getName(), expected.names[std::size_t(i)]);
+      EXPECT_EQ(control->getWidth(), 200);
+      EXPECT_EQ(control->getHeight(), 16);
+    }
+    EXPECT_LE(expected.panel.getPosition().y + expected.panel.getHeight(), 640)
+        << expected.panel.getName() << ": every slider can be reached";
+  }
+  EXPECT_LE(ints.getPosition().x + ints.getWidth(), 1024);
+}
+
+TEST_F(SettingsTest, SaveThenLoadRestoresEveryValue) {
+  court_length = 30;
+  court_height = 5;  // by hand, and kept although court_length is loaded too
+  racket_speed = 2.5f;
+  gravity = -2;
+  max_balls = 1000;
+  box2d_position_iterations = 7;
+  IntroductionModelParameters::create_delay = 0.5f;
+  const std::string saved = Listing();
+  SettingsPanels panels;
+  panels.Setup(file);
+  CaptureStderr();
+  ASSERT_TRUE(panels.Save());
+
+  RestoreDefaults();
+  ASSERT_NE(Listing(), saved);
+  ASSERT_TRUE(panels.Load());
+  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(Listing(), saved);
+  EXPECT_NE(Read(file).find("name=\"IntroductionModel::create_delay\""), std::string::npos);
+
+  court_length = 20;
+  EXPECT_FLOAT_EQ(float(court_height), 12.5f) << "a loaded value follows its inputs again";
+}
+
+TEST_F(SettingsTest, SavingKeepsWhatTheFileHeldBesides) {
+  Write("<parameters>" + Entry("racket_speed", "1") + "</parameters><notes>mine</notes>");
+  racket_speed = 3;
+  SettingsPanels panels;
+  panels.Setup(file);
+  ASSERT_TRUE(panels.Save());
+  ofxXmlSettings xml(file);
+  EXPECT_EQ(xml.getValue("notes", std::string()), "mine");
+  ASSERT_TRUE(xml.pushTag("parameters"));
+  EXPECT_EQ(xml.getNumTags("parameter"), 46) << "one entry per slider, no duplicates";
+}
+
+TEST_F(SettingsTest, BadEntriesAreIgnoredOneLineEach) {
+  struct Case {
+    const char* what;
+    std::string entry;
+  } cases[] = {
+      {"unknown name", Entry("racket_weight", "3")},
+      {"not a slider", Entry("view_matrix", "1")},
+      {"not a number", Entry("friction", "slippery")},
+      {"not a whole number", Entry("max_balls", "3.5")},
+      {"not finite", Entry("gravity", "nan")},
+      {"above the range", Entry("racket_speed", "11")},
+      {"below the range", Entry("angular_velocity", "-100.5")},
+      {"read-only", Entry("window_width", "800")},
+  };
+  SettingsPanels panels;
+  panels.Setup(file);
+  for (const Case& test : cases) {
+    RestoreDefaults();
+    const std::string before = Listing();
+    Write("<parameters>" + test.entry + Entry("low_hit_mean", "20") + "</parameters>");
+    CaptureStderr();
+    EXPECT_TRUE(panels.Load()) << test.what;
+    std::string errors = GetCapturedStderr();
+    EXPECT_EQ(Lines(errors), 1) << test.what << ": " << errors;
+    EXPECT_FLOAT_EQ(float(low_hit_mean), 20) << test.what << ": the good entry still loads";
+    low_hit_mean = 13;
+    EXPECT_EQ(Listing(), before) << test.what;
+  }
+}
+
+TEST_F(SettingsTest, FilesThatCannotBeUsedLoseNothing) {
+  const std::string blocker = (folder / "not a folder").string();
+  std::ofstream(blocker) << "x";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string path;
+    bool saves;
+    int stderr_lines;  // load and save together
+  } cases[] = {
+      {"missing", [] {}, file, true, 1},
+      {"corrupt", [this] { Write("<parameters><parameter name=\"friction\">0.5"); }, file, true, 3},
+      {"folder cannot be written", [] {}, blocker + "/settings.xml", false, 2},
+  };
+  for (const Case& test : cases) {
+    fs::remove(file);
+    fs::remove(file + ".bad");
+    test.make();
+    const std::string old = Read(test.path);
+    racket_speed = 4;
+    const std::string before = Listing();
+    SettingsPanels panels;
+    panels.Setup(test.path);
+    CaptureStderr();
+    EXPECT_FALSE(panels.Load()) << test.what;
+    EXPECT_EQ(Listing(), before) << test.what;
+    EXPECT_EQ(panels.Save(), test.saves) << test.what;
+    std::string errors = GetCapturedStderr();
+    EXPECT_EQ(Lines(errors), test.stderr_lines) << test.what << ": " << errors;
+    if (!old.empty()) {
+      EXPECT_EQ(Read(file + ".bad"), old) << test.what << ": the corrupt file is kept";
+    }
+    if (test.saves) {
+      EXPECT_TRUE(panels.Load()) << test.what;
+    }
+  }
+  EXPECT_EQ(Read(blocker), "x");
+}
+
+TEST_F(SettingsTest, FileDefaultsToTheUsersSettingsFolder) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string kept = old == nullptr ? "" : old;
+  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  SettingsPanels panels;
+  panels.Setup();
+  EXPECT_EQ(panels.GetFile(), (folder / "veltrane" / "settings.xml").string());
+  EXPECT_TRUE(panels.Save());
+  EXPECT_TRUE(fs::exists(folder / "veltrane" / "settings.xml"));
+  if (old == nullptr) {
+    unsetenv("XDG_DATA_HOME");
+  } else {
+    setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  }
+}
+
+}  // namespace
