@@ -1,0 +1,103 @@
+#include "app/interlude1.h"
+
+#include "app/veltrane.h"
+#include "dialogue/fontdialogue.h"
+#include "sound/loopset.h"
+#include "sound/music.h"
+
+namespace {
+
+const char* const kStoryScene = "scene1";
+const char* const kFirstChapterScene = "scene3";
+const char* const kSpot = "spot";
+
+}  // namespace
+
+Scene* Interlude1::Create(Veltrane& app, ofVec3f position, const std::string& text,
+                          const std::string& next_scene, float pause) {
+  return new Interlude1(app, position, text, next_scene, pause);
+}
+
+const std::string& Interlude1::StoryText() {
+  static const std::string text =
+      "You have not held a racket in years, but your hand knows the grip.\n"
+      "The hall is quiet. Only the lights hum above you.\n"
+      "Across the net, someone waits for you.\n"
+      "\n"
+      "It is only a friendly game. Keep the ball in play.\n"
+      "But the floor feels thin tonight, as if it could turn.\n"
+      "\n"
+      "Hold on to your racket.\n"
+      "\n"
+      "Serve when you are ready.";
+  return text;
+}
+
+Interlude1::Interlude1(Veltrane& app, ofVec3f position, const std::string& text,
+                       const std::string& next_scene, float pause)
+    : Controller(app),
+      player_position(position),
+      text(text),
+      next_scene(next_scene),
+      dialogue(next_scene == kStoryScene ? std::make_unique<Dialogue>()
+                                         : std::make_unique<FontDialogue>()),
+      pause(pause) {
+  ofRegisterKeyEvents(static_cast<Controller*>(this));
+  ofRegisterMouseEvents(static_cast<Controller*>(this));
+}
+
+Interlude1::~Interlude1() {
+  dialogue.reset();
+  ofUnregisterKeyEvents(static_cast<Controller*>(this));
+  ofUnregisterMouseEvents(static_cast<Controller*>(this));
+}
+
+void Interlude1::Setup() {
+  const auto finish = [this] { finished = true; };
+  if (next_scene == kStoryScene) {
+    dialogue->Position(kSpot, ofVec3f(100, 100, 0))
+        .Foreground(ofColor(255))
+        .Background(ofColor(0, 0, 0, 0))
+        .Speed(20)
+        .Message(text, kSpot)
+        .Pause(pause)
+        .Then(finish);
+  } else {
+    dialogue->Position(kSpot, ofVec3f(100, 100, 0))
+        .FontSize(32)
+        .Speed(5)
+        .Foreground(ofColor(255))
+        .Message(text, kSpot)
+        .Pause(pause)
+        .Then(finish);
+  }
+  app.GetMusic().TriggerTransition(next_scene);
+}
+
+void Interlude1::Update() {
+  if (finished) {
+    app.NextScene();
+    return;
+  }
+  dialogue->Update();
+  if (next_scene == kFirstChapterScene && !loops_started) {
+    Music& music = app.GetMusic();
+    LoopSet* loops = music.GetSoundEffect<LoopSet>("opponents");
+    if (loops != nullptr && !loops->IsPlaying()) {
+      loops->SetVolumeTargets({0.1f, 0.5f, 0, 0, 0, 0, 0, 0});
+      music.PlaySoundEffect("opponents");
+      loops_started = true;
+    }
+  }
+  Controller::Update();
+}
+
+void Interlude1::Draw() {
+  ofBackground(0);
+  ofSetColor(255);
+  dialogue->Draw();
+}
+
+ofVec3f Interlude1::GetPlayerPosition() { return player_position; }
+
+Model& Interlude1::model() { return own_model; }

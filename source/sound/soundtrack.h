@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "sound/loopset.h"
+#include "sound/music.h"
+#include "sound/ofsound.h"
+
+// The game's whole soundtrack: the effect sounds and the opponents' loop set
+// that the application owns, and the 22-event schedule queued on its Music.
+// It must outlive the schedule's use of the effects.
+//
+//   Soundtrack soundtrack;                       // loads the effects
+//   soundtrack.Queue(music);                     // in the application's setup
+//   Soundtrack::PrepareForSlot(music, 5);        // for a start at slot 5
+class Soundtrack {
+ public:
+  Soundtrack();
+  ~Soundtrack();
+  Soundtrack(const Soundtrack&) = delete;
+  Soundtrack& operator=(const Soundtrack&) = delete;
+
+  // Creates the loop set (once) and queues the schedule, effects included.
+  void Queue(Music& music);
+
+  // Brings a freshly queued schedule to where the scene at `slot` of the
+  // scene list expects it: the transitions of the slots before it triggered
+  // in order, and the hand-over that the slot's own trigger causes already
+  // done, as if the player had come there. Slot 0 is the schedule's start.
+  static void PrepareForSlot(Music& music, unsigned slot);
+
+ private:
+  OfSound title_fade_sound;
+  OfSound tree1_sound;
+  OfSound tree2_sound;
+  OfSound tree3_sound;
+  OfSound tree4_sound;
+  OfSound tree5_sound;
+  std::unique_ptr<LoopSet> opponents_loops;
+};
