@@ -179,6 +179,7 @@ TEST(HitTest, AStrikeReplacesTheVelocityAndKeepsTheSpin) {
 }
 
 TEST(RallySounds, HitSoundsAreSpacedBy300Milliseconds) {
+  ofSetDataPathRoot(VELTRANE_DATA_DIR);
   ofClockSetFixed(true);
   ofClockReset();
   RallySounds sounds;

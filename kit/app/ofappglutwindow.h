@@ -1,0 +1,24 @@
+#pragma once
+// Describes the window ofSetupOpenGL opens. The display string asks for the frame buffer
+// the way GLUT display strings do; the kit reads its "samples" request (for example
+// "rgba double depth alpha samples>=4"), always opens an RGBA double-buffered window with a
+// depth buffer, and asks for 4 samples when the string names none.
+//
+//   ofAppGlutWindow window;
+//   window.setDisplayString("rgba double depth alpha samples>=4");
+//   ofSetupOpenGL(&window, 1024, 640, OF_WINDOW);
+
+#include <string>
+
+enum ofWindowMode { OF_WINDOW = 0, OF_FULLSCREEN = 1 };
+
+class ofAppGlutWindow {
+ public:
+  void setDisplayString(const std::string& displayString);
+  const std::string& getDisplayString() const { return displayString_; }
+  // Multisampling samples the display string asks for; 4 when it does not say.
+  int getRequestedSamples() const;
+
+ private:
+  std::string displayString_;
+};

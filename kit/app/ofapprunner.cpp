@@ -1,0 +1,59 @@
+#include "kit/app/ofapprunner.h"
+
+#include "kit/app/ofappstate.h"
+#include "kit/app/ofmainloop.h"
+#include "kit/app/ofrunoptions.h"
+#include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofrenderer.h"
+
+bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
+  ofAppState& state = ofGetAppState();
+  state.closeWindow();
+  state.width = w;
+  state.height = h;
+  bool fullscreen = mode == OF_FULLSCREEN || ofGetRunOptions().fullscreen;
+  int samples = window ? window->getRequestedSamples() : 4;
+  state.window = ofWindow::open(w, h, fullscreen, samples, state.title);
+  if (!state.window) return false;
+  ofRenderer& renderer = ofGetRenderer();
+  renderer.contextCreated();
+  renderer.setWindowTarget(state.window->getTarget());
+  ofSetupScreenPerspective(static_cast<float>(w), static_cast<float>(h));
+  state.applySwapInterval();
+  return true;
+}
+
+int ofRunApp(ofBaseApp* app) {
+  ofMainLoop loop(app);
+  if (loop.start()) {
+    while (loop.frame()) {
+    }
+  }
+  return loop.finish();
+}
+
+void ofExit(int status) {
+  ofAppState& state = ofGetAppState();
+  state.exitRequested = true;
+  state.exitStatus = status;
+}
+
+void ofSetFrameRate(int targetRate) { ofGetAppState().pacer.setTargetRate(targetRate); }
+
+float ofGetFrameRate() { return ofGetAppState().pacer.getMeasuredRate(); }
+
+void ofSetVerticalSync(bool sync) {
+  ofAppState& state = ofGetAppState();
+  state.verticalSync = sync;
+  state.applySwapInterval();
+}
+
+int ofGetWidth() { return ofGetAppState().width; }
+
+int ofGetHeight() { return ofGetAppState().height; }
+
+void ofSetWindowTitle(const std::string& title) {
+  ofAppState& state = ofGetAppState();
+  state.title = title;
+  if (state.window) state.window->setTitle(title);
+}

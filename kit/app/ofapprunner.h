@@ -1,0 +1,37 @@
+#pragma once
+// Opening the window and running the frame loop.
+//
+//   ofAppGlutWindow window;
+//   window.setDisplayString("rgba double depth alpha samples>=4");
+//   if (!ofSetupOpenGL(&window, 1024, 640, OF_WINDOW)) return 1;  // no display
+//   return ofRunApp(new Game);                                     // 0, ofExit's status, or 2
+//
+// Each frame the loop delivers the queued key and mouse events, notifies ofEvents().update,
+// calls update(), sets up the screen, calls draw(), flushes the drawing, takes the frame's
+// screenshots, swaps, updates the sound, advances the clock and waits for the frame rate.
+
+#include <string>
+
+#include "kit/app/ofappglutwindow.h"
+#include "kit/app/ofbaseapp.h"
+
+// Opens the window (w x h window pixels, the logical size of the picture) with its OpenGL
+// context. False, with one line on stderr, when no window can be opened.
+bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode);
+// Takes ownership of app, runs the loop until ofExit, the window is closed, ESC is pressed or
+// the run options' frame limit is reached; then exit(), deletes the app, shuts the sound down
+// and closes the window. Returns the exit status: ofExit's, 0 otherwise, 2 when the input file
+// cannot be replayed (nothing runs then), 1 when no window is open.
+int ofRunApp(ofBaseApp* app);
+// The loop ends after the current frame.
+void ofExit(int status = 0);
+
+// Frames per second the loop waits for; 0 or less: as fast as it can.
+void ofSetFrameRate(int targetRate);
+// Measured over the last frames.
+float ofGetFrameRate();
+void ofSetVerticalSync(bool sync);
+// The logical window size given to ofSetupOpenGL, whatever the window's real size.
+int ofGetWidth();
+int ofGetHeight();
+void ofSetWindowTitle(const std::string& title);

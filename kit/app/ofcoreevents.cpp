@@ -1,0 +1,6 @@
+#include "kit/app/ofcoreevents.h"
+
+ofCoreEvents& ofEvents() {
+  static ofCoreEvents events;
+  return events;
+}

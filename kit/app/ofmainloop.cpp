@@ -1,0 +1,239 @@
+#include "kit/app/ofmainloop.h"
+
+#include <iostream>
+
+#include "kit/app/ofappstate.h"
+#include "kit/app/ofcoreevents.h"
+#include "kit/app/ofeventqueue.h"
+#include "kit/app/ofinputfile.h"
+#include "kit/app/ofkeys.h"
+#include "kit/app/ofrunoptions.h"
+#include "kit/graphics/ofgl.h"
+#include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofrenderer.h"
+#include "kit/image/ofimagecodec.h"
+#include "kit/sound/sound.h"
+#include "kit/utils/ofclock.h"
+
+namespace {
+
+// The text SDL made for the key press just taken from its queue, if it comes next.
+std::string takeText() {
+  SDL_Event next;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+      next.type == SDL_TEXTINPUT) {
+    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    return next.text.text;
+  }
+  return "";
+}
+
+int heldButton(Uint32 state) {
+  if (state & SDL_BUTTON_LMASK) return 0;
+  if (state & SDL_BUTTON_MMASK) return 1;
+  if (state & SDL_BUTTON_RMASK) return 2;
+  return -1;
+}
+
+}  // namespace
+
+ofMainLoop::ofMainLoop(ofBaseApp* app) : app_(app) {}
+
+ofMainLoop::~ofMainLoop() { finish(); }
+
+bool ofMainLoop::start() {
+  ofAppState& state = ofGetAppState();
+  const ofRunOptions& options = ofGetRunOptions();
+  if (!state.window) {
+    std::cerr << "no window is open: ofSetupOpenGL must succeed before ofRunApp\n";
+    status_ = 1;
+    return false;
+  }
+  if (!options.inputFile.empty()) {
+    std::string error;
+    if (!ofInputFile::read(options.inputFile, replay_, error)) {
+      std::cerr << error << '\n';
+      status_ = 2;
+      return false;
+    }
+  }
+  if (!options.recordFile.empty()) {
+    record_.open(options.recordFile);
+    if (!record_) std::cerr << "cannot write the record file " << options.recordFile << '\n';
+  }
+  state.exitRequested = false;
+  state.exitStatus = 0;
+  state.pacer.reset();
+  state.applySwapInterval();
+  ofClockSetFixed(options.fixedClock);
+  ofClockReset();
+  started_ = true;
+  app_->setup();
+  return !state.exitRequested && options.maxFrames != 0;
+}
+
+bool ofMainLoop::frame() {
+  ofAppState& state = ofGetAppState();
+  const ofRunOptions& options = ofGetRunOptions();
+  ofRenderer& renderer = ofGetRenderer();
+  long long frameNumber = ofGetFrameNum();
+
+  pollWindowEvents();
+  ofEventQueue& queue = ofGetEventQueue();
+  while (replayNext_ < replay_.size() && replay_[replayNext_].frame <= frameNumber) {
+    queue.push(replay_[replayNext_++]);
+  }
+  for (ofInputEvent& event : queue.take()) {
+    event.frame = frameNumber;
+    deliver(event);
+  }
+
+  ofEventArgs updateArgs;
+  ofEvents().update.notify(updateArgs);
+  app_->update();
+
+  // Black bars round the letterboxed picture, then the picture's own background.
+  ofRenderTarget whole = state.window->getWholeTarget();
+  ofRenderTarget picture = state.window->getTarget();
+  if (picture.width != whole.width || picture.height != whole.height) {
+    renderer.setWindowTarget(whole);
+    renderer.clear(ofColor::black);
+  }
+  renderer.setWindowTarget(picture);
+  renderer.clear(ofGetStyle().bgColor);
+  ofSetupScreenPerspective(static_cast<float>(state.width), static_cast<float>(state.height));
+  app_->draw();
+  renderer.endFrame();
+  takeScreenshots(frameNumber);
+  state.window->swap();
+  ofSoundUpdate();
+  ofClockAdvanceFrame();
+  ++framesRun_;
+  state.pacer.endFrame(!options.uncapped);
+
+  bool limitReached = options.maxFrames >= 0 && framesRun_ >= options.maxFrames;
+  return !(state.exitRequested || windowClosed_ || limitReached);
+}
+
+void ofMainLoop::pollWindowEvents() {
+  ofAppState& state = ofGetAppState();
+  // A replayed run hears only its file, so it plays the same every time.
+  ofEventQueue live;
+  ofEventQueue& queue = ofGetRunOptions().inputFile.empty() ? ofGetEventQueue() : live;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        windowClosed_ = true;
+        break;
+      case SDL_KEYDOWN: {
+        std::string text = takeText();  // a repeat's text goes too
+        if (event.key.repeat) break;
+        int code = state.keyboard.press(event.key.keysym.scancode, event.key.keysym.sym,
+                                        event.key.keysym.mod, text);
+        if (code >= 0) queue.push(ofInputEvent::key(code, true));
+        break;
+      }
+      case SDL_KEYUP: {
+        int code = state.keyboard.release(event.key.keysym.scancode);
+        if (code >= 0) queue.push(ofInputEvent::key(code, false));
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        int x = 0, y = 0;
+        state.window->toLogical(event.motion.x, event.motion.y, x, y);
+        int button = heldButton(event.motion.state);
+        queue.push(button < 0 ? ofInputEvent::mouse(x, y, 0, OF_MOUSE_MOVED)
+                              : ofInputEvent::mouse(x, y, button, OF_MOUSE_DRAGGED));
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        int x = 0, y = 0;
+        state.window->toLogical(event.button.x, event.button.y, x, y);
+        bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        queue.push(ofInputEvent::mouse(x, y, event.button.button - 1,
+                                       down ? OF_MOUSE_PRESSED : OF_MOUSE_RELEASED));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void ofMainLoop::deliver(const ofInputEvent& event) {
+  if (record_.is_open()) record_ << ofFormatInputEvent(event) << '\n';
+  ofCoreEvents& events = ofEvents();
+  if (event.kind == ofInputEvent::KEY) {
+    ofKeyEventArgs args;
+    args.key = event.code;
+    if (event.down) {
+      events.keyPressed.notify(args);
+      app_->keyPressed(event.code);
+      if (event.code == OF_KEY_ESC) ofGetAppState().exitRequested = true;
+    } else {
+      events.keyReleased.notify(args);
+      app_->keyReleased(event.code);
+    }
+    return;
+  }
+  ofMouseEventArgs args;
+  args.x = event.x;
+  args.y = event.y;
+  args.button = event.button;
+  app_->mouseX = event.x;
+  app_->mouseY = event.y;
+  switch (event.mouseType) {
+    case OF_MOUSE_MOVED:
+      events.mouseMoved.notify(args);
+      app_->mouseMoved(event.x, event.y);
+      break;
+    case OF_MOUSE_DRAGGED:
+      events.mouseDragged.notify(args);
+      app_->mouseDragged(event.x, event.y, event.button);
+      break;
+    case OF_MOUSE_PRESSED:
+      events.mousePressed.notify(args);
+      app_->mousePressed(event.x, event.y, event.button);
+      break;
+    case OF_MOUSE_RELEASED:
+      events.mouseReleased.notify(args);
+      app_->mouseReleased(event.x, event.y, event.button);
+      break;
+  }
+}
+
+void ofMainLoop::takeScreenshots(long long frameNumber) {
+  for (const auto& [frame, file] : ofGetRunOptions().screenshots) {
+    if (frame != frameNumber) continue;
+    ofRenderTarget picture = ofGetAppState().window->getTarget();
+    ofPixels pixels;
+    pixels.allocate(picture.width, picture.height, 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(picture.x, picture.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.getPixels());
+    pixels.mirror(true, false);
+    // The window's alpha is not what the player sees.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    std::string error;
+    if (!ofImageCodec::save(file, pixels, error)) std::cerr << error << '\n';
+  }
+}
+
+int ofMainLoop::finish() {
+  if (finished_) return status_;
+  finished_ = true;
+  ofAppState& state = ofGetAppState();
+  if (started_) {
+    app_->exit();
+    if (state.exitRequested) status_ = state.exitStatus;
+  }
+  delete app_;
+  app_ = nullptr;
+  record_.close();
+  ofGetEventQueue().clear();
+  ofSoundShutdown();
+  state.closeWindow();
+  return status_;
+}

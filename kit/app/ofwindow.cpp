@@ -1,0 +1,139 @@
+#include "kit/app/ofwindow.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include "kit/graphics/ofgl.h"
+
+namespace {
+
+bool hasVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+struct Attempt {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+};
+
+Attempt tryOpen(int width, int height, bool fullscreen, int samples, const std::string& title) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+  SDL_DisplayMode desktop;
+  if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Opened at the desktop's size already, so it covers the screen even where no window
+    // manager acts on the full-screen request.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    width = desktop.w;
+    height = desktop.h;
+  }
+  Attempt attempt;
+  attempt.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, flags);
+  if (!attempt.window) return attempt;
+  attempt.context = SDL_GL_CreateContext(attempt.window);
+  if (!attempt.context) {
+    SDL_DestroyWindow(attempt.window);
+    attempt.window = nullptr;
+  }
+  return attempt;
+}
+
+}  // namespace
+
+std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen, int samples,
+                                         const std::string& title) {
+  // SDL would fall back to an invisible off-screen window: without a display server that
+  // is only wanted when asked for by name (SDL_VIDEODRIVER=offscreen).
+  bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!driverChosen) {
+    if (!hasVariable("DISPLAY") && !hasVariable("WAYLAND_DISPLAY")) {
+      std::cerr << "cannot open a window: no display (DISPLAY is not set)\n";
+      return nullptr;
+    }
+    if (!hasVariable("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::cerr << "cannot open a window: no display (" << SDL_GetError() << ")\n";
+    return nullptr;
+  }
+  std::string driver = SDL_GetCurrentVideoDriver();
+  if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::cerr << "cannot open a window: no display server answers\n";
+    return nullptr;
+  }
+  Attempt attempt = tryOpen(width, height, fullscreen, samples, title);
+  if (!attempt.window && samples > 0) {
+    std::cerr << "multisampled window refused (" << SDL_GetError()
+              << "); drawing without multisampling\n";
+    attempt = tryOpen(width, height, fullscreen, 0, title);
+  }
+  if (!attempt.window) {
+    std::cerr << "cannot open a window: " << SDL_GetError() << '\n';
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(attempt.window, attempt.context);
+  if (samples > 0) glEnable(GL_MULTISAMPLE);
+  return std::unique_ptr<ofWindow>(new ofWindow(attempt.window, attempt.context, width, height));
+}
+
+ofWindow::ofWindow(SDL_Window* window, SDL_GLContext context, int width, int height)
+    : window_(window), context_(context), width_(width), height_(height) {}
+
+ofWindow::~ofWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void ofWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void ofWindow::setSwapInterval(int interval) { SDL_GL_SetSwapInterval(interval); }
+
+void ofWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+ofRenderTarget ofWindow::getWholeTarget() const {
+  ofRenderTarget target;
+  SDL_GL_GetDrawableSize(window_, &target.width, &target.height);
+  return target;
+}
+
+ofRenderTarget ofWindow::getTarget() const {
+  ofRenderTarget whole = getWholeTarget();
+  return letterbox(whole.width, whole.height, width_, height_);
+}
+
+void ofWindow::toLogical(int windowX, int windowY, int& x, int& y) const {
+  int windowWidth = 1, windowHeight = 1;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  ofRenderTarget whole = getWholeTarget();
+  ofRenderTarget box = letterbox(whole.width, whole.height, width_, height_);
+  double deviceX = static_cast<double>(windowX) * whole.width / std::max(1, windowWidth);
+  double deviceY = static_cast<double>(windowY) * whole.height / std::max(1, windowHeight);
+  int boxTop = whole.height - box.y - box.height;  // GL counts rows from the bottom
+  x = static_cast<int>(std::floor((deviceX - box.x) * width_ / box.width));
+  y = static_cast<int>(std::floor((deviceY - boxTop) * height_ / box.height));
+}
+
+ofRenderTarget ofWindow::letterbox(int drawableWidth, int drawableHeight, int logicalWidth,
+                                   int logicalHeight) {
+  double scale = std::min(static_cast<double>(drawableWidth) / logicalWidth,
+                          static_cast<double>(drawableHeight) / logicalHeight);
+  ofRenderTarget box;
+  box.width = std::max(1, static_cast<int>(std::lround(logicalWidth * scale)));
+  box.height = std::max(1, static_cast<int>(std::lround(logicalHeight * scale)));
+  box.x = (drawableWidth - box.width) / 2;
+  box.y = (drawableHeight - box.height) / 2;
+  return box;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The SDL window with its OpenGL context. The logical picture (the size given to
+// ofSetupOpenGL) is letterboxed into whatever size the window has, keeping its aspect;
+// mouse positions are mapped back to logical pixels.
+//
+//   auto window = ofWindow::open(1024, 640, false, 4);   // null, with a line on stderr
+//   renderer.setWindowTarget(window->getTarget());
+//   ...
+//   window->swap();
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "kit/graphics/ofrenderer.h"
+
+class ofWindow {
+ public:
+  // An RGBA double-buffered window with a depth buffer and samples-fold multisampling (none
+  // when refused, with one line on stderr). Null, with one line on stderr, when no window
+  // can be opened.
+  static std::unique_ptr<ofWindow> open(int width, int height, bool fullscreen, int samples,
+                                        const std::string& title);
+  ~ofWindow();
+  ofWindow(const ofWindow&) = delete;
+  ofWindow& operator=(const ofWindow&) = delete;
+
+  int getWidth() const { return width_; }
+  int getHeight() const { return height_; }
+  void setTitle(const std::string& title);
+  void setSwapInterval(int interval);
+  void swap();
+
+  // The letterboxed part of the window's drawable, in GL device pixels.
+  ofRenderTarget getTarget() const;
+  // The whole drawable.
+  ofRenderTarget getWholeTarget() const;
+  // Window coordinates of a mouse event to logical pixels.
+  void toLogical(int windowX, int windowY, int& x, int& y) const;
+
+  // The largest logical-aspect rectangle centred in a drawable of the given size.
+  static ofRenderTarget letterbox(int drawableWidth, int drawableHeight, int logicalWidth,
+                                  int logicalHeight);
+
+ private:
+  ofWindow(SDL_Window* window, SDL_GLContext context, int width, int height);
+
+  SDL_Window* window_;
+  SDL_GLContext context_;
+  int width_;
+  int height_;
+};

@@ -1,0 +1,212 @@
+#include "kit/graphics/ofgraphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/graphics/ofmatrixstack.h"
+#include "kit/graphics/ofrenderer.h"
+#include "kit/graphics/ofshapebatch.h"
+#include "kit/math/ofmath.h"
+
+namespace {
+
+struct StyleState {
+  ofStyle current;
+  std::vector<ofStyle> saved;
+};
+
+StyleState& styles() {
+  static StyleState state;
+  return state;
+}
+
+ofStyle& style() { return styles().current; }
+
+// cos/sin of the current circle resolution, worked out once per resolution.
+const std::vector<ofVec3f>& unitCircle() {
+  static std::vector<ofVec3f> points;
+  int resolution = std::max(3, style().circleResolution);
+  if (static_cast<int>(points.size()) != resolution) {
+    points.resize(resolution);
+    for (int i = 0; i < resolution; ++i) {
+      double angle = TWO_PI * i / resolution;
+      points[i] = ofVec3f(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
+    }
+  }
+  return points;
+}
+
+void drawPolygon(const ofVec3f* points, std::size_t count) {
+  if (style().bFill) {
+    ofShapeBatch::fillConvex(points, count);
+  } else {
+    ofShapeBatch::stroke(points, count, true);
+  }
+}
+
+void drawEllipse(float x, float y, float z, float radiusX, float radiusY) {
+  const std::vector<ofVec3f>& unit = unitCircle();
+  static std::vector<ofVec3f> points;
+  points.resize(unit.size());
+  for (std::size_t i = 0; i < unit.size(); ++i) {
+    points[i] = ofVec3f(x + unit[i].x * radiusX, y + unit[i].y * radiusY, z);
+  }
+  drawPolygon(points.data(), points.size());
+}
+
+}  // namespace
+
+void ofBackground(int brightness, int alpha) { ofBackground(ofColor(brightness, alpha)); }
+
+void ofBackground(int r, int g, int b, int a) { ofBackground(ofColor(r, g, b, a)); }
+
+void ofBackground(const ofColor& color) {
+  style().bgColor = color;
+  ofGetRenderer().clear(color);
+}
+
+void ofSetColor(int r, int g, int b) { style().color = ofColor(r, g, b); }
+
+void ofSetColor(int r, int g, int b, int a) { style().color = ofColor(r, g, b, a); }
+
+void ofSetColor(int grey) { style().color = ofColor(grey); }
+
+void ofSetColor(const ofColor& color) { style().color = color; }
+
+void ofSetColor(const ofColor& color, int alpha) { style().color = ofColor(color, alpha); }
+
+void ofSetHexColor(int hex) { style().color = ofColor::fromHex(hex); }
+
+void ofFill() { style().bFill = true; }
+
+void ofNoFill() { style().bFill = false; }
+
+ofFillFlag ofGetFill() { return style().bFill ? OF_FILLED : OF_OUTLINE; }
+
+void ofSetLineWidth(float width) { style().lineWidth = width; }
+
+void ofSetRectMode(ofRectMode mode) { style().rectMode = mode; }
+
+ofRectMode ofGetRectMode() { return style().rectMode; }
+
+void ofEnableAlphaBlending() { style().blending = true; }
+
+void ofDisableAlphaBlending() { style().blending = false; }
+
+void ofEnableSmoothing() { style().smoothing = true; }
+
+void ofDisableSmoothing() { style().smoothing = false; }
+
+void ofSetCircleResolution(int resolution) { style().circleResolution = resolution; }
+
+void ofPushStyle() { styles().saved.push_back(style()); }
+
+void ofPopStyle() {
+  StyleState& state = styles();
+  if (state.saved.empty()) return;
+  state.current = state.saved.back();
+  state.saved.pop_back();
+}
+
+const ofStyle& ofGetStyle() { return style(); }
+
+void ofSetStyle(const ofStyle& newStyle) { style() = newStyle; }
+
+void ofSetupScreen() {
+  const ofMatrixStack& stack = ofGetMatrixStack();
+  ofSetupScreenPerspective(stack.getScreenWidth(), stack.getScreenHeight());
+}
+
+void ofSetupScreenPerspective(float width, float height, float fov) {
+  ofGetMatrixStack().setupPerspective(width, height, fov);
+}
+
+void ofPushMatrix() { ofGetMatrixStack().push(); }
+
+void ofPopMatrix() { ofGetMatrixStack().pop(); }
+
+void ofLoadIdentityMatrix() { ofGetMatrixStack().loadIdentity(); }
+
+void ofTranslate(float x, float y, float z) {
+  ofGetMatrixStack().preMult(ofMatrix4x4::newTranslationMatrix(x, y, z));
+}
+
+void ofTranslate(const ofPoint& p) { ofTranslate(p.x, p.y, p.z); }
+
+void ofRotate(float degrees, float axisX, float axisY, float axisZ) {
+  ofGetMatrixStack().preMult(ofMatrix4x4::newRotationMatrix(degrees, axisX, axisY, axisZ));
+}
+
+void ofRotate(float degrees) { ofRotate(degrees, 0, 0, 1); }
+
+void ofRotateX(float degrees) { ofRotate(degrees, 1, 0, 0); }
+
+void ofRotateY(float degrees) { ofRotate(degrees, 0, 1, 0); }
+
+void ofRotateZ(float degrees) { ofRotate(degrees, 0, 0, 1); }
+
+void ofScale(float x, float y, float z) {
+  ofGetMatrixStack().preMult(ofMatrix4x4::newScaleMatrix(x, y, z));
+}
+
+void ofMultMatrix(const ofMatrix4x4& matrix) { ofGetMatrixStack().preMult(matrix); }
+
+ofMatrix4x4 ofGetCurrentMatrix() { return ofGetMatrixStack().getModelView(); }
+
+void ofRect(float x, float y, float w, float h) { ofRect(x, y, 0, w, h); }
+
+void ofRect(float x, float y, float z, float w, float h) {
+  if (style().rectMode == OF_RECTMODE_CENTER) {
+    x -= w / 2;
+    y -= h / 2;
+  }
+  const ofVec3f corners[4] = {{x, y, z}, {x + w, y, z}, {x + w, y + h, z}, {x, y + h, z}};
+  drawPolygon(corners, 4);
+}
+
+void ofRect(const ofPoint& p, float w, float h) { ofRect(p.x, p.y, p.z, w, h); }
+
+void ofRect(const ofRectangle& r) { ofRect(r.x, r.y, 0, r.width, r.height); }
+
+void ofCircle(float x, float y, float radius) { ofCircle(x, y, 0, radius); }
+
+void ofCircle(float x, float y, float z, float radius) {
+  drawEllipse(x, y, z, radius, radius);
+}
+
+void ofCircle(const ofPoint& p, float radius) { ofCircle(p.x, p.y, p.z, radius); }
+
+void ofEllipse(float x, float y, float width, float height) {
+  drawEllipse(x, y, 0, width / 2, height / 2);
+}
+
+void ofEllipse(const ofPoint& p, float width, float height) { ofEllipse(p.x, p.y, width, height); }
+
+void ofLine(float x1, float y1, float x2, float y2) { ofLine(x1, y1, 0, x2, y2, 0); }
+
+void ofLine(float x1, float y1, float z1, float x2, float y2, float z2) {
+  const ofVec3f ends[2] = {{x1, y1, z1}, {x2, y2, z2}};
+  ofShapeBatch::stroke(ends, 2, false);
+}
+
+void ofLine(const ofPoint& a, const ofPoint& b) { ofLine(a.x, a.y, a.z, b.x, b.y, b.z); }
+
+void ofTriangle(float x1, float y1, float x2, float y2, float x3, float y3) {
+  ofTriangle(x1, y1, 0, x2, y2, 0, x3, y3, 0);
+}
+
+void ofTriangle(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                float z3) {
+  const ofVec3f corners[3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
+  drawPolygon(corners, 3);
+}
+
+void ofTriangle(const ofPoint& a, const ofPoint& b, const ofPoint& c) {
+  ofTriangle(a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z);
+}
+
+void ofDrawTriangleList(const std::vector<ofVec3f>& vertices) {
+  ofShapeBatch::fillTriangles(vertices.data(), vertices.size());
+}
+
+int ofGetDrawCallCount() { return ofGetRenderer().getLastFrameDrawCalls(); }

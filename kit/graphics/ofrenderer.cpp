@@ -1,0 +1,193 @@
+#include "kit/graphics/ofrenderer.h"
+
+#include <cstddef>
+#include <iostream>
+
+#include "kit/graphics/ofgl.h"
+
+namespace {
+
+// Bounds the batch's memory; a frame of thousands of shapes still fits in a few calls.
+constexpr std::size_t kMaxBatchVertices = 3 * 100000;
+
+const char* const kVertexShader = R"(#version 120
+attribute vec4 position;
+attribute vec2 texcoord;
+attribute vec4 color;
+varying vec2 fragmentTexcoord;
+varying vec4 fragmentColor;
+void main() {
+  gl_Position = position;
+  fragmentTexcoord = texcoord;
+  fragmentColor = color;
+}
+)";
+
+const char* const kFragmentShader = R"(#version 120
+uniform sampler2D picture;
+varying vec2 fragmentTexcoord;
+varying vec4 fragmentColor;
+void main() {
+  gl_FragColor = texture2D(picture, fragmentTexcoord) * fragmentColor;
+}
+)";
+
+GLuint compile(GLenum type, const char* source) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
+    std::cerr << "drawing shader does not compile: " << log << '\n';
+  }
+  return shader;
+}
+
+}  // namespace
+
+void ofRenderer::contextCreated() {
+  generation_ = nextGeneration_++;
+  vertices_.clear();
+  targets_.clear();
+
+  GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  program_ = glCreateProgram();
+  glAttachShader(program_, vertex);
+  glAttachShader(program_, fragment);
+  glBindAttribLocation(program_, 0, "position");
+  glBindAttribLocation(program_, 1, "texcoord");
+  glBindAttribLocation(program_, 2, "color");
+  glLinkProgram(program_);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  textureUniform_ = glGetUniformLocation(program_, "picture");
+
+  glGenBuffers(1, &buffer_);
+  const unsigned char white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &whiteTexture_);
+  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+  // Painter's order, both faces: shapes and pages are drawn back to front by the caller.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_SCISSOR_TEST);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // Alpha accumulates as "over", so pictures read back from a buffer stay opaque where
+  // they were drawn on an opaque background.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  batchTexture_ = 0;
+  drawCalls_ = 0;
+}
+
+void ofRenderer::contextDestroyed() {
+  if (generation_ != 0) {
+    glDeleteProgram(program_);
+    glDeleteBuffers(1, &buffer_);
+    glDeleteTextures(1, &whiteTexture_);
+  }
+  generation_ = 0;
+  program_ = buffer_ = whiteTexture_ = 0;
+  vertices_.clear();
+  targets_.clear();
+}
+
+ofVertex* ofRenderer::addTriangles(unsigned int texture, bool blending, std::size_t count) {
+  std::size_t needed = 3 * count;
+  if (!vertices_.empty() && (texture != batchTexture_ || blending != batchBlending_ ||
+                             vertices_.size() + needed > kMaxBatchVertices)) {
+    flush();
+  }
+  batchTexture_ = texture;
+  batchBlending_ = blending;
+  std::size_t start = vertices_.size();
+  vertices_.resize(start + needed);
+  return vertices_.data() + start;
+}
+
+void ofRenderer::flush() {
+  if (vertices_.empty()) return;
+  if (generation_ == 0) {
+    vertices_.clear();
+    return;
+  }
+  glUseProgram(program_);
+  glUniform1i(textureUniform_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  if (batchBlending_) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(ofVertex), vertices_.data(),
+               GL_STREAM_DRAW);
+  const GLsizei stride = sizeof(ofVertex);
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(ofVertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(ofVertex, u)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(ofVertex, r)));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  ++drawCalls_;
+  vertices_.clear();
+}
+
+void ofRenderer::bindTarget(const ofRenderTarget& target) {
+  if (generation_ == 0) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(target.x, target.y, target.width, target.height);
+  glScissor(target.x, target.y, target.width, target.height);
+}
+
+void ofRenderer::setWindowTarget(const ofRenderTarget& target) {
+  flush();
+  windowTarget_ = target;
+  if (targets_.empty()) bindTarget(windowTarget_);
+}
+
+void ofRenderer::pushTarget(const ofRenderTarget& target) {
+  flush();
+  targets_.push_back(target);
+  bindTarget(target);
+}
+
+void ofRenderer::popTarget() {
+  flush();
+  if (!targets_.empty()) targets_.pop_back();
+  bindTarget(getTarget());
+}
+
+const ofRenderTarget& ofRenderer::getTarget() const {
+  return targets_.empty() ? windowTarget_ : targets_.back();
+}
+
+void ofRenderer::clear(const ofColor& color) {
+  flush();
+  if (generation_ == 0) return;
+  glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ofRenderer::endFrame() {
+  flush();
+  lastFrameDrawCalls_ = drawCalls_;
+  drawCalls_ = 0;
+}
+
+ofRenderer& ofGetRenderer() {
+  static ofRenderer renderer;
+  return renderer;
+}

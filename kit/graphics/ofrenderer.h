@@ -1,0 +1,80 @@
+#pragma once
+// The batch every drawing call feeds: triangles already in clip space, gathered in one
+// vertex array and sent to one streaming vertex buffer. A draw call is made only when the
+// texture or the blending changes, when drawing moves to another target, on a clear and at
+// the end of the frame.
+//
+//   ofRenderer& renderer = ofGetRenderer();
+//   ofVertex* v = renderer.addTriangles(renderer.getWhiteTexture(), true, 1);
+//   v[0] = ...; v[1] = ...; v[2] = ...;
+//   renderer.flush();
+
+#include <cstddef>
+#include <vector>
+
+#include "kit/math/ofcolor.h"
+
+struct ofVertex {
+  float x, y, z, w;
+  float u, v;
+  unsigned char r, g, b, a;
+};
+
+// Where drawing goes: a framebuffer (0: the window) and the part of it in device pixels.
+struct ofRenderTarget {
+  unsigned int framebuffer = 0;
+  int x = 0;
+  int y = 0;
+  int width = 1;
+  int height = 1;
+};
+
+class ofRenderer {
+ public:
+  // GL objects of a new context; every later texture and buffer belongs to it.
+  void contextCreated();
+  // Forgets the context's objects (it is being destroyed) and drops the pending batch.
+  void contextDestroyed();
+  bool hasContext() const { return generation_ != 0; }
+  // Changes with every context, so GL names of an older one are never deleted in a newer one.
+  unsigned int getGeneration() const { return generation_; }
+
+  // Room for count triangles drawn with texture (a GL name) and blending; the caller fills
+  // the 3 * count vertices returned, before the next call.
+  ofVertex* addTriangles(unsigned int texture, bool blending, std::size_t count);
+  unsigned int getWhiteTexture() const { return whiteTexture_; }
+  void flush();
+
+  // Binds the target (flushing first); the window's target changes with its size.
+  void setWindowTarget(const ofRenderTarget& target);
+  void pushTarget(const ofRenderTarget& target);
+  void popTarget();
+  const ofRenderTarget& getTarget() const;
+  // Clears the current target, only inside its rectangle.
+  void clear(const ofColor& color);
+
+  // Ends the frame's batch and keeps its count of draw calls.
+  void endFrame();
+  int getLastFrameDrawCalls() const { return lastFrameDrawCalls_; }
+
+ private:
+  void bindTarget(const ofRenderTarget& target);
+
+  std::vector<ofVertex> vertices_;
+  unsigned int batchTexture_ = 0;
+  bool batchBlending_ = false;
+
+  ofRenderTarget windowTarget_;
+  std::vector<ofRenderTarget> targets_;
+
+  unsigned int generation_ = 0;
+  unsigned int nextGeneration_ = 1;
+  unsigned int program_ = 0;
+  unsigned int buffer_ = 0;
+  unsigned int whiteTexture_ = 0;
+  int textureUniform_ = -1;
+  int drawCalls_ = 0;
+  int lastFrameDrawCalls_ = 0;
+};
+
+ofRenderer& ofGetRenderer();

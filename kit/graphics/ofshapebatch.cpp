@@ -1,0 +1,114 @@
+#include "kit/graphics/ofshapebatch.h"
+
+#include <cmath>
+#include <vector>
+
+#include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofmatrixstack.h"
+#include "kit/graphics/ofrenderer.h"
+
+namespace {
+
+ofVertex vertex(const ofClipPoint& p, float u, float v, const ofColor& c) {
+  return {p.x, p.y, p.z, p.w, u, v, c.r, c.g, c.b, c.a};
+}
+
+std::vector<ofClipPoint>& clipScratch() {
+  static std::vector<ofClipPoint> scratch;
+  return scratch;
+}
+
+const std::vector<ofClipPoint>& toClip(const ofVec3f* points, std::size_t count) {
+  const ofMatrixStack& stack = ofGetMatrixStack();
+  std::vector<ofClipPoint>& clip = clipScratch();
+  clip.resize(count);
+  for (std::size_t i = 0; i < count; ++i) clip[i] = stack.toClip(points[i].x, points[i].y, points[i].z);
+  return clip;
+}
+
+// One segment as a quad: the offsets are worked out in window pixels and taken back to clip
+// space at each end's own w, so the width stays the same under perspective.
+void segment(const ofClipPoint& a, const ofClipPoint& b, float halfWidth, bool squareEnds,
+             ofVertex* out, const ofColor& color) {
+  const ofMatrixStack& stack = ofGetMatrixStack();
+  float halfW = stack.getScreenWidth() / 2;
+  float halfH = stack.getScreenHeight() / 2;
+  float dx = (b.x / b.w - a.x / a.w) * halfW;
+  float dy = (b.y / b.w - a.y / a.w) * halfH;
+  float length = std::sqrt(dx * dx + dy * dy);
+  if (length < 1e-6f) {
+    dx = 1;
+    dy = 0;
+    length = 1;
+  }
+  float ux = dx / length * halfWidth;
+  float uy = dy / length * halfWidth;
+  // Normal (nx, ny) and, for square ends, the extension (ex, ey), in clip units per w.
+  float nx = -uy / halfW, ny = ux / halfH;
+  float ex = squareEnds ? ux / halfW : 0, ey = squareEnds ? uy / halfH : 0;
+  auto at = [&](const ofClipPoint& p, float along, float side) {
+    return vertex({p.x + (along * ex + side * nx) * p.w, p.y + (along * ey + side * ny) * p.w,
+                   p.z, p.w},
+                  0, 0, color);
+  };
+  out[0] = at(a, -1, -1);
+  out[1] = at(a, -1, 1);
+  out[2] = at(b, 1, 1);
+  out[3] = out[0];
+  out[4] = out[2];
+  out[5] = at(b, 1, -1);
+}
+
+}  // namespace
+
+void ofShapeBatch::fillConvex(const ofVec3f* points, std::size_t count) {
+  if (count < 3) return;
+  const std::vector<ofClipPoint>& clip = toClip(points, count);
+  const ofStyle& style = ofGetStyle();
+  ofRenderer& renderer = ofGetRenderer();
+  ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending, count - 2);
+  for (std::size_t i = 1; i + 1 < count; ++i) {
+    *out++ = vertex(clip[0], 0, 0, style.color);
+    *out++ = vertex(clip[i], 0, 0, style.color);
+    *out++ = vertex(clip[i + 1], 0, 0, style.color);
+  }
+}
+
+void ofShapeBatch::fillTriangles(const ofVec3f* points, std::size_t count) {
+  std::size_t triangles = count / 3;
+  if (triangles == 0) return;
+  const std::vector<ofClipPoint>& clip = toClip(points, 3 * triangles);
+  const ofStyle& style = ofGetStyle();
+  ofRenderer& renderer = ofGetRenderer();
+  ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending, triangles);
+  for (std::size_t i = 0; i < 3 * triangles; ++i) out[i] = vertex(clip[i], 0, 0, style.color);
+}
+
+void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed) {
+  if (count < 2) return;
+  std::size_t segments = closed ? count : count - 1;
+  const std::vector<ofClipPoint>& clip = toClip(points, count);
+  const ofStyle& style = ofGetStyle();
+  float halfWidth = style.lineWidth / 2;
+  ofRenderer& renderer = ofGetRenderer();
+  ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending, 2 * segments);
+  for (std::size_t i = 0; i < segments; ++i, out += 6) {
+    const ofClipPoint& a = clip[i];
+    const ofClipPoint& b = clip[(i + 1) % count];
+    if (a.w <= 0 || b.w <= 0) {
+      // Behind the camera: nothing to see, keep the batch's triangles degenerate.
+      for (int k = 0; k < 6; ++k) out[k] = vertex(a, 0, 0, style.color);
+      continue;
+    }
+    segment(a, b, halfWidth, closed, out, style.color);
+  }
+}
+
+void ofShapeBatch::texturedQuad(unsigned int texture, const ofVec3f corners[4],
+                                const float uv[8]) {
+  const std::vector<ofClipPoint>& clip = toClip(corners, 4);
+  const ofStyle& style = ofGetStyle();
+  ofVertex* out = ofGetRenderer().addTriangles(texture, style.blending, 2);
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (int i : order) *out++ = vertex(clip[i], uv[2 * i], uv[2 * i + 1], style.color);
+}

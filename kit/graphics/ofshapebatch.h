@@ -1,0 +1,27 @@
+#pragma once
+// Turns shapes given in local coordinates into clip-space triangles of the batch, with the
+// current matrix, colour and blending. Lines are quads of the line width in window pixels,
+// whatever the transform.
+//
+//   std::vector<ofVec3f> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+//   ofShapeBatch::fillConvex(square.data(), square.size());
+//   ofShapeBatch::stroke(square.data(), square.size(), true);
+
+#include <cstddef>
+
+#include "kit/math/ofcolor.h"
+#include "kit/math/ofvec3f.h"
+
+class ofShapeBatch {
+ public:
+  // A convex polygon, as a fan around its first point.
+  static void fillConvex(const ofVec3f* points, std::size_t count);
+  // Independent triangles, three points each.
+  static void fillTriangles(const ofVec3f* points, std::size_t count);
+  // Segments between consecutive points (and back to the first when closed). Closed
+  // outlines get square ends so their corners have no notches.
+  static void stroke(const ofVec3f* points, std::size_t count, bool closed);
+  // corners and texture coordinates in the order top left, top right, bottom right, bottom
+  // left; the current colour tints it.
+  static void texturedQuad(unsigned int texture, const ofVec3f corners[4], const float uv[8]);
+};

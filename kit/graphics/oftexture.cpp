@@ -1,0 +1,119 @@
+#include "kit/graphics/oftexture.h"
+
+#include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofrenderer.h"
+#include "kit/graphics/ofshapebatch.h"
+#include "kit/image/ofpixels.h"
+
+struct ofTexture::Data {
+  GLuint id = 0;
+  int width = 0;
+  int height = 0;
+  GLenum format = GL_RGBA;
+  bool bottomUp = false;
+  unsigned int generation = 0;
+
+  ~Data() {
+    ofRenderer& renderer = ofGetRenderer();
+    if (id == 0 || renderer.getGeneration() != generation) return;
+    renderer.flush();  // pending triangles may still sample this texture
+    glDeleteTextures(1, &id);
+  }
+};
+
+namespace {
+
+GLenum formatOfChannels(int channels) {
+  switch (channels) {
+    case 1: return GL_LUMINANCE;
+    case 2: return GL_LUMINANCE_ALPHA;
+    case 3: return GL_RGB;
+    default: return GL_RGBA;
+  }
+}
+
+}  // namespace
+
+void ofTexture::allocate(int w, int h, int internalFormat) {
+  ofRenderer& renderer = ofGetRenderer();
+  data_.reset();
+  if (!renderer.hasContext() || w <= 0 || h <= 0) return;
+  auto data = std::make_shared<Data>();
+  data->width = w;
+  data->height = h;
+  data->format = static_cast<GLenum>(internalFormat);
+  data->generation = renderer.getGeneration();
+  glGenTextures(1, &data->id);
+  glBindTexture(GL_TEXTURE_2D, data->id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, data->format, w, h, 0, data->format, GL_UNSIGNED_BYTE, nullptr);
+  data_ = std::move(data);
+}
+
+void ofTexture::loadData(const unsigned char* pixels, int w, int h, int glFormat) {
+  if (!data_ || data_.use_count() > 1 || data_->width != w || data_->height != h ||
+      data_->format != static_cast<GLenum>(glFormat) ||
+      data_->generation != ofGetRenderer().getGeneration()) {
+    allocate(w, h, glFormat);
+  }
+  if (!data_) return;
+  ofGetRenderer().flush();  // earlier draws of this frame must see the old pixels
+  data_->bottomUp = false;
+  glBindTexture(GL_TEXTURE_2D, data_->id);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, data_->format, GL_UNSIGNED_BYTE, pixels);
+}
+
+void ofTexture::loadData(const ofPixels& pixels) {
+  loadData(pixels.getPixels(), pixels.getWidth(), pixels.getHeight(),
+           static_cast<int>(formatOfChannels(pixels.getNumChannels())));
+}
+
+void ofTexture::clear() { data_.reset(); }
+
+bool ofTexture::isAllocated() const {
+  return data_ && data_->generation == ofGetRenderer().getGeneration();
+}
+
+float ofTexture::getWidth() const { return data_ ? static_cast<float>(data_->width) : 0; }
+
+float ofTexture::getHeight() const { return data_ ? static_cast<float>(data_->height) : 0; }
+
+unsigned int ofTexture::getTextureId() const { return isAllocated() ? data_->id : 0; }
+
+void ofTexture::setStoredBottomUp(bool bottomUp) {
+  if (data_) data_->bottomUp = bottomUp;
+}
+
+void ofTexture::draw(float x, float y) const { draw(x, y, 0, getWidth(), getHeight()); }
+
+void ofTexture::draw(float x, float y, float w, float h) const { draw(x, y, 0, w, h); }
+
+void ofTexture::draw(float x, float y, float z, float w, float h) const {
+  drawSubsection(x, y, z, w, h, 0, 0, getWidth(), getHeight());
+}
+
+void ofTexture::drawSubsection(float x, float y, float w, float h, float sx, float sy, float sw,
+                               float sh) const {
+  drawSubsection(x, y, 0, w, h, sx, sy, sw, sh);
+}
+
+void ofTexture::drawSubsection(float x, float y, float z, float w, float h, float sx, float sy,
+                               float sw, float sh) const {
+  if (!isAllocated()) return;
+  if (ofGetRectMode() == OF_RECTMODE_CENTER) {
+    x -= w / 2;
+    y -= h / 2;
+  }
+  float u0 = sx / data_->width, u1 = (sx + sw) / data_->width;
+  float v0 = sy / data_->height, v1 = (sy + sh) / data_->height;
+  if (data_->bottomUp) {
+    v0 = 1 - v0;
+    v1 = 1 - v1;
+  }
+  const ofVec3f corners[4] = {{x, y, z}, {x + w, y, z}, {x + w, y + h, z}, {x, y + h, z}};
+  const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
+  ofShapeBatch::texturedQuad(data_->id, corners, uv);
+}

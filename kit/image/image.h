@@ -1,0 +1,7 @@
+#pragma once
+// Pictures in memory and on the GPU, off-screen buffers and the data folder.
+#include "kit/image/ofdatapath.h"
+#include "kit/image/offbo.h"
+#include "kit/image/ofimage.h"
+#include "kit/image/ofimagetype.h"
+#include "kit/image/ofpixels.h"

@@ -1,0 +1,74 @@
+#pragma once
+// A picture: pixels in memory plus their texture. Loading reads PNG (and the other formats
+// stb_image knows) as RGBA from the data folder. A missing or corrupt file prints one line
+// on stderr and leaves the image empty; an empty image draws nothing.
+//
+//   ofImage card;
+//   card.loadImage("3.png");                          // data/3.png
+//   ofImage top;
+//   top.cropFrom(card, 0, 0, 1024, 320);
+//   top.reloadTexture();
+//   ofSetColor(255);
+//   top.draw(0, 0);
+//   top.draw(0, 640, 1024, -320);                     // negative height: upside down
+
+#include <string>
+
+#include "kit/graphics/oftexture.h"
+#include "kit/image/ofimagetype.h"
+#include "kit/image/ofpixels.h"
+#include "kit/math/ofcolor.h"
+#include "kit/math/ofvec3f.h"
+
+class ofImage {
+ public:
+  ofImage() = default;
+  explicit ofImage(const std::string& fileName);
+  // Copies the pixels; the copy gets a texture of its own.
+  ofImage(const ofImage& other);
+  ofImage& operator=(const ofImage& other);
+  ofImage(ofImage&& other) noexcept = default;
+  ofImage& operator=(ofImage&& other) noexcept = default;
+
+  bool loadImage(const std::string& fileName);
+  // PNG (or BMP, TGA, JPG by the name's extension) in the data folder; false with one line
+  // on stderr when it cannot be written.
+  bool saveImage(const std::string& fileName) const;
+
+  void allocate(int w, int h, ofImageType type);
+  void clear();
+  void setFromPixels(const unsigned char* pixels, int w, int h, ofImageType type);
+  void setFromPixels(const ofPixels& pixels);
+  // The part (x, y, w, h) of other, clipped to it; the texture follows.
+  void cropFrom(const ofImage& other, int x, int y, int w, int h);
+  // Uploads the pixels to the texture (after changing them through getPixelsRef).
+  void reloadTexture();
+  void update() { reloadTexture(); }
+
+  ofPixels& getPixelsRef() { return pixels_; }
+  const ofPixels& getPixelsRef() const { return pixels_; }
+  unsigned char* getPixels() { return pixels_.getPixels(); }
+  ofTexture& getTextureReference();
+  ofColor getColor(int x, int y) const { return pixels_.getColor(x, y); }
+  void setColor(int x, int y, const ofColor& color) { pixels_.setColor(x, y, color); }
+
+  float getWidth() const { return static_cast<float>(pixels_.getWidth()); }
+  float getHeight() const { return static_cast<float>(pixels_.getHeight()); }
+  ofImageType getImageType() const { return pixels_.getImageType(); }
+  bool isAllocated() const { return pixels_.isAllocated(); }
+
+  void draw(float x, float y) const;
+  void draw(float x, float y, float z) const;
+  void draw(float x, float y, float w, float h) const;
+  void draw(float x, float y, float z, float w, float h) const;
+  void draw(const ofPoint& p) const;
+  void draw(const ofPoint& p, float w, float h) const;
+
+ private:
+  // The texture follows the pixels lazily, so images can be made before a window exists.
+  const ofTexture& texture() const;
+
+  ofPixels pixels_;
+  mutable ofTexture texture_;
+  mutable bool textureStale_ = false;
+};

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "kit/image/ofdatapath.h"
+#include "kit/image/ofimage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImageFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("kit_image_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    ofSetDataPathRoot(dir_.string());
+  }
+  void TearDown() override {
+    ofSetDataPathRoot("data/");
+    fs::remove_all(dir_);
+  }
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+
+  fs::path dir_;
+};
+
+int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST_F(ImageFiles, MissingOrCorruptPictureSaysSoOnceAndStaysEmpty) {
+  write("corrupt.png", "\x89PNG\r\n\x1a\nthis is not a picture");
+  write("empty.png", "");
+  for (const char* name : {"missing.png", "corrupt.png", "empty.png"}) {
+    ofImage image;
+    ::testing::internal::CaptureStderr();
+    bool loaded = image.loadImage(name);
+    image.draw(0, 0);
+    std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(loaded) << name;
+    EXPECT_FALSE(image.isAllocated()) << name;
+    EXPECT_EQ(lines(error), 1) << error;
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+  }
+}
+
+TEST_F(ImageFiles, SavedPictureLoadsBackAsRgba) {
+  ofImage colour;
+  const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+  colour.setFromPixels(rgb, 3, 2, OF_IMAGE_COLOR);
+  ofImage translucent;
+  translucent.allocate(2, 2, OF_IMAGE_COLOR_ALPHA);
+  translucent.setColor(1, 0, ofColor(1, 2, 3, 4));
+
+  ASSERT_TRUE(colour.saveImage("colour.png"));
+  ASSERT_TRUE(translucent.saveImage("translucent.png"));
+  ofImage a("colour.png"), b("translucent.png");
+  ASSERT_EQ(a.getWidth(), 3);
+  ASSERT_EQ(a.getHeight(), 2);
+  EXPECT_EQ(a.getImageType(), OF_IMAGE_COLOR_ALPHA);
+  EXPECT_EQ(a.getColor(0, 0), ofColor(255, 0, 0, 255));
+  EXPECT_EQ(a.getColor(2, 1), ofColor(70, 80, 90, 255));
+  EXPECT_EQ(b.getColor(1, 0), ofColor(1, 2, 3, 4));
+  EXPECT_EQ(b.getColor(0, 1), ofColor(0, 0, 0, 0));
+}
+
+TEST_F(ImageFiles, UnwritablePathFailsWithOneLine) {
+  ofImage image;
+  image.allocate(2, 2, OF_IMAGE_COLOR_ALPHA);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(image.saveImage("no/such/folder/out.png"));
+  EXPECT_FALSE(ofImage().saveImage("empty.png"));
+  EXPECT_EQ(lines(::testing::internal::GetCapturedStderr()), 2);
+}
+
+TEST(Image, CropTakesThePartAndClipsAtTheEdges) {
+  ofImage source;
+  source.allocate(4, 3, OF_IMAGE_COLOR_ALPHA);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) source.setColor(x, y, ofColor(x * 10, y * 10, 0));
+
+  struct Case {
+    int x, y, w, h;
+    int width, height;
+    ofColor first;
+  };
+  const Case cases[] = {
+      {1, 1, 2, 2, 2, 2, ofColor(10, 10, 0)},
+      {0, 0, 4, 3, 4, 3, ofColor(0, 0, 0)},
+      {2, 1, 10, 10, 2, 2, ofColor(20, 10, 0)},
+      {-1, -1, 2, 2, 1, 1, ofColor(0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    ofImage part;
+    part.cropFrom(source, c.x, c.y, c.w, c.h);
+    EXPECT_EQ(part.getWidth(), c.width);
+    EXPECT_EQ(part.getHeight(), c.height);
+    EXPECT_EQ(part.getColor(0, 0), c.first);
+  }
+  ofImage outside;
+  outside.cropFrom(source, 10, 10, 2, 2);
+  EXPECT_FALSE(outside.isAllocated());
+}
+
+TEST(Image, CopiesOwnTheirPixels) {
+  ofImage a;
+  a.allocate(2, 2, OF_IMAGE_COLOR_ALPHA);
+  ofImage b = a;
+  b.setColor(0, 0, ofColor::red);
+  EXPECT_EQ(a.getColor(0, 0), ofColor(0, 0, 0, 0));
+  EXPECT_EQ(b.getColor(0, 0), ofColor::red);
+}
+
+TEST(DataPath, RelativeNamesGoIntoTheDataFolderOnce) {
+  struct Case {
+    const char* root;
+    const char* name;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"data/", "hit.wav", "data/hit.wav"},
+      {"/opt/game/data", "tree bg.png", "/opt/game/data/tree bg.png"},
+      {"/opt/game/data/", "/tmp/shot.png", "/tmp/shot.png"},
+      {"/opt/game/data/", "/opt/game/data/1.png", "/opt/game/data/1.png"},
+      {"data/", "data/1.png", "data/1.png"},
+  };
+  for (const Case& c : cases) {
+    ofSetDataPathRoot(c.root);
+    EXPECT_EQ(ofToDataPath(c.name), c.path);
+  }
+  ofSetDataPathRoot("data/");
+  EXPECT_TRUE(fs::path(ofToDataPath("x.png", true)).is_absolute());
+}
+
+}  // namespace
