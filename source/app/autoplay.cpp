@@ -1,0 +1,42 @@
+#include "app/autoplay.h"
+
+#include "app/endingstrategy.h"
+#include "app/openingstrategy.h"
+#include "app/placeholderstrategy.h"
+#include "app/rallystrategy.h"
+#include "app/veltrane.h"
+
+Autoplay::Autoplay(const Veltrane& app, bool play_again) : app(app) {
+  // Placeholders first: they may stand in any slot.
+  strategies.push_back(std::make_unique<PlaceholderStrategy>());
+  strategies.push_back(std::make_unique<RallyStrategy>());
+  strategies.push_back(std::make_unique<OpeningStrategy>());
+  strategies.push_back(std::make_unique<EndingStrategy>(play_again));
+  ofAddListener(ofEvents().update, this, &Autoplay::update);
+}
+
+Autoplay::~Autoplay() { ofRemoveListener(ofEvents().update, this, &Autoplay::update); }
+
+void Autoplay::update(ofEventArgs&) {
+  keys.BeginFrame();
+  const Scene* scene = app.GetScene();
+  if (scene == nullptr || app.IsTurningPage()) {
+    // A key held into the new scene would count as pressed there.
+    keys.ReleaseAll();
+    return;
+  }
+  if (app.GetScenesCreated() != scene_seen) {
+    scene_seen = app.GetScenesCreated();
+    keys.ReleaseAll();
+    playing = Choose(app.GetSceneIndex(), *scene);
+    if (playing != nullptr) playing->Start();
+  }
+  if (playing != nullptr) playing->Play(*scene, keys);
+}
+
+AutoplayStrategy* Autoplay::Choose(unsigned slot, const Scene& scene) const {
+  for (const auto& strategy : strategies) {
+    if (strategy->Plays(slot, scene)) return strategy.get();
+  }
+  return nullptr;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The command line. Parse never exits: it reports what to do, and main acts.
+//
+//   Options options;
+//   if (!options.Parse(argc, argv)) {
+//     std::fprintf(stderr, "%s\n%s", options.GetError().c_str(), Options::Usage().c_str());
+//     return 2;
+//   }
+class Options {
+ public:
+  enum class Autoplay { kOff, kPlayAgain, kQuit };
+
+  // Reads argv[1..argc-1]. False on an unknown flag or a bad value; GetError
+  // then names it in one line. Values follow their flag as the next argument
+  // or after "=".
+  bool Parse(int argc, const char* const* argv);
+  const std::string& GetError() const;
+  static std::string Usage();
+
+  bool help = false;
+  // Empty: data/ next to the executable.
+  std::string data_dir;
+  bool seeded = false;
+  unsigned seed = 0;
+  bool fixed_clock = false;
+  bool uncapped = false;
+  // Quit after this many frames; -1 runs until the game ends.
+  long long frames = -1;
+  unsigned scene = 0;
+  Autoplay autoplay = Autoplay::kOff;
+  std::string record_file;
+  std::string input_file;
+  std::vector<std::pair<long long, std::string>> screenshots;
+  std::string record_audio_file;
+  bool mute = false;
+  bool fullscreen = false;
+  bool list_parameters = false;
+  bool trace = false;
+  // Empty: settings.xml in the user's settings folder.
+  std::string settings_file;
+
+ private:
+  bool Fail(const std::string& message);
+
+  std::string error;
+};

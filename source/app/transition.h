@@ -1,0 +1,43 @@
+#pragma once
+
+#include "kit/of.h"
+
+// The page turn between two scenes: the upper half of the outgoing picture
+// folds down about the court's horizontal centre line, uncovering the upper
+// half of the incoming one, and the back of the page carries the incoming
+// lower half. One step per Update; done after 156 steps (2.6 s at 60 fps).
+//
+//   Transition turn(old_picture, new_picture);
+//   turn.Setup();
+//   while (!turn.IsDone()) { turn.Update(); turn.Draw(); }
+class Transition {
+ public:
+  // Degrees per Update, and the angle from which the turn counts as done.
+  static constexpr double kStep = 180.0 / 156.0;
+  static constexpr double kDoneAngle = 180.0 - 180.0 / 156.0;
+
+  // Both pictures are window_width x window_height; they are only read.
+  Transition(ofImage& outgoing, ofImage& incoming);
+  virtual ~Transition();
+
+  void Setup();
+  void Update();
+  bool IsDone() const;
+  // Draws the whole window. Leaves alpha blending as it found it, so the
+  // incoming scene's own drawing state survives the turn.
+  void Draw();
+  float GetPageAngle() const;
+
+  // ((a . b) / -2 + 0.5)^2: 1 for a light facing the surface head-on, 0 for
+  // one behind it.
+  static float HalfLambert(ofVec3f a, ofVec3f b);
+
+ private:
+  void DrawPage(float half_court_length, float court_length, float half_court_height);
+
+  ofImage old_top;
+  ofImage old_bottom;
+  ofImage new_top;
+  ofImage new_bottom;
+  float page_angle = 0;
+};

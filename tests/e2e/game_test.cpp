@@ -1,0 +1,167 @@
+// Runs the real game binary and checks what a player or a script sees of it:
+// exit status, standard output and error, screenshots.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/of.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class Game : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veltrane-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // environment: env options and assignments for the run, e.g. "-u DISPLAY".
+  Outcome Start(const std::string& arguments, const std::string& environment = "") {
+    const fs::path out = folder / "stdout.txt";
+    const fs::path err = folder / "stderr.txt";
+    const std::string command = "env " + environment + " ALSOFT_DRIVERS=null " + VELTRANE_BINARY +
+                                " " + arguments + " >" + out.string() + " 2>" + err.string();
+    const int code = std::system(command.c_str());
+    Outcome run;
+    run.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(Game, RunsAndTakesAScreenshot) {
+  const fs::path shot = folder / "frame30.png";
+  const Outcome run = Start("--fixed-clock --uncapped --frames 60 --screenshot 30:" + shot.string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  ofImage picture;
+  ASSERT_TRUE(picture.loadImage(shot.string()));
+  EXPECT_EQ(picture.getWidth(), 1024);
+  EXPECT_EQ(picture.getHeight(), 640);
+  // Something is drawn: not one flat colour.
+  const ofColor corner = picture.getColor(0, 0);
+  bool varied = false;
+  for (int y = 0; y < 640 && !varied; y += 4) {
+    for (int x = 0; x < 1024 && !varied; x += 4) varied = picture.getColor(x, y) != corner;
+  }
+  EXPECT_TRUE(varied);
+}
+
+TEST_F(Game, ListsEveryParameter) {
+  const Outcome run = Start("--list-parameters");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 60u);
+  EXPECT_EQ(lines.front(), "angular_damping float 0.1");
+  EXPECT_EQ(lines.back(), "IntroductionModel::gravity_vector b2Vec2 0 -9.81");
+  for (const char* line : {"court_length float 23.78", "half_court_height float 7.43125",
+                           "window_width int 1024", "racket1_start_position ofVec2f -8 0.731",
+                           "font_filename string UbuntuMono-R.ttf"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+}
+
+TEST_F(Game, RejectsBadFlagsWithUsage) {
+  for (const char* arguments : {"--bogus", "--frames ten", "--scene 10", "--screenshot 5"}) {
+    const Outcome run = Start(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_GE(lines.size(), 2u) << arguments;
+    EXPECT_EQ(lines[0].rfind("veltrane: ", 0), 0u) << arguments;
+    EXPECT_EQ(lines[1].rfind("usage: veltrane", 0), 0u) << arguments;
+  }
+}
+
+TEST_F(Game, WithoutADisplayExplainsAndExits) {
+  for (const char* environment :
+       {"-u DISPLAY -u WAYLAND_DISPLAY", "-u WAYLAND_DISPLAY DISPLAY=:7391"}) {
+    const Outcome run = Start("--frames 5", environment);
+    EXPECT_EQ(run.status, 1) << environment;
+    EXPECT_EQ(run.out, "") << environment;
+    EXPECT_NE(run.err.find("display"), std::string::npos) << environment << ": " << run.err;
+  }
+}
+
+// "]" at frame 10 and then every 170 frames, each after the page turn (156
+// frames) has ended: the whole list once round and back to the start.
+TEST_F(Game, NextSceneKeyWalksTheWholeLoop) {
+  const fs::path input = folder / "keys.txt";
+  std::ofstream keys(input);
+  std::vector<long long> press_frames;
+  for (int i = 0; i <= 10; ++i) {
+    const long long frame = 10 + 170LL * i;
+    press_frames.push_back(frame);
+    keys << frame << " key 93 down\n" << frame + 1 << " key 93 up\n";
+  }
+  keys.close();
+  const long long frames = press_frames.back() + 20;
+  const Outcome run = Start("--fixed-clock --uncapped --mute --trace --frames " +
+                        std::to_string(frames) + " --input " + input.string());
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  const char* names[] = {"introduction", "story",  "scene1",   "chapter1", "scene3",
+                         "chapter2",     "scene2", "chapter3", "scene4",   "scene5"};
+  std::vector<std::string> expected = {"scene 0 introduction frame 0"};
+  for (int i = 0; i <= 10; ++i) {
+    const int slot = (i + 1) % 10;
+    expected.push_back("scene " + std::to_string(slot) + " " + names[slot] + " frame " +
+                       std::to_string(press_frames[i]));
+  }
+  expected.push_back("exit frame " + std::to_string(frames));
+  std::vector<std::string> trace;
+  for (const std::string& line : Lines(run.err)) {
+    if (line.rfind("scene ", 0) == 0 || line.rfind("exit ", 0) == 0) trace.push_back(line);
+  }
+  EXPECT_EQ(trace, expected) << run.err;
+}
+
+TEST_F(Game, BotMovesOnFromTheEnding) {
+  const Outcome run = Start("--fixed-clock --uncapped --mute --trace --autoplay --scene 9 --frames 400");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.err);
+  const auto ending = std::find(lines.begin(), lines.end(), "scene 9 scene5 frame 0");
+  ASSERT_NE(ending, lines.end()) << run.err;
+  const auto next = std::find_if(ending, lines.end(), [](const std::string& line) {
+    return line.rfind("scene 0 introduction frame ", 0) == 0;
+  });
+  EXPECT_NE(next, lines.end()) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool ParseArguments(Options& options, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "veltrane");
+  std::vector<const char*> argv;
+  for (const auto& argument : arguments) argv.push_back(argument.c_str());
+  return options.Parse(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(Options, NoFlagsKeepTheDefaults) {
+  Options options;
+  ASSERT_TRUE(ParseArguments(options, {}));
+  EXPECT_EQ(options.frames, -1);
+  EXPECT_EQ(options.scene, 0u);
+  EXPECT_EQ(options.autoplay, Options::Autoplay::kOff);
+  EXPECT_FALSE(options.seeded);
+  EXPECT_TRUE(options.data_dir.empty());
+  EXPECT_TRUE(options.settings_file.empty());
+}
+
+TEST(Options, ReadsEveryFlag) {
+  Options options;
+  ASSERT_TRUE(ParseArguments(
+      options, {"--data", "/tmp/d", "--seed=42", "--fixed-clock", "--uncapped", "--frames", "60",
+                "--scene=9", "--autoplay=quit", "--record", "r.txt", "--input=i.txt",
+                "--screenshot", "30:a.png", "--screenshot=0:b:c.png", "--record-audio", "m.wav",
+                "--mute", "--fullscreen", "--list-parameters", "--trace", "--settings", "s.xml",
+                "--help"}));
+  EXPECT_EQ(options.data_dir, "/tmp/d");
+  EXPECT_TRUE(options.seeded);
+  EXPECT_EQ(options.seed, 42u);
+  EXPECT_TRUE(options.fixed_clock);
+  EXPECT_TRUE(options.uncapped);
+  EXPECT_EQ(options.frames, 60);
+  EXPECT_EQ(options.scene, 9u);
+  EXPECT_EQ(options.autoplay, Options::Autoplay::kQuit);
+  EXPECT_EQ(options.record_file, "r.txt");
+  EXPECT_EQ(options.input_file, "i.txt");
+  const std::vector<std::pair<long long, std::string>> shots = {{30, "a.png"}, {0, "b:c.png"}};
+  EXPECT_EQ(options.screenshots, shots);
+  EXPECT_EQ(options.record_audio_file, "m.wav");
+  EXPECT_TRUE(options.mute);
+  EXPECT_TRUE(options.fullscreen);
+  EXPECT_TRUE(options.list_parameters);
+  EXPECT_TRUE(options.trace);
+  EXPECT_EQ(options.settings_file, "s.xml");
+  EXPECT_TRUE(options.help);
+}
+
+TEST(Options, PlainAutoplayPlaysAgain) {
+  Options options;
+  ASSERT_TRUE(ParseArguments(options, {"--autoplay"}));
+  EXPECT_EQ(options.autoplay, Options::Autoplay::kPlayAgain);
+}
+
+TEST(Options, RejectsUnknownFlagsAndBadValues) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},
+      {"bogus"},
+      {"-h"},
+      {"--seed"},
+      {"--seed", "-1"},
+      {"--seed", "4294967296"},
+      {"--seed", "12x"},
+      {"--frames", "0"},
+      {"--frames", "ten"},
+      {"--frames", "+5"},
+      {"--scene", "10"},
+      {"--scene", ""},
+      {"--autoplay=yes"},
+      {"--screenshot", "30"},
+      {"--screenshot", "x:a.png"},
+      {"--screenshot", "30:"},
+      {"--screenshot", "-1:a.png"},
+      {"--data"},
+      {"--data="},
+      {"--input"},
+      {"--trace=1"},
+      {"--mute=no"},
+  };
+  for (const auto& arguments : cases) {
+    Options options;
+    std::string shown;
+    for (const auto& argument : arguments) shown += argument + " ";
+    EXPECT_FALSE(ParseArguments(options, arguments)) << shown;
+    EXPECT_EQ(options.GetError().rfind("veltrane: ", 0), 0u) << shown;
+    EXPECT_EQ(options.GetError().find('\n'), std::string::npos) << shown;
+  }
+}
+
+TEST(Options, ErrorNamesTheUnknownFlag) {
+  Options options;
+  EXPECT_FALSE(ParseArguments(options, {"--fixed-clock", "--wobble"}));
+  EXPECT_NE(options.GetError().find("--wobble"), std::string::npos);
+}
+
+}  // namespace
