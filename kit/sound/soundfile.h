@@ -1,0 +1,42 @@
+#pragma once
+// A sound file read through libsndfile a chunk at a time, split into a left and a right
+// channel: a mono file gives its one channel (right stays empty), a file of more than two
+// channels gives its first two.
+//
+//   std::string error;
+//   auto file = SoundFile::open("/data/hit.wav", error);
+//   std::vector<short> left, right;
+//   while (file->read(4096, left, right) > 0) { ... }
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sndfile.h>
+
+class SoundFile {
+ public:
+  // Null, with the reason in `error`, when the file is missing, unreadable or holds no audio.
+  static std::unique_ptr<SoundFile> open(const std::string& path, std::string& error);
+  ~SoundFile();
+  SoundFile(const SoundFile&) = delete;
+  SoundFile& operator=(const SoundFile&) = delete;
+
+  long long frames() const { return frames_; }
+  int rate() const { return rate_; }
+  bool mono() const { return channels_ == 1; }
+
+  // Reads up to `count` frames from the current place; the vectors get exactly the frames
+  // read (0 at the end of the file).
+  long long read(long long count, std::vector<short>& left, std::vector<short>& right);
+  bool seek(long long frame);
+
+ private:
+  SoundFile(SNDFILE* file, const SF_INFO& info);
+
+  SNDFILE* file_;
+  long long frames_;
+  int rate_;
+  int channels_;
+  std::vector<short> interleaved_;
+};

@@ -1,0 +1,32 @@
+#include "kit/sound/soundrecorder.h"
+
+#include "kit/sound/sounddevice.h"
+
+SoundRecorder::~SoundRecorder() { close(); }
+
+bool SoundRecorder::open(const std::string& path, std::string& error) {
+  close();
+  SF_INFO info{};
+  info.samplerate = SoundDevice::kRate;
+  info.channels = 2;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  file_ = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file_) {
+    error = sf_strerror(nullptr);
+    return false;
+  }
+  // Loud mixes clip instead of wrapping round.
+  sf_command(file_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  sf_command(file_, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
+  return true;
+}
+
+void SoundRecorder::write(const std::vector<float>& stereo, int frames) {
+  if (file_) sf_writef_float(file_, stereo.data(), frames);
+}
+
+void SoundRecorder::close() {
+  if (!file_) return;
+  sf_close(file_);
+  file_ = nullptr;
+}

@@ -1,0 +1,139 @@
+#include "kit/sound/soundsystem.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "kit/sound/buffervoice.h"
+#include "kit/sound/ofsoundplayer.h"
+#include "kit/sound/sounddata.h"
+#include "kit/sound/soundfile.h"
+#include "kit/sound/silentvoice.h"
+#include "kit/sound/streamvoice.h"
+
+namespace {
+
+void tellCannotLoad(const std::string& path, const std::string& reason) {
+  std::cerr << "cannot load sound \"" << path << "\": " << reason << '\n';
+}
+
+}  // namespace
+
+SoundSystem& SoundSystem::get() {
+  // Never destroyed: players that outlive static destruction still find it. The output
+  // itself is closed by ofSoundShutdown, or at exit.
+  static SoundSystem* system = new SoundSystem;
+  return *system;
+}
+
+void SoundSystem::setDeviceName(const std::string& name) { deviceName_ = name; }
+
+void SoundSystem::setMute(bool mute) {
+  muted_ = mute;
+  device_.setGain(mute ? 0.0f : 1.0f);
+}
+
+void SoundSystem::recordTo(const std::string& path) {
+  if (opened_) {
+    std::cerr << "cannot record sound to \"" << path << "\": sound was already playing\n";
+    return;
+  }
+  recordPath_ = path;
+  open();
+}
+
+void SoundSystem::open() {
+  if (opened_) return;
+  opened_ = true;
+  if (!exitHooked_) {
+    exitHooked_ = true;
+    std::atexit([] { SoundSystem::get().shutdown(); });
+  }
+  if (!recordPath_.empty()) {
+    std::string error;
+    if (!device_.openLoopback()) {
+      std::cerr << "cannot record sound to \"" << recordPath_ << "\": OpenAL has no loopback device\n";
+    } else if (!recorder_.open(recordPath_, error)) {
+      std::cerr << "cannot record sound to \"" << recordPath_ << "\": " << error << '\n';
+      device_.close();
+    }
+  }
+  if (!device_.isOpen() && !device_.openPlayback(deviceName_)) {
+    std::cerr << "no audio device: running without sound\n";
+  }
+  device_.setGain(muted_ ? 0.0f : 1.0f);
+}
+
+std::optional<SoundAsset> SoundSystem::load(const std::string& path, bool stream) {
+  open();
+  if (!stream) {
+    auto found = decoded_.find(path);
+    if (found != decoded_.end()) return found->second;
+  }
+  std::string error;
+  std::unique_ptr<SoundFile> file = SoundFile::open(path, error);
+  if (!file) {
+    tellCannotLoad(path, error);
+    return std::nullopt;
+  }
+  SoundAsset asset{path, stream, file->mono(), file->frames(), file->rate(), nullptr};
+  if (stream || !device_.isOpen()) return asset;
+  asset.data = SoundData::decode(*file);
+  if (!asset.data) {
+    tellCannotLoad(path, "OpenAL refused its buffers");
+    return std::nullopt;
+  }
+  asset.frames = asset.data->frames();
+  decoded_.emplace(path, asset);
+  return asset;
+}
+
+std::unique_ptr<SoundVoice> SoundSystem::newVoice(const SoundAsset& asset) {
+  if (device_.isOpen()) {
+    if (asset.stream) {
+      std::string error;
+      std::unique_ptr<SoundFile> file = SoundFile::open(asset.path, error);
+      if (!file) {
+        tellCannotLoad(asset.path, error);
+        return std::make_unique<SilentVoice>(asset.frames, asset.rate, updates_);
+      }
+      auto voice = std::make_unique<StreamVoice>(std::move(file), streamer_);
+      if (voice->valid()) return voice;
+    } else if (asset.data) {
+      auto voice = std::make_unique<BufferVoice>(asset.data, asset.mono);
+      if (voice->valid()) return voice;
+    }
+    if (!toldOutOfVoices_) {
+      toldOutOfVoices_ = true;
+      std::cerr << "out of sound voices: some sounds are silent\n";
+    }
+  }
+  return std::make_unique<SilentVoice>(asset.frames, asset.rate, updates_);
+}
+
+void SoundSystem::attach(ofSoundPlayer* player) { players_.insert(player); }
+
+void SoundSystem::detach(ofSoundPlayer* player) { players_.erase(player); }
+
+void SoundSystem::update() {
+  ++updates_;
+  if (!device_.isLoopback()) return;
+  // Streams started this frame are primed before the mix, so they start on this frame.
+  streamer_.sync();
+  device_.render(mix_, kFramesPerUpdate);
+  recorder_.write(mix_, kFramesPerUpdate);
+}
+
+void SoundSystem::shutdown() {
+  const std::vector<ofSoundPlayer*> players(players_.begin(), players_.end());
+  for (ofSoundPlayer* player : players) player->unloadSound();
+  players_.clear();
+  streamer_.stop();
+  decoded_.clear();
+  recorder_.close();
+  device_.close();
+  recordPath_.clear();
+  opened_ = false;
+  toldOutOfVoices_ = false;
+}
+
+int SoundSystem::latencyFrames() const { return device_.latencyFrames(); }

@@ -1,0 +1,109 @@
+#include "soundfixtures.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <sndfile.h>
+#include <unistd.h>
+
+#include "kit/sound/sound.h"
+
+namespace soundtest {
+
+std::string freshFolder(const std::string& name) {
+  // The process id keeps runs from different build folders apart.
+  const std::filesystem::path folder =
+      std::filesystem::path(testing::TempDir()) / ("kit_sound_" + std::to_string(::getpid()) + "_" + name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
+namespace {
+
+void writeSamples(const std::string& path, const std::vector<short>& interleaved, int channels) {
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = channels;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) throw std::runtime_error("cannot write " + path);
+  sf_writef_short(file, interleaved.data(), static_cast<sf_count_t>(interleaved.size() / channels));
+  sf_close(file);
+}
+
+short sample(double value) { return static_cast<short>(std::lround(value * 32767.0)); }
+
+}  // namespace
+
+void writeTone(const std::string& path, long long frames, double frequency, double amplitude,
+               int channels) {
+  std::vector<short> interleaved;
+  for (long long i = 0; i < frames; ++i) {
+    const double value = amplitude * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / kRate);
+    for (int c = 0; c < channels; ++c) interleaved.push_back(sample(c == 1 ? value / 2.0 : value));
+  }
+  writeSamples(path, interleaved, channels);
+}
+
+void writeClick(const std::string& path, double amplitude) {
+  std::vector<short> samples;
+  const int frames = kRate / 20;
+  for (int i = 0; i < frames; ++i) {
+    const double fade = 1.0 - static_cast<double>(i) / frames;
+    samples.push_back(sample(amplitude * fade * std::sin(2.0 * M_PI * 1000.0 * i / kRate)));
+  }
+  writeSamples(path, samples, 1);
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+double Recording::rms(int channel, long long first, long long count) const {
+  double sum = 0.0;
+  for (long long i = first; i < first + count; ++i) sum += static_cast<double>(at(i, channel)) * at(i, channel);
+  return std::sqrt(sum / static_cast<double>(count));
+}
+
+double Recording::peak(long long first, long long count) const {
+  double most = 0.0;
+  for (long long i = first; i < first + count; ++i) {
+    for (int c = 0; c < channels; ++c) most = std::max(most, std::fabs(static_cast<double>(at(i, c))));
+  }
+  return most;
+}
+
+Recording readRecording(const std::string& path) {
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  Recording recording;
+  if (!file) return recording;
+  recording.channels = info.channels;
+  recording.rate = info.samplerate;
+  recording.frames = info.frames;
+  recording.samples.resize(static_cast<size_t>(info.frames * info.channels));
+  sf_readf_float(file, recording.samples.data(), info.frames);
+  sf_close(file);
+  return recording;
+}
+
+void SoundTest::SetUp() {
+  std::string name = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+  name += std::string("_") + testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  folder_ = freshFolder(name);
+}
+
+void SoundTest::TearDown() {
+  ofSoundShutdown();
+  ofSoundSetDeviceName("");
+  ofSoundSetMute(false);
+  std::filesystem::remove_all(folder_);
+}
+
+}  // namespace soundtest
