@@ -7,6 +7,7 @@
 #include "app/transition.h"
 #include "parameters/constants.h"
 #include "parameters/settingspanels.h"
+#include "scenes/scene1/scene1.h"
 #include "sound/music.h"
 #include "sound/soundtrack.h"
 
@@ -28,7 +29,7 @@ std::vector<SceneFactory> GameScenes() {
   return {
       Placeholder(0),
       Card(Interlude1::StoryText(), "scene1", 0),
-      Placeholder(2),
+      Scene1::Create,
       Card("Part I: Ten Opponents", "scene3", 2),
       Placeholder(4),
       Card("Part II: Practice", "scene2", 2),
