@@ -1,0 +1,80 @@
+#include "tools/assetgen/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace assetgen {
+
+Canvas::Canvas(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0.0f) {}
+
+void Canvas::BlendPixel(std::size_t index, const Colour& colour, float coverage, Blend blend) {
+  float alpha = std::clamp(colour.a * coverage, 0.0f, 1.0f);
+  if (alpha <= 0) return;
+  float* p = &pixels_[index];
+  if (blend == Blend::kMultiply) {
+    // Pigment on paper: each channel is filtered by the colour, scaled in by alpha.
+    p[0] *= 1 - alpha + alpha * colour.r;
+    p[1] *= 1 - alpha + alpha * colour.g;
+    p[2] *= 1 - alpha + alpha * colour.b;
+    return;
+  }
+  float keep = 1 - alpha;
+  p[0] = colour.r * alpha + p[0] * keep;
+  p[1] = colour.g * alpha + p[1] * keep;
+  p[2] = colour.b * alpha + p[2] * keep;
+  p[3] = alpha + p[3] * keep;
+}
+
+void Canvas::Paint(const Mask& mask, const Colour& colour, Blend blend) {
+  PaintShaded(mask, [&colour](int, int) { return colour; }, blend);
+}
+
+void Canvas::PaintShaded(const Mask& mask, const Shader& shader, Blend blend) {
+  int x0 = std::max(0, mask.X0()), y0 = std::max(0, mask.Y0());
+  int x1 = std::min(width_, mask.X0() + mask.Width()), y1 = std::min(height_, mask.Y0() + mask.Height());
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      float coverage = mask.Local(x - mask.X0(), y - mask.Y0());
+      if (coverage > 0) BlendPixel((static_cast<std::size_t>(y) * width_ + x) * 4, shader(x, y), coverage, blend);
+    }
+}
+
+void Canvas::Shade(const Shader& shader, Blend blend) {
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) BlendPixel((static_cast<std::size_t>(y) * width_ + x) * 4, shader(x, y), 1, blend);
+}
+
+std::vector<std::uint8_t> Canvas::Rgba8(const Colour& matte) const {
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  std::vector<std::uint8_t> bytes(pixels_.size());
+  for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+    std::uint8_t alpha = byte(pixels_[i + 3]);
+    if (alpha == 0) {
+      bytes[i] = byte(matte.r);
+      bytes[i + 1] = byte(matte.g);
+      bytes[i + 2] = byte(matte.b);
+      bytes[i + 3] = 0;
+      continue;
+    }
+    float a = pixels_[i + 3];
+    for (int c = 0; c < 3; ++c) bytes[i + c] = byte(pixels_[i + c] / a);
+    bytes[i + 3] = alpha;
+  }
+  return bytes;
+}
+
+bool Canvas::Save(const std::string& file, const Colour& matte) const {
+  std::vector<std::uint8_t> bytes = Rgba8(matte);
+  if (!stbi_write_png(file.c_str(), width_, height_, 4, bytes.data(), width_ * 4)) {
+    std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace assetgen

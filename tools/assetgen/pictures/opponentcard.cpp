@@ -1,0 +1,120 @@
+#include "tools/assetgen/pictures/opponentcard.h"
+
+#include <algorithm>
+#include <string>
+
+#include "tools/assetgen/brush.h"
+#include "tools/assetgen/font.h"
+#include "tools/assetgen/lettering.h"
+#include "tools/assetgen/paper.h"
+#include "tools/assetgen/pictures/opponentmotif.h"
+#include "tools/assetgen/pictures/palette.h"
+#include "tools/assetgen/pictures/sketch.h"
+#include "tools/assetgen/valuenoise.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 640;
+// The card is read as two flaps hinged on this line.
+constexpr float kSplit = 320;
+constexpr Vec2 kTileCorner{22, 18};
+constexpr Vec2 kTileSize{980, 608};
+constexpr float kTileRound = 30;
+constexpr Vec2 kNumberCentre{270, 322};
+constexpr float kNumberHeight = 420;
+constexpr Vec2 kMotifCentre{748, 292};
+constexpr Vec2 kWordBaseline{574, 562};
+
+const char* const kRuleWords[10] = {"gravity", "time", "racquets", "cards", "glass",
+                                    "late", "blank", "study", "score", "you"};
+
+Path RoundedRectangle(Vec2 corner, Vec2 size, float round) {
+  Path path;
+  Vec2 far = corner + size;
+  path.MoveTo({corner.x + round, corner.y});
+  path.LineTo({far.x - round, corner.y});
+  path.QuadTo({far.x, corner.y}, {far.x, corner.y + round});
+  path.LineTo({far.x, far.y - round});
+  path.QuadTo(far, {far.x - round, far.y});
+  path.LineTo({corner.x + round, far.y});
+  path.QuadTo({corner.x, far.y}, {corner.x, far.y - round});
+  path.LineTo({corner.x, corner.y + round});
+  path.QuadTo(corner, {corner.x + round, corner.y});
+  return path;
+}
+
+// The tile is the same on every card, so any two halves join.
+void PaintTile(Canvas& canvas, const Colour& face) {
+  Paper paper(400, {0.05f, 0.045f, 0.12f, 220}, kWidth, kHeight);
+  const Colour surround = palette::kInk.Scaled(0.8f);
+  canvas.Shade([&](int x, int y) { return surround.Scaled(paper.Tone(x, y)); });
+  ValueNoise wobble(401);
+  Path tile = RoundedRectangle(kTileCorner, kTileSize, kTileRound).Wobbled(wobble, 1.2f, 6);
+  canvas.PaintShaded(sketch::Cover(canvas, tile), [&](int x, int y) {
+    // Each flap is lit from above: bright at its top edge, in shadow under the hinge.
+    float light = y < kSplit ? 1.05f - 0.09f * (y - kTileCorner.y) / (kSplit - kTileCorner.y)
+                             : 0.99f - 0.07f * (y - kSplit) / (kTileCorner.y + kTileSize.y - kSplit);
+    return face.Scaled(light * paper.Tone(x, y));
+  });
+  paper.Fibres(canvas, face);
+  Brush edge({palette::kInk.WithAlpha(0.8f), 2.6f, 0.6f, 90, 0.6f, 0.25f}, 402);
+  edge.Outline(canvas, tile);
+}
+
+// The gap between the two flaps cuts through everything on the card, as on a real display.
+void PaintHinge(Canvas& canvas) {
+  sketch::Fill(canvas, Path::Rectangle({0, kSplit - 2.5f}, {static_cast<float>(kWidth), 5}), palette::kInk.Scaled(0.7f));
+  Brush hinge_light({palette::kPaper.WithAlpha(0.25f), 1.4f, 0.4f, 90, 0.8f}, 403);
+  hinge_light.Line(canvas, {kTileCorner.x + 6, kSplit + 4}, {kTileCorner.x + kTileSize.x - 6, kSplit + 4});
+  for (float x : {kTileCorner.x + 2, kTileCorner.x + kTileSize.x - 2}) {
+    sketch::Disc(canvas, {x, kSplit}, 11, palette::kInk.Scaled(0.6f));
+    sketch::Disc(canvas, {x, kSplit}, 5, palette::kGraphite);
+  }
+}
+
+void PaintNumber(Canvas& canvas, int opponent, const Colour& colour, const Colour& relief) {
+  auto strokes = Lettering::Set(std::to_string(opponent), kNumberCentre, kNumberHeight, 0.08f);
+  Brush::Style style{relief.WithAlpha(0.9f), 46, 2.5f, 140, 0.4f, 0.15f};
+  style.nib = 0.5f;
+  style.nib_angle = -0.8f;
+  Brush shadow(style, 410 + opponent);
+  for (const auto& stroke : strokes) {
+    std::vector<Vec2> moved;
+    for (Vec2 p : stroke) moved.push_back(p + Vec2{8, 7});
+    shadow.Draw(canvas, moved);
+  }
+  style.ink = colour;
+  style.dryness = 0.1f;
+  Brush ink(style, 420 + opponent);
+  for (const auto& stroke : strokes) ink.Draw(canvas, stroke);
+}
+
+void PaintWord(Canvas& canvas, int opponent, const Font& font, const Colour& colour) {
+  if (!font.IsLoaded()) return;
+  ValueNoise wobble(430 + opponent);
+  Path word = font.Outline(kRuleWords[opponent], kWordBaseline, 46).Wobbled(wobble, 0.8f, 3);
+  sketch::Fill(canvas, word, colour);
+  Brush rule({colour.WithAlpha(0.8f), 2.4f, 0.8f, 60, 0.3f, 0.3f}, 440 + opponent);
+  float end = kWordBaseline.x + font.Advance(kRuleWords[opponent], 46);
+  rule.Line(canvas, {kWordBaseline.x - 4, kWordBaseline.y + 14}, {end + 10, kWordBaseline.y + 12});
+}
+
+}  // namespace
+
+Canvas PaintOpponentCard(int opponent) {
+  Canvas canvas(kWidth, kHeight);
+  // The score itself is written the other way round: ink tile, coloured number.
+  const bool inverted = opponent == 8;
+  const Colour face = inverted ? palette::kInk.Scaled(1.25f) : palette::kOpponents;
+  const Colour number = inverted ? palette::kOpponents : palette::kInk;
+  PaintTile(canvas, face);
+  PaintNumber(canvas, opponent, number, inverted ? palette::kInk.Scaled(0.6f) : palette::kPaper);
+  Font font("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf");
+  PaintOpponentMotif(canvas, opponent, kMotifCentre, inverted, font);
+  PaintWord(canvas, opponent, font, inverted ? palette::kOpponents : palette::kPaper);
+  PaintHinge(canvas);
+  return canvas;
+}
+
+}  // namespace assetgen
