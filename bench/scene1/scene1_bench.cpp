@@ -1,0 +1,161 @@
+// The first match through the real frame loop, under a display (xvfb-run),
+// with the bot playing as in `veltrane --scene 2 --autoplay --fixed-clock
+// --uncapped --seed 1`:
+//  - a match frame (the application's update and draw) against an empty
+//    frame of the same loop in the same run (counter ratio_to_empty_frame);
+//  - the bot's whole match, slot 2 until the page turns to slot 3, frame by
+//    frame: the frames it took, the median, 99th percentile and longest frame
+//    time (a 60 Hz frame has 16.7 ms) and how many frames went over 16.7 ms;
+//    beside them the processor time of the main thread (the game and the
+//    submission of its drawing) and of the whole process (with the software
+//    renderer's threads), which tell the game's share of a slow frame from
+//    the renderer's.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "app/veltrane.h"
+#include "kit/app/ofmainloop.h"
+#include "kit/of.h"
+#include "parameters/constants.h"
+
+namespace {
+
+constexpr unsigned kMatchSlot = 2;
+constexpr double kFrameBudget = 1.0 / 60;
+
+bool OpenWindow(benchmark::State& state) {
+  ofRunOptions options;
+  options.fixedClock = true;
+  options.uncapped = true;
+  ofSetRunOptions(options);
+  ofSetDataPathRoot(VELTRANE_DATA_DIR);
+  ofSoundSetMute(true);
+  ofAppGlutWindow window;
+  window.setDisplayString("rgba double depth alpha samples>=4");
+  if (ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW)) return true;
+  state.SkipWithError("no display: run under xvfb-run");
+  return false;
+}
+
+double TimeFrame(ofMainLoop& loop) {
+  const auto start = std::chrono::steady_clock::now();
+  loop.frame();
+  glFinish();  // the GPU's share of the frame counts too
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double MainThreadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double ProcessSeconds() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, size_t(double(values.size()) * fraction))];
+}
+
+Veltrane* NewMatch() {
+  ofSeedRandom(1);
+  Veltrane::Config config;
+  config.first_slot = kMatchSlot;
+  return new Veltrane(config);
+}
+
+// The game, or nothing at all for the empty frames in between.
+class MatchOrNothing : public ofBaseApp {
+ public:
+  explicit MatchOrNothing(Veltrane* game) : game(game) {}
+  void setup() override { game->setup(); }
+  void update() override {
+    if (!empty) game->update();
+  }
+  void draw() override {
+    if (!empty) game->draw();
+  }
+
+  bool empty = false;
+
+ private:
+  std::unique_ptr<Veltrane> game;
+};
+
+void MatchFrameAgainstEmptyFrame(benchmark::State& state) {
+  if (!OpenWindow(state)) return;
+  Veltrane* game = NewMatch();
+  Autoplay bot(*game, true);
+  auto* app = new MatchOrNothing(game);
+  ofMainLoop loop(app);
+  loop.start();
+  // Past the opening lines and the serve: the rally is on.
+  for (int i = 0; i < 900; ++i) loop.frame();
+  double empty = 0, match = 0;
+  for (auto _ : state) {
+    app->empty = true;
+    empty += TimeFrame(loop);
+    app->empty = false;
+    const double seconds = TimeFrame(loop);
+    match += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["ratio_to_empty_frame"] = match / empty;
+  state.counters["empty_frame_ms"] = empty / double(state.iterations()) * 1000;
+  state.counters["draw_calls_per_frame"] = ofGetDrawCallCount();
+  loop.finish();
+}
+
+void BotMatchFrameTimes(benchmark::State& state) {
+  if (!OpenWindow(state)) return;
+  constexpr size_t kMaxFrames = 60 * 60 * 5;
+  for (auto _ : state) {
+    Veltrane* game = NewMatch();
+    Autoplay bot(*game, true);
+    ofMainLoop loop(game);
+    loop.start();
+    std::vector<double> frame_times;
+    std::vector<double> main_thread_times;
+    const double process_start = ProcessSeconds();
+    while (game->GetSceneIndex() == kMatchSlot && frame_times.size() < kMaxFrames) {
+      const double main_thread_start = MainThreadSeconds();
+      frame_times.push_back(TimeFrame(loop));
+      main_thread_times.push_back(MainThreadSeconds() - main_thread_start);
+    }
+    const double process_seconds = ProcessSeconds() - process_start;
+    const bool finished = game->GetSceneIndex() != kMatchSlot;
+    loop.finish();
+    if (!finished) state.SkipWithError("the bot did not finish the match");
+    const double frames = double(frame_times.size());
+    const double p99 = Percentile(frame_times, 0.99);
+    state.SetIterationTime(p99);
+    state.counters["frames"] = frames;
+    state.counters["median_ms"] = Percentile(frame_times, 0.5) * 1000;
+    state.counters["p99_ms"] = p99 * 1000;
+    state.counters["max_ms"] = Percentile(frame_times, 1) * 1000;
+    state.counters["frames_over_16_7ms"] = double(std::count_if(
+        frame_times.begin(), frame_times.end(), [](double t) { return t > kFrameBudget; }));
+    state.counters["main_thread_cpu_median_ms"] = Percentile(main_thread_times, 0.5) * 1000;
+    state.counters["main_thread_cpu_p99_ms"] = Percentile(main_thread_times, 0.99) * 1000;
+    state.counters["process_cpu_ms_per_frame"] = process_seconds / frames * 1000;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(MatchFrameAgainstEmptyFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BotMatchFrameTimes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
