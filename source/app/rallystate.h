@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "kit/of.h"
 
 // What an onlooker may read of a running rally, in world units (metres, y up,
@@ -23,10 +25,19 @@ class RallyState {
   virtual bool PlayerOnLeft() const = 0;
   // Gravity acting on the ball (m/s^2); rules may bend it.
   virtual ofVec2f Gravity() const = 0;
-  // Whether the opponent's figure is on court to be seen, and the centre of
-  // its racket.
-  virtual bool OpponentShown() const { return false; }
+  // Centre of the opponent's racket; the origin where a scene has no opponent.
   virtual ofVec2f OpponentPosition() const { return ofVec2f(); }
   // Whether a mirror image of the ball is drawn at (-x, y).
   virtual bool BallMirrored() const { return false; }
+
+  struct BallSighting {
+    ofVec2f position;
+    ofVec2f velocity;
+  };
+  // Every ball in play, for scenes that play with many at once; by default
+  // the one ball of HasBall, BallPosition and BallVelocity.
+  virtual std::vector<BallSighting> Balls() const {
+    if (!HasBall()) return {};
+    return {{BallPosition(), BallVelocity()}};
+  }
 };
