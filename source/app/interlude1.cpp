@@ -2,8 +2,8 @@
 
 #include "app/veltrane.h"
 #include "dialogue/fontdialogue.h"
-#include "sound/loopset.h"
 #include "sound/music.h"
+#include "sound/soundtrack.h"
 
 namespace {
 
@@ -81,13 +81,7 @@ void Interlude1::Update() {
   }
   dialogue->Update();
   if (next_scene == kFirstChapterScene && !loops_started) {
-    Music& music = app.GetMusic();
-    LoopSet* loops = music.GetSoundEffect<LoopSet>("opponents");
-    if (loops != nullptr && !loops->IsPlaying()) {
-      loops->SetVolumeTargets({0.1f, 0.5f, 0, 0, 0, 0, 0, 0});
-      music.PlaySoundEffect("opponents");
-      loops_started = true;
-    }
+    loops_started = Soundtrack::StartOpponentLoops(app.GetMusic());
   }
   Controller::Update();
 }

@@ -12,6 +12,9 @@ constexpr std::pair<unsigned, const char*> kSlotTransitions[] = {
 // More than any stretch of the schedule between two transitions.
 constexpr int kMaxFramesToTransition = 32;
 
+// The ten opponents' slot, whose loops the card before it starts.
+constexpr unsigned kOpponentsSlot = 4;
+
 }  // namespace
 
 // The fourth and fifth tree voices play each other's files: the tree people
@@ -68,4 +71,13 @@ void Soundtrack::PrepareForSlot(Music& music, unsigned slot) {
     }
     music.Update();
   }
+  if (slot == kOpponentsSlot) StartOpponentLoops(music);
+}
+
+bool Soundtrack::StartOpponentLoops(Music& music) {
+  LoopSet* loops = music.GetSoundEffect<LoopSet>("opponents");
+  if (loops == nullptr || loops->IsPlaying()) return false;
+  loops->SetVolumeTargets({0.1f, 0.5f, 0, 0, 0, 0, 0, 0});
+  music.PlaySoundEffect("opponents");
+  return true;
 }

@@ -28,6 +28,10 @@ class Soundtrack {
   // in order, and the hand-over that the slot's own trigger causes already
   // done, as if the player had come there. Slot 0 is the schedule's start.
   static void PrepareForSlot(Music& music, unsigned slot);
+  // Starts the ten opponents' loop set at the first opponent's shares, unless
+  // it already plays; the "Part I" card does this, and so does a start at the
+  // opponents themselves. Returns whether it started the loops.
+  static bool StartOpponentLoops(Music& music);
 
  private:
   OfSound title_fade_sound;
