@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -18,10 +17,6 @@ std::string DefaultDataFolder(const char* argv0) {
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) executable = std::filesystem::absolute(argv0, error);
   return (executable.parent_path() / "data").string();
-}
-
-void TraceExit() {
-  std::fprintf(stderr, "exit frame %llu\n", static_cast<unsigned long long>(ofGetFrameNum()));
 }
 
 }  // namespace
@@ -49,10 +44,10 @@ int main(int argc, char** argv) {
   run.recordFile = options.record_file;
   run.inputFile = options.input_file;
   run.fullscreen = options.fullscreen;
+  run.drawOnlyScreenshots = options.no_draw;
   ofSetRunOptions(run);
   if (options.seeded) ofSeedRandom(options.seed);
   ofSetDataPathRoot(options.data_dir.empty() ? DefaultDataFolder(argv[0]) : options.data_dir);
-  ofSoundSetMute(options.mute);
   if (!options.record_audio_file.empty()) ofSoundRecordTo(options.record_audio_file);
   ofAppGlutWindow window;
   window.setDisplayString("rgba double depth alpha samples>=4");
@@ -61,17 +56,21 @@ int main(int argc, char** argv) {
                      options.fullscreen ? OF_FULLSCREEN : OF_WINDOW)) {
     return 1;
   }
-  // The ending quits through the process exit, so the last trace line hangs there.
-  if (options.trace) std::atexit(TraceExit);
-
   Veltrane::Config config;
   config.first_slot = options.scene;
   config.trace = options.trace;
   config.settings_file = options.settings_file;
+  config.mute = options.mute;
   auto* game = new Veltrane(config);
   std::unique_ptr<Autoplay> bot;
   if (options.autoplay != Options::Autoplay::kOff) {
     bot = std::make_unique<Autoplay>(*game, options.autoplay == Options::Autoplay::kPlayAgain);
   }
-  return ofRunApp(game);
+  // Every way out (the frame limit, the window closing, ofExit from the ending
+  // or the pause) comes back here once the loop has torn the game down.
+  const int status = ofRunApp(game);
+  if (options.trace) {
+    std::fprintf(stderr, "exit frame %llu\n", static_cast<unsigned long long>(ofGetFrameNum()));
+  }
+  return status;
 }

@@ -66,3 +66,10 @@ int ofKeyboard::release(SDL_Scancode scancode) {
   held_.erase(it);
   return code;
 }
+
+std::vector<int> ofKeyboard::releaseAll() {
+  std::vector<int> codes;
+  for (const auto& [scancode, code] : held_) codes.push_back(code);
+  held_.clear();
+  return codes;
+}

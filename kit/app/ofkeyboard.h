@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class ofKeyboard {
  public:
@@ -20,6 +21,8 @@ class ofKeyboard {
   int press(SDL_Scancode scancode, SDL_Keycode key, Uint16 modifiers, const std::string& text);
   // The code the press of this key delivered, or -1 when it was not held.
   int release(SDL_Scancode scancode);
+  // The codes of every key held, which count as released from now on.
+  std::vector<int> releaseAll();
   void reset() { held_.clear(); }
 
  private:

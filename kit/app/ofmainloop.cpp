@@ -6,7 +6,6 @@
 #include "kit/app/ofcoreevents.h"
 #include "kit/app/ofeventqueue.h"
 #include "kit/app/ofinputfile.h"
-#include "kit/app/ofkeys.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgl.h"
 #include "kit/graphics/ofgraphics.h"
@@ -26,6 +25,14 @@ std::string takeText() {
     return next.text.text;
   }
   return "";
+}
+
+// How long the sound takes to fade out when the window loses the focus, and back in.
+constexpr float kFocusFadeSeconds = 0.5f;
+
+bool togglesFullscreen(const SDL_Keysym& key) {
+  return key.sym == SDLK_F11 ||
+         ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
 }
 
 int heldButton(Uint32 state) {
@@ -63,6 +70,7 @@ bool ofMainLoop::start() {
   }
   state.exitRequested = false;
   state.exitStatus = 0;
+  gamepad_.open();
   state.pacer.reset();
   state.applySwapInterval();
   ofClockSetFixed(options.fixedClock);
@@ -79,6 +87,12 @@ bool ofMainLoop::frame() {
   long long frameNumber = ofGetFrameNum();
 
   pollWindowEvents();
+  if (paused_) {
+    // The game stands still and the last picture stays on screen.
+    ofSoundUpdate();
+    SDL_Delay(1000 / 60);
+    return !(state.exitRequested || windowClosed_);
+  }
   ofEventQueue& queue = ofGetEventQueue();
   while (replayNext_ < replay_.size() && replay_[replayNext_].frame <= frameNumber) {
     queue.push(replay_[replayNext_++]);
@@ -92,20 +106,22 @@ bool ofMainLoop::frame() {
   ofEvents().update.notify(updateArgs);
   app_->update();
 
-  // Black bars round the letterboxed picture, then the picture's own background.
-  ofRenderTarget whole = state.window->getWholeTarget();
-  ofRenderTarget picture = state.window->getTarget();
-  if (picture.width != whole.width || picture.height != whole.height) {
-    renderer.setWindowTarget(whole);
-    renderer.clear(ofColor::black);
+  if (!options.drawOnlyScreenshots || screenshotDue(frameNumber)) {
+    // Black bars round the letterboxed picture, then the picture's own background.
+    ofRenderTarget whole = state.window->getWholeTarget();
+    ofRenderTarget picture = state.window->getTarget();
+    if (picture.width != whole.width || picture.height != whole.height) {
+      renderer.setWindowTarget(whole);
+      renderer.clear(ofColor::black);
+    }
+    renderer.setWindowTarget(picture);
+    renderer.clear(ofGetStyle().bgColor);
+    ofSetupScreenPerspective(static_cast<float>(state.width), static_cast<float>(state.height));
+    app_->draw();
+    renderer.endFrame();
+    takeScreenshots(frameNumber);
+    state.window->swap();
   }
-  renderer.setWindowTarget(picture);
-  renderer.clear(ofGetStyle().bgColor);
-  ofSetupScreenPerspective(static_cast<float>(state.width), static_cast<float>(state.height));
-  app_->draw();
-  renderer.endFrame();
-  takeScreenshots(frameNumber);
-  state.window->swap();
   ofSoundUpdate();
   ofClockAdvanceFrame();
   ++framesRun_;
@@ -128,10 +144,7 @@ void ofMainLoop::pollWindowEvents() {
         break;
       case SDL_KEYDOWN: {
         std::string text = takeText();  // a repeat's text goes too
-        if (event.key.repeat) break;
-        int code = state.keyboard.press(event.key.keysym.scancode, event.key.keysym.sym,
-                                        event.key.keysym.mod, text);
-        if (code >= 0) queue.push(ofInputEvent::key(code, true));
+        if (!event.key.repeat) handleKeyDown(event.key, text, queue);
         break;
       }
       case SDL_KEYUP: {
@@ -156,10 +169,48 @@ void ofMainLoop::pollWindowEvents() {
                                        down ? OF_MOUSE_PRESSED : OF_MOUSE_RELEASED));
         break;
       }
-      default:
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) followFocus(false, queue);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) followFocus(true, queue);
         break;
+      default: {
+        std::vector<ofInputEvent> keys;
+        gamepad_.handle(event, keys);
+        for (const ofInputEvent& key : keys) queue.push(key);
+        break;
+      }
     }
   }
+}
+
+void ofMainLoop::handleKeyDown(const SDL_KeyboardEvent& key, const std::string& text,
+                               ofEventQueue& queue) {
+  ofAppState& state = ofGetAppState();
+  if (togglesFullscreen(key.keysym)) {
+    state.window->setFullscreen(!state.window->isFullscreen());
+    return;
+  }
+  int code = state.keyboard.press(key.keysym.scancode, key.keysym.sym, key.keysym.mod, text);
+  if (code >= 0) queue.push(ofInputEvent::key(code, true));
+}
+
+void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
+  // Runs made to repeat exactly go on whatever the window manager does with the focus.
+  const ofRunOptions& options = ofGetRunOptions();
+  if (options.fixedClock || options.uncapped || !options.inputFile.empty()) return;
+  if (paused_ == !focused) return;
+  paused_ = !focused;
+  if (paused_) {
+    // Their releases would go to another window: the keys are let go now, and the game
+    // hears it when it resumes.
+    std::vector<ofInputEvent> keys;
+    for (int code : ofGetAppState().keyboard.releaseAll()) {
+      keys.push_back(ofInputEvent::key(code, false));
+    }
+    gamepad_.releaseAll(keys);
+    for (const ofInputEvent& key : keys) queue.push(key);
+  }
+  ofSoundSetMasterGain(paused_ ? 0.0f : 1.0f, kFocusFadeSeconds);
 }
 
 void ofMainLoop::deliver(const ofInputEvent& event) {
@@ -171,7 +222,6 @@ void ofMainLoop::deliver(const ofInputEvent& event) {
     if (event.down) {
       events.keyPressed.notify(args);
       app_->keyPressed(event.code);
-      if (event.code == OF_KEY_ESC) ofGetAppState().exitRequested = true;
     } else {
       events.keyReleased.notify(args);
       app_->keyReleased(event.code);
@@ -204,6 +254,13 @@ void ofMainLoop::deliver(const ofInputEvent& event) {
   }
 }
 
+bool ofMainLoop::screenshotDue(long long frameNumber) const {
+  for (const auto& shot : ofGetRunOptions().screenshots) {
+    if (shot.first == frameNumber) return true;
+  }
+  return false;
+}
+
 void ofMainLoop::takeScreenshots(long long frameNumber) {
   for (const auto& [frame, file] : ofGetRunOptions().screenshots) {
     if (frame != frameNumber) continue;
@@ -233,6 +290,8 @@ int ofMainLoop::finish() {
   app_ = nullptr;
   record_.close();
   ofGetEventQueue().clear();
+  gamepad_.close();
+  paused_ = false;
   ofSoundShutdown();
   state.closeWindow();
   return status_;

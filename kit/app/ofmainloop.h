@@ -8,9 +8,12 @@
 //   int status = loop.finish();
 
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "kit/app/ofbaseapp.h"
+#include "kit/app/ofeventqueue.h"
+#include "kit/app/ofgamepad.h"
 #include "kit/app/ofinputevent.h"
 
 class ofMainLoop {
@@ -24,7 +27,8 @@ class ofMainLoop {
   // (status 2, nothing run) when the input file cannot be replayed or no window is open
   // (status 1).
   bool start();
-  // One frame; false when the loop should end.
+  // One frame; false when the loop should end. While the window is out of focus a frame
+  // only waits 1/60 s and steps the sound's fade (see followFocus).
   bool frame();
   // exit() (when started), deletes the app, shuts the sound down, closes the window;
   // returns the exit status.
@@ -32,13 +36,20 @@ class ofMainLoop {
 
  private:
   void pollWindowEvents();
+  void handleKeyDown(const SDL_KeyboardEvent& key, const std::string& text, ofEventQueue& queue);
+  // Losing the focus pauses the game: keys held are let go, nothing more reaches the app
+  // and the sound fades out; regaining it resumes and fades the sound back in.
+  void followFocus(bool focused, ofEventQueue& queue);
   void deliver(const ofInputEvent& event);
+  bool screenshotDue(long long frameNumber) const;
   void takeScreenshots(long long frameNumber);
 
   ofBaseApp* app_;
   bool started_ = false;
   bool finished_ = false;
   bool windowClosed_ = false;
+  bool paused_ = false;
+  ofGamepad gamepad_;
   int status_ = 0;
   long long framesRun_ = 0;
   std::vector<ofInputEvent> replay_;

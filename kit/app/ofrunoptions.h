@@ -28,6 +28,9 @@ struct ofRunOptions {
   std::string inputFile;
   // Desktop full screen, whatever mode ofSetupOpenGL gets.
   bool fullscreen = false;
+  // Draws only the frames a screenshot needs: long test runs play the same game
+  // without paying for pictures nobody looks at.
+  bool drawOnlyScreenshots = false;
 };
 
 void ofSetRunOptions(const ofRunOptions& options);

@@ -89,7 +89,12 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
 }
 
 ofWindow::ofWindow(SDL_Window* window, SDL_GLContext context, int width, int height)
-    : window_(window), context_(context), width_(width), height_(height) {}
+    : window_(window),
+      context_(context),
+      width_(width),
+      height_(height),
+      windowedWidth_(width),
+      windowedHeight_(height) {}
 
 ofWindow::~ofWindow() {
   SDL_GL_DeleteContext(context_);
@@ -102,6 +107,23 @@ void ofWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, 
 void ofWindow::setSwapInterval(int interval) { SDL_GL_SetSwapInterval(interval); }
 
 void ofWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+void ofWindow::setFullscreen(bool fullscreen) {
+  if (fullscreen == isFullscreen()) return;
+  if (fullscreen) {
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowBordered(window_, SDL_TRUE);  // a window opened full screen has no border
+  SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool ofWindow::isFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 ofRenderTarget ofWindow::getWholeTarget() const {
   ofRenderTarget target;

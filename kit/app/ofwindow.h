@@ -31,6 +31,10 @@ class ofWindow {
   void setTitle(const std::string& title);
   void setSwapInterval(int interval);
   void swap();
+  // Desktop full screen, or back to the window's size before (where no window manager
+  // restores it, the kit does). The picture stays letterboxed either way.
+  void setFullscreen(bool fullscreen);
+  bool isFullscreen() const;
 
   // The letterboxed part of the window's drawable, in GL device pixels.
   ofRenderTarget getTarget() const;
@@ -50,4 +54,7 @@ class ofWindow {
   SDL_GLContext context_;
   int width_;
   int height_;
+  // The window's size when it last went full screen.
+  int windowedWidth_;
+  int windowedHeight_;
 };

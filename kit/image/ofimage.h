@@ -1,6 +1,6 @@
 #pragma once
-// A picture: pixels in memory plus their texture. Loading reads PNG (and the other formats
-// stb_image knows) as RGBA from the data folder. A missing or corrupt file prints one line
+// A picture: pixels in memory plus their texture. Loading reads PNG as RGBA from the data
+// folder. A missing, corrupt or oversized file (over 8192 pixels on a side) prints one line
 // on stderr and leaves the image empty; an empty image draws nothing.
 //
 //   ofImage card;

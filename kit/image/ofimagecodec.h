@@ -12,7 +12,8 @@
 
 class ofImageCodec {
  public:
-  // Always RGBA. False with a one-line reason naming the file.
+  // PNG, always as RGBA. False with a one-line reason naming the file (also for pictures
+  // over 8192 pixels on a side).
   static bool load(const std::string& path, ofPixels& pixels, std::string& error);
   // PNG, or BMP, TGA, JPG when the name ends so. False with a one-line reason.
   static bool save(const std::string& path, const ofPixels& pixels, std::string& error);

@@ -18,6 +18,14 @@ void ofSoundUpdate();
 void ofSoundShutdown();
 // No output (listener gain 0) while the players go on as before.
 void ofSoundSetMute(bool mute);
+// The gain of the whole mix (the listener gain, 0 to 1, 1 at start and after a shutdown):
+// goes from where it is to `gain` in a straight line over `seconds`, a step per
+// ofSoundUpdate (60 a second); 0 seconds sets it at once. The mute silences it whatever it
+// is. The frame loop fades it out while the window is out of focus.
+//
+//   ofSoundSetMasterGain(0.0f, 0.5f);   // silent half a second of frames from now
+void ofSoundSetMasterGain(float gain, float seconds = 0.0f);
+float ofSoundGetMasterGain();
 // Records the mix as a 16-bit 44.1 kHz stereo WAV instead of playing it. Call it before the
 // first sound loads.
 void ofSoundRecordTo(const std::string& path);

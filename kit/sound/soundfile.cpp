@@ -1,5 +1,7 @@
 #include "kit/sound/soundfile.h"
 
+#include <algorithm>
+
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string& error) {
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
@@ -23,16 +25,24 @@ SoundFile::SoundFile(SNDFILE* file, const SF_INFO& info)
 SoundFile::~SoundFile() { sf_close(file_); }
 
 long long SoundFile::read(long long count, std::vector<short>& left, std::vector<short>& right) {
-  interleaved_.resize(static_cast<size_t>(count * channels_));
-  const sf_count_t got = sf_readf_short(file_, interleaved_.data(), count);
-  const size_t frames = got > 0 ? static_cast<size_t>(got) : 0;
-  left.resize(frames);
-  right.resize(mono() ? 0 : frames);
-  for (size_t i = 0; i < frames; ++i) {
-    left[i] = interleaved_[i * channels_];
-    if (!mono()) right[i] = interleaved_[i * channels_ + 1];
+  // A piece at a time, so that a file of hundreds of channels (only two of which are kept)
+  // does not need a buffer of hundreds of times the chunk.
+  constexpr long long kPieceSamples = 1 << 16;
+  const long long piece = std::max<long long>(1, kPieceSamples / channels_);
+  left.clear();
+  right.clear();
+  while (count > 0) {
+    const long long want = std::min(count, piece);
+    interleaved_.resize(static_cast<size_t>(want * channels_));
+    const sf_count_t got = sf_readf_short(file_, interleaved_.data(), want);
+    for (sf_count_t i = 0; i < got; ++i) {
+      left.push_back(interleaved_[i * channels_]);
+      if (!mono()) right.push_back(interleaved_[i * channels_ + 1]);
+    }
+    if (got < want) break;
+    count -= got;
   }
-  return static_cast<long long>(frames);
+  return static_cast<long long>(left.size());
 }
 
 bool SoundFile::seek(long long frame) { return sf_seek(file_, frame, SEEK_SET) >= 0; }

@@ -1,5 +1,7 @@
 #include "kit/sound/soundsystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
@@ -29,8 +31,20 @@ void SoundSystem::setDeviceName(const std::string& name) { deviceName_ = name; }
 
 void SoundSystem::setMute(bool mute) {
   muted_ = mute;
-  device_.setGain(mute ? 0.0f : 1.0f);
+  applyGain();
 }
+
+void SoundSystem::setMasterGain(float gain, int updates) {
+  masterTarget_ = std::clamp(gain, 0.0f, 1.0f);
+  if (updates <= 0) {
+    master_ = masterTarget_;
+  } else {
+    masterStep_ = std::abs(masterTarget_ - master_) / static_cast<float>(updates);
+  }
+  applyGain();
+}
+
+void SoundSystem::applyGain() { device_.setGain(muted_ ? 0.0f : master_); }
 
 void SoundSystem::recordTo(const std::string& path) {
   if (opened_) {
@@ -60,7 +74,7 @@ void SoundSystem::open() {
   if (!device_.isOpen() && !device_.openPlayback(deviceName_)) {
     std::cerr << "no audio device: running without sound\n";
   }
-  device_.setGain(muted_ ? 0.0f : 1.0f);
+  applyGain();
 }
 
 std::optional<SoundAsset> SoundSystem::load(const std::string& path, bool stream) {
@@ -116,6 +130,11 @@ void SoundSystem::detach(ofSoundPlayer* player) { players_.erase(player); }
 
 void SoundSystem::update() {
   ++updates_;
+  if (master_ != masterTarget_) {
+    master_ = master_ < masterTarget_ ? std::min(master_ + masterStep_, masterTarget_)
+                                      : std::max(master_ - masterStep_, masterTarget_);
+    applyGain();
+  }
   if (!device_.isLoopback()) return;
   // Streams started this frame are primed before the mix, so they start on this frame.
   streamer_.sync();
@@ -132,6 +151,7 @@ void SoundSystem::shutdown() {
   recorder_.close();
   device_.close();
   recordPath_.clear();
+  master_ = masterTarget_ = 1.0f;
   opened_ = false;
   toldOutOfVoices_ = false;
 }

@@ -39,6 +39,9 @@ class SoundSystem {
   // the muting.
   void setDeviceName(const std::string& name);
   void setMute(bool mute);
+  // The listener gain under the mute, reached in a straight line over `updates` updates.
+  void setMasterGain(float gain, int updates);
+  float masterGain() const { return master_; }
   // Opens the loopback device and the WAV at once, so that every later update is recorded.
   void recordTo(const std::string& path);
 
@@ -58,6 +61,7 @@ class SoundSystem {
 
  private:
   SoundSystem() = default;
+  void applyGain();
 
   SoundDevice device_;
   SoundRecorder recorder_;
@@ -68,6 +72,9 @@ class SoundSystem {
   std::string deviceName_;
   std::string recordPath_;
   long long updates_ = 0;
+  float master_ = 1.0f;
+  float masterTarget_ = 1.0f;
+  float masterStep_ = 0.0f;
   bool opened_ = false;
   bool muted_ = false;
   bool toldOutOfVoices_ = false;

@@ -93,6 +93,8 @@ bool Options::Parse(int argc, const char* const* argv) {
       mute = true;
     } else if (flag == "--fullscreen" && no_value()) {
       fullscreen = true;
+    } else if (flag == "--no-draw" && no_value()) {
+      no_draw = true;
     } else if (flag == "--list-parameters" && no_value()) {
       list_parameters = true;
     } else if (flag == "--trace" && no_value()) {
@@ -130,10 +132,19 @@ std::string Options::Usage() {
          "  --input FILE           replay key and mouse events from FILE\n"
          "  --screenshot FRAME:FILE  save the window at FRAME as a PNG (repeatable)\n"
          "  --record-audio FILE    write the mixed sound as WAV\n"
-         "  --mute                 no sound output\n"
+         "  --mute                 start with no sound output (m turns it on)\n"
          "  --fullscreen           full-screen window\n"
+         "  --no-draw              draw only the frames --screenshot asks for (long test runs)\n"
          "  --list-parameters      print every parameter's name, type and value, then exit\n"
          "  --trace                scene changes and the last frame on standard error\n"
          "  --settings FILE        save and load file of the settings panels\n"
-         "                         (default: settings.xml in the user's settings folder)\n";
+         "                         (default: settings.xml in the user's settings folder)\n"
+         "keys:\n"
+         "  LEFT, RIGHT            move your racket\n"
+         "  Delete                 take the ball out of play\n"
+         "  y, n                   at the end: play again, quit\n"
+         "  `                      show or hide the settings panels\n"
+         "  r, [, ]                restart the scene, previous scene, next scene\n"
+         "  Esc                    pause and ask whether to quit: Enter quits, Esc plays on\n"
+         "  m                      mute or unmute\n";
 }

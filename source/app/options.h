@@ -20,6 +20,7 @@ class Options {
   // or after "=".
   bool Parse(int argc, const char* const* argv);
   const std::string& GetError() const;
+  // The flags and the keys, for --help and after an error.
   static std::string Usage();
 
   bool help = false;
@@ -39,6 +40,8 @@ class Options {
   std::string record_audio_file;
   bool mute = false;
   bool fullscreen = false;
+  // Draw only the frames a screenshot needs.
+  bool no_draw = false;
   bool list_parameters = false;
   bool trace = false;
   // Empty: settings.xml in the user's settings folder.

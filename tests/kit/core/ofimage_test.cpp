@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "kit/image/ofdatapath.h"
 #include "kit/image/ofimage.h"
@@ -76,6 +79,49 @@ TEST_F(ImageFiles, UnwritablePathFailsWithOneLine) {
   EXPECT_FALSE(image.saveImage("no/such/folder/out.png"));
   EXPECT_FALSE(ofImage().saveImage("empty.png"));
   EXPECT_EQ(lines(::testing::internal::GetCapturedStderr()), 2);
+}
+
+// Damage that would let a few bytes ask the decoder for gigabytes, or reach its untidy paths.
+TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
+  ofImage original;
+  original.allocate(3, 2, OF_IMAGE_COLOR_ALPHA);
+  original.setColor(2, 1, ofColor(9, 8, 7));
+  ASSERT_TRUE(original.saveImage("good.png"));
+  std::ifstream in(dir_ / "good.png", std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t idat = 33;  // after the signature and the header chunk
+  ASSERT_EQ(good.substr(idat + 4, 4), "IDAT");
+  auto withWord = [&good](std::size_t at, std::uint32_t value) {
+    std::string bytes = good;
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case refused[] = {
+      {"long.png", withWord(idat, 0x7ffffff0), "past the end"},
+      {"cut.png", good.substr(0, idat + 8), "past the end"},
+      {"wide.png", withWord(16, 9000), "larger than 8192"},
+  };
+  for (const Case& c : refused) {
+    write(c.name, c.bytes);
+    ofImage image;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(image.loadImage(c.name)) << c.name;
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines(error), 1) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  // An empty data chunk carries nothing: the picture is the same without it.
+  std::string empty = good;
+  empty.insert(idat, std::string("\0\0\0\0IDAT\0\0\0\0", 12));
+  write("empty.png", empty);
+  ofImage loaded;
+  ASSERT_TRUE(loaded.loadImage("empty.png"));
+  EXPECT_EQ(loaded.getColor(2, 1), ofColor(9, 8, 7));
 }
 
 TEST(Image, CropTakesThePartAndClipsAtTheEdges) {

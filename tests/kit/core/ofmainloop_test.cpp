@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "kit/app/ofappstate.h"
+#include "kit/app/ofmainloop.h"
 #include "kit/image/ofimagecodec.h"
 #include "kit/of.h"
 
@@ -73,10 +75,10 @@ class FrameLoop : public ::testing::Test {
   }
 
   // Opens the window with the options set up so far; false skips the test.
-  bool open() {
+  bool open(int width = 256, int height = 160) {
     ofSetRunOptions(options_);
     ofAppGlutWindow window;
-    return ofSetupOpenGL(&window, 256, 160, OF_WINDOW);
+    return ofSetupOpenGL(&window, width, height, OF_WINDOW);
   }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
@@ -92,6 +94,52 @@ class FrameLoop : public ::testing::Test {
   ofRunOptions options_;
   Journal journal_;
 };
+
+void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+SDL_Event keyDown(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE) {
+  SDL_Event event{};
+  event.key.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.mod = modifiers;
+  return event;
+}
+
+// Marks the window events a test makes: other tests' windows on the same display move the
+// real focus about, and only the test's own focus changes may count.
+constexpr Sint32 kTestsOwn = 0x5eed;
+
+SDL_Event windowEvent(Uint8 what) {
+  SDL_Event event{};
+  event.window.type = SDL_WINDOWEVENT;
+  event.window.event = what;
+  event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  event.window.data1 = kTestsOwn;
+  return event;
+}
+
+int OnlyTheTestsFocusChanges(void*, SDL_Event* event) {
+  if (event->type != SDL_WINDOWEVENT) return 1;
+  const Uint8 what = event->window.event;
+  return (what != SDL_WINDOWEVENT_FOCUS_LOST && what != SDL_WINDOWEVENT_FOCUS_GAINED) ||
+         event->window.data1 == kTestsOwn;
+}
+
+SDL_Event mousePress(int x, int y) {
+  SDL_Event event{};
+  event.button.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = SDL_PRESSED;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
+bool has(const Journal& journal, const std::string& line) {
+  return std::find(journal.begin(), journal.end(), line) != journal.end();
+}
 
 #define OPEN_OR_SKIP() \
   if (!open()) GTEST_SKIP() << "no display: run under xvfb-run"
@@ -121,11 +169,13 @@ TEST_F(FrameLoop, ExitEndsTheLoopAfterTheCurrentFrameWithItsStatus) {
                                "deleted"}));
 }
 
-TEST_F(FrameLoop, EscapeEndsTheLoop) {
+TEST_F(FrameLoop, EscapeIsAKeyLikeAnyOther) {
+  options_.maxFrames = 2;
   OPEN_OR_SKIP();
   ofInjectKey(OF_KEY_ESC, true);
   EXPECT_EQ(ofRunApp(new JournalApp(journal_)), 0);
-  EXPECT_EQ(journal_, (Journal{"setup", "press 27 @0", "update @0", "draw @0", "exit", "deleted"}));
+  EXPECT_EQ(journal_, (Journal{"setup", "press 27 @0", "update @0", "draw @0", "update @1",
+                               "draw @1", "exit", "deleted"}));
 }
 
 TEST_F(FrameLoop, InjectedEventsArriveNextFrameAndAreRecorded) {
@@ -225,6 +275,154 @@ TEST_F(FrameLoop, ThousandsOfCirclesCostAFewDrawCalls) {
   EXPECT_LE(calls[1], 3);
   EXPECT_EQ(calls[2], calls[1]);
 }
+
+// A pad that SDL makes up, read through SDL's own mapping for it, from plugging in to
+// unplugging with the stick still held over.
+TEST_F(FrameLoop, ControllerKeysArriveThroughTheQueueAndAreRecorded) {
+  options_.recordFile = path("record.txt");
+  OPEN_OR_SKIP();
+  // Other tests' windows may have the focus, which would hold the pad's events back.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  ofMainLoop loop(new JournalApp(journal_));
+  ASSERT_TRUE(loop.start());
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                               SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+  loop.frame();
+  SDL_Joystick* pad = SDL_JoystickFromInstanceID(id);
+  ASSERT_NE(pad, nullptr) << "the loop opens a pad as it is plugged in";
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  loop.frame();
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0);
+  loop.frame();
+  SDL_JoystickDetachVirtual(device);
+  loop.frame();
+  loop.finish();
+  std::vector<std::string> recorded;
+  for (const std::string& line : readLines("record.txt")) {
+    if (line.find(" key ") != std::string::npos) recorded.push_back(line);
+  }
+  std::sort(recorded.begin(), recorded.end());  // SDL orders a frame's pad events its own way
+  EXPECT_EQ(recorded, (std::vector<std::string>{"1 key 13 down", "1 key 356 down", "2 key 13 up",
+                                                "3 key 356 up"}));
+  for (const char* line : {"press 13 @1", "press 356 @1", "release 13 @2", "release 356 @3"}) {
+    EXPECT_TRUE(has(journal_, line)) << line;
+  }
+}
+
+// A picture twice as wide as high on the desktop: bars above and below, and a press on the
+// picture arrives in the app's own pixels. The app hears neither toggle.
+TEST_F(FrameLoop, F11AndAltEnterToggleALetterboxedFullScreen) {
+  if (!open(320, 160)) GTEST_SKIP() << "no display: run under xvfb-run";
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  ofMainLoop loop(new JournalApp(journal_));
+  ASSERT_TRUE(loop.start());
+  ofWindow& window = *ofGetAppState().window;
+  // The display server takes a few frames to carry a change out.
+  auto settle = [&](int width) {
+    for (int i = 0; i < 200 && window.getWholeTarget().width != width; ++i) {
+      loop.frame();
+      SDL_Delay(5);
+    }
+  };
+
+  push(keyDown(SDLK_F11, SDL_SCANCODE_F11));
+  settle(desktop.w);
+  ASSERT_TRUE(window.isFullscreen());
+  const ofRenderTarget whole = window.getWholeTarget();
+  EXPECT_EQ(whole.width, desktop.w);
+  EXPECT_EQ(whole.height, desktop.h);
+  const ofRenderTarget box = window.getTarget();
+  EXPECT_NEAR(box.width, 2 * box.height, 1);
+  EXPECT_TRUE(box.width == whole.width || box.height == whole.height);
+  const int top = whole.height - box.y - box.height;  // GL counts rows from the bottom
+  push(mousePress(box.x, top));
+  push(mousePress(box.x + box.width / 2, top + box.height / 2));
+  loop.frame();
+  const long long frame = ofGetFrameNum() - 1;
+  EXPECT_TRUE(has(journal_, "mouse 0 0 0 @" + std::to_string(frame)));
+  EXPECT_TRUE(has(journal_, "mouse 160 80 0 @" + std::to_string(frame)));
+
+  push(keyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT));
+  settle(320);
+  EXPECT_FALSE(window.isFullscreen());
+  EXPECT_EQ(window.getWholeTarget().width, 320);
+  EXPECT_EQ(window.getWholeTarget().height, 160);
+  loop.finish();
+  for (const std::string& line : journal_) {
+    EXPECT_EQ(line.rfind("press", 0), std::string::npos) << line;
+  }
+}
+
+TEST_F(FrameLoop, AWindowOpenedFullScreenTogglesToItsOwnSize) {
+  options_.fullscreen = true;
+  if (!open(320, 160)) GTEST_SKIP() << "no display: run under xvfb-run";
+  ofMainLoop loop(new JournalApp(journal_));
+  ASSERT_TRUE(loop.start());
+  ofWindow& window = *ofGetAppState().window;
+  ASSERT_TRUE(window.isFullscreen());
+  push(keyDown(SDLK_F11, SDL_SCANCODE_F11));
+  for (int i = 0; i < 200 && window.getWholeTarget().width != 320; ++i) {
+    loop.frame();
+    SDL_Delay(5);
+  }
+  EXPECT_FALSE(window.isFullscreen());
+  EXPECT_EQ(window.getWholeTarget().width, 320);
+  EXPECT_EQ(window.getWholeTarget().height, 160);
+  loop.finish();
+}
+
+struct FocusCase {
+  const char* what;
+  bool fixedClock;
+  bool uncapped;
+  bool pauses;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.what; }
+
+class FocusLoss : public FrameLoop, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusLoss, PausesLiveRunsOnly) {
+  const FocusCase& c = GetParam();
+  options_.fixedClock = c.fixedClock;
+  options_.uncapped = c.uncapped;
+  OPEN_OR_SKIP();
+  SDL_SetEventFilter(OnlyTheTestsFocusChanges, nullptr);
+  ofMainLoop loop(new JournalApp(journal_));
+  ASSERT_TRUE(loop.start());
+  push(keyDown(SDLK_a, SDL_SCANCODE_A));
+  loop.frame();
+  ASSERT_TRUE(has(journal_, "press 97 @0"));
+
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  const std::size_t before = journal_.size();
+  for (int i = 0; i < 40; ++i) loop.frame();
+  const bool stood = journal_.size() == before && ofGetFrameNum() == 1;
+  const float faded = ofSoundGetMasterGain();
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  for (int i = 0; i < 40; ++i) loop.frame();
+  EXPECT_EQ(ofGetFrameNum(), c.pauses ? 41 : 81);
+  EXPECT_EQ(ofSoundGetMasterGain(), 1.0f);
+  loop.finish();
+  SDL_SetEventFilter(nullptr, nullptr);
+
+  EXPECT_EQ(stood, c.pauses);
+  EXPECT_EQ(faded, c.pauses ? 0.0f : 1.0f);
+  // A key held when the focus went is let go as the game resumes.
+  EXPECT_EQ(has(journal_, "release 97 @1"), c.pauses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FocusLoss,
+                         ::testing::Values(FocusCase{"live", false, false, true},
+                                           FocusCase{"fixedClock", true, false, false},
+                                           FocusCase{"uncapped", false, true, false}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) {
+                           return std::string(info.param.what);
+                         });
 
 TEST(NoWindow, NoDisplayIsOneLineAndFalse) {
   const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY"};
