@@ -2,13 +2,17 @@
 
 #include "app/endingstrategy.h"
 #include "app/openingstrategy.h"
-#include "app/placeholderstrategy.h"
+#include "app/opponentsstrategy.h"
+#include "app/practicestrategy.h"
 #include "app/rallystrategy.h"
+#include "app/treepeoplestrategy.h"
 #include "app/veltrane.h"
 
 Autoplay::Autoplay(const Veltrane& app, bool play_again) : app(app) {
-  // Placeholders first: they may stand in any slot.
-  strategies.push_back(std::make_unique<PlaceholderStrategy>());
+  // The scene-specific strategies before the generic rally one.
+  strategies.push_back(std::make_unique<PracticeStrategy>());
+  strategies.push_back(std::make_unique<OpponentsStrategy>());
+  strategies.push_back(std::make_unique<TreePeopleStrategy>());
   strategies.push_back(std::make_unique<RallyStrategy>());
   strategies.push_back(std::make_unique<OpeningStrategy>());
   strategies.push_back(std::make_unique<EndingStrategy>(play_again));

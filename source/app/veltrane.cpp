@@ -3,21 +3,20 @@
 #include <cstdio>
 
 #include "app/interlude1.h"
-#include "app/placeholderscene.h"
+#include "app/pausescreen.h"
 #include "app/transition.h"
 #include "parameters/constants.h"
 #include "parameters/settingspanels.h"
+#include "scenes/introduction/introduction.h"
 #include "scenes/scene1/scene1.h"
+#include "scenes/scene2/scene2.h"
+#include "scenes/scene3/scene3.h"
+#include "scenes/scene4/scene4.h"
+#include "scenes/scene5/scene5.h"
 #include "sound/music.h"
 #include "sound/soundtrack.h"
 
 namespace {
-
-SceneFactory Placeholder(unsigned slot) {
-  return [slot](Veltrane& app, ofVec3f position) {
-    return PlaceholderScene::Create(app, position, slot);
-  };
-}
 
 SceneFactory Card(const std::string& text, const std::string& next_scene, float pause) {
   return [text, next_scene, pause](Veltrane& app, ofVec3f position) {
@@ -27,16 +26,16 @@ SceneFactory Card(const std::string& text, const std::string& next_scene, float 
 
 std::vector<SceneFactory> GameScenes() {
   return {
-      Placeholder(0),
+      Introduction::Create,
       Card(Interlude1::StoryText(), "scene1", 0),
       Scene1::Create,
       Card("Part I: Ten Opponents", "scene3", 2),
-      Placeholder(4),
+      Scene3::Create,
       Card("Part II: Practice", "scene2", 2),
-      Placeholder(6),
+      Scene2::Create,
       Card("Part III: Tree People", "scene4", 2),
-      Placeholder(8),
-      Placeholder(9),
+      Scene4::Create,
+      Scene5::Create,
   };
 }
 
@@ -57,16 +56,24 @@ Veltrane::Veltrane(const Config& config, std::vector<SceneFactory> factories)
     : config(config),
       scene_factories(std::move(factories)),
       panels(std::make_unique<SettingsPanels>()),
+      pause_screen(std::make_unique<PauseScreen>()),
+      muted(config.mute),
       soundtrack(std::make_unique<Soundtrack>()),
-      music(std::make_unique<Music>()) {}
+      music(std::make_unique<Music>()) {
+  ofAddListener(ofEvents().keyPressed, this, &Veltrane::ApplicationKeyPressed);
+  ofAddListener(ofEvents().keyReleased, this, &Veltrane::ApplicationKeyReleased);
+}
 
 Veltrane::~Veltrane() {
+  ofRemoveListener(ofEvents().keyPressed, this, &Veltrane::ApplicationKeyPressed);
+  ofRemoveListener(ofEvents().keyReleased, this, &Veltrane::ApplicationKeyReleased);
   // Scenes hold sounds and listeners; they go before the music they talk to.
   DeleteCurrentScene();
   transition.reset();
 }
 
 void Veltrane::setup() {
+  ofSoundSetMute(muted);
   soundtrack->Queue(*music);
   if (config.first_slot != 0) Soundtrack::PrepareForSlot(*music, config.first_slot);
   ofSetFrameRate(60);
@@ -75,6 +82,10 @@ void Veltrane::setup() {
 }
 
 void Veltrane::update() {
+  if (IsPaused()) {
+    pause_screen->Update();
+    return;
+  }
   music->Update();
   if (IsTurningPage()) {
     transition->Update();
@@ -88,15 +99,48 @@ void Veltrane::update() {
 }
 
 void Veltrane::draw() {
+  // Undrawn panels ignore the mouse, so nothing under the veil can be changed.
+  if (IsPaused()) {
+    pause_screen->Draw();
+    return;
+  }
+  DrawGame();
+  if (show_settings) {
+    ofSetRectMode(OF_RECTMODE_CORNER);
+    panels->Draw();
+  }
+}
+
+void Veltrane::DrawGame() {
   if (IsTurningPage()) {
     transition->Draw();
   } else if (scene) {
     scene->Draw();
   }
   DrawCourtMasks();
-  if (show_settings) {
-    ofSetRectMode(OF_RECTMODE_CORNER);
-    panels->Draw();
+}
+
+void Veltrane::ApplicationKeyPressed(ofKeyEventArgs& args) {
+  // With Shift or Caps Lock the kit delivers the capital.
+  if (args.key == kMuteKey || args.key == 'M') {
+    muted = !muted;
+    ofSoundSetMute(muted);
+  } else if (args.key == kPauseKey) {
+    if (pause == Pause::kRunning) {
+      pause = Pause::kAsking;
+      pause_screen->Show([this] { DrawGame(); });
+    } else {
+      pause = Pause::kResuming;
+    }
+  } else if (args.key == kQuitKey && pause == Pause::kAsking) {
+    ofExit(0);
+  }
+}
+
+void Veltrane::ApplicationKeyReleased(ofKeyEventArgs& args) {
+  if (args.key == kPauseKey && pause == Pause::kResuming) {
+    pause = Pause::kRunning;
+    pause_screen->Hide();
   }
 }
 
@@ -139,6 +183,12 @@ unsigned long long Veltrane::GetScenesCreated() const { return scenes_created; }
 bool Veltrane::IsTurningPage() const { return transition && !transition->IsDone(); }
 
 bool Veltrane::IsShowingSettings() const { return show_settings; }
+
+bool Veltrane::IsPaused() const { return pause != Pause::kRunning; }
+
+bool Veltrane::IsMuted() const { return muted; }
+
+SettingsPanels& Veltrane::GetSettingsPanels() { return *panels; }
 
 void Veltrane::RequestScene(unsigned index) {
   requested_index = index;

@@ -8,6 +8,7 @@
 #include "kit/of.h"
 
 class Music;
+class PauseScreen;
 class SettingsPanels;
 class Soundtrack;
 class Transition;
@@ -16,6 +17,11 @@ class Transition;
 // between scenes, the music and the settings panels. Scenes never switch themselves: their
 // controllers ask for NextScene, RestartScene or PreviousScene and return at
 // once; the switch happens when the scene's Update has returned.
+//
+// It also answers the keys every desktop game has, whatever the scene: Esc
+// pauses and asks whether to quit (Enter quits, Esc again plays on) and M
+// mutes or unmutes. While paused nothing advances: no scene or page turn
+// updates and the music schedule holds.
 //
 //   Veltrane::Config config;
 //   config.first_slot = 4;
@@ -30,10 +36,16 @@ class Veltrane : public ofBaseApp {
     // Save and load file of the settings panels; empty: settings.xml in the
     // user's settings folder.
     std::string settings_file;
+    // Start with the sound muted; M toggles it.
+    bool mute = false;
   };
 
+  static constexpr int kPauseKey = OF_KEY_ESC;
+  static constexpr int kQuitKey = OF_KEY_RETURN;
+  static constexpr int kMuteKey = 'm';
+
   static constexpr unsigned kSlotCount = 10;
-  // Short names of the slots, as the trace and the placeholder cards show them.
+  // Short names of the slots, as the trace shows them.
   static const char* SlotName(unsigned slot);
 
   Veltrane();
@@ -61,6 +73,11 @@ class Veltrane : public ofBaseApp {
   unsigned long long GetScenesCreated() const;
   bool IsTurningPage() const;
   bool IsShowingSettings() const;
+  // From the Esc that paused until the key of the Esc that plays on comes up.
+  bool IsPaused() const;
+  bool IsMuted() const;
+  // The panels the settings key shows, for tests that work their sliders.
+  SettingsPanels& GetSettingsPanels();
 
  private:
   void CreateScene();
@@ -68,6 +85,11 @@ class Veltrane : public ofBaseApp {
   void RequestScene(unsigned index);
   void CreatePendingScenes();
   void DrawCourtMasks();
+  // The scene or the page turn, with the masks: the picture the pause dims.
+  void DrawGame();
+  // Listeners on the kit's key events, added before any scene's.
+  void ApplicationKeyPressed(ofKeyEventArgs& args);
+  void ApplicationKeyReleased(ofKeyEventArgs& args);
 
   Config config;
   std::vector<SceneFactory> scene_factories;
@@ -76,6 +98,12 @@ class Veltrane : public ofBaseApp {
   std::unique_ptr<Transition> transition;
   bool show_settings = false;
   std::unique_ptr<SettingsPanels> panels;
+  // Esc pauses at once but plays on only when the second Esc comes up, so
+  // the scenes, which hear every key, never see an Esc that is new to them.
+  enum class Pause { kRunning, kAsking, kResuming };
+  Pause pause = Pause::kRunning;
+  std::unique_ptr<PauseScreen> pause_screen;
+  bool muted = false;
   // The soundtrack's sounds are registered with the music, so the music goes first.
   std::unique_ptr<Soundtrack> soundtrack;
   std::unique_ptr<Music> music;

@@ -1,0 +1,219 @@
+// The real game driven by input files: the settings panels, the pause and its
+// question, muting, the soundtrack as it is heard, and the trace's last line.
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/of.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Mixed frames the recorder writes per game frame (1/60 s at 44.1 kHz).
+constexpr long kSamplesPerFrame = 735;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start) {
+  std::vector<std::string> found;
+  for (const std::string& line : Lines(text)) {
+    if (line.rfind(start, 0) == 0) found.push_back(line);
+  }
+  return found;
+}
+
+// A recording as interleaved samples in [-1, 1].
+struct Recording {
+  int channels = 0;
+  std::vector<float> samples;
+
+  long Frames() const { return channels == 0 ? 0 : long(samples.size()) / channels; }
+
+  // Loudness of the game frames [first, last).
+  double Rms(long first, long last) const {
+    const std::size_t begin = std::size_t(first * kSamplesPerFrame * channels);
+    const std::size_t end =
+        std::min(samples.size(), std::size_t(last * kSamplesPerFrame * channels));
+    double sum = 0;
+    for (std::size_t i = begin; i < end; ++i) sum += double(samples[i]) * samples[i];
+    return end > begin ? std::sqrt(sum / double(end - begin)) : 0;
+  }
+};
+
+Recording ReadRecording(const fs::path& path) {
+  Recording recording;
+  SF_INFO info{};
+  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  if (file == nullptr) return recording;
+  recording.channels = info.channels;
+  recording.samples.resize(std::size_t(info.frames * info.channels));
+  sf_readf_float(file, recording.samples.data(), info.frames);
+  sf_close(file);
+  return recording;
+}
+
+class App : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veltrane-e2e-app-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // input: the events file's lines, "" for none.
+  Outcome Start(const std::string& arguments, const std::string& input = "") {
+    std::string command = std::string("ALSOFT_DRIVERS=null ") + VELTRANE_BINARY +
+                          " --fixed-clock --uncapped " + arguments;
+    if (!input.empty()) {
+      const fs::path events = folder / "input.txt";
+      std::ofstream(events) << input;
+      command += " --input " + events.string();
+    }
+    const fs::path out = folder / "stdout.txt";
+    const fs::path err = folder / "stderr.txt";
+    command += " >" + out.string() + " 2>" + err.string();
+    const int code = std::system(command.c_str());
+    Outcome run;
+    run.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(App, SettingsKeyFromAnInputFileShowsThePanels) {
+  const fs::path before = folder / "before.png";
+  const fs::path after = folder / "after.png";
+  const Outcome run = Start("--scene 2 --mute --frames 40 --screenshot 10:" + before.string() +
+                                " --screenshot 30:" + after.string(),
+                            "20 key 96 down\n21 key 96 up\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ofImage without, with;
+  ASSERT_TRUE(without.loadImage(before.string()));
+  ASSERT_TRUE(with.loadImage(after.string()));
+
+  // The headers: the float panel's from (10, 10), the int panel's right of it.
+  const ofColor header = ofxBaseGui::headerBackgroundColor;
+  const int row = 11;
+  EXPECT_NE(with.getColor(9, row), header);
+  int x = 10;
+  while (x < 1024 && with.getColor(x, row) == header) ++x;
+  EXPECT_GT(x, 10 + 150) << "float panel header";
+  const int gap = x;
+  while (x < 1024 && with.getColor(x, row) != header) ++x;
+  const int int_panel = x;
+  while (x < 1024 && with.getColor(x, row) == header) ++x;
+  EXPECT_LE(int_panel - gap, 2);
+  EXPECT_GT(x - int_panel, 150) << "int panel header";
+  EXPECT_NE(without.getColor(10, row), header);
+
+  // The sliders' dark bodies stand where the sky was.
+  const auto dark_share = [](ofImage& picture) {
+    int dark = 0, all = 0;
+    for (int y = 30; y < 150; ++y) {
+      for (int x = 12; x < 400; x += 2, ++all) dark += picture.getColor(x, y) == ofColor(0);
+    }
+    return double(dark) / all;
+  };
+  EXPECT_GT(dark_share(with), 0.3);
+  EXPECT_EQ(dark_share(without), 0);
+}
+
+TEST_F(App, StoryCardStartsTheSongsInScheduleOrderAndTheyAreHeard) {
+  const fs::path wav = folder / "mix.wav";
+  const long frames = 600;
+  const Outcome run = Start("--scene 1 --frames " + std::to_string(frames) + " --record-audio " +
+                            wav.string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The intro's song starts the schedule; the story card's trigger starts
+  // the first match's three layers together.
+  const std::vector<std::string> expected = {"Playing intro_loop.wav", "Playing scene1loop1.wav",
+                                             "Playing scene1loop2.wav", "Playing scene1loop3.wav"};
+  EXPECT_EQ(LinesStartingWith(run.out, "Playing "), expected) << run.out;
+
+  const Recording mix = ReadRecording(wav);
+  ASSERT_EQ(mix.channels, 2);
+  EXPECT_EQ(mix.Frames(), frames * kSamplesPerFrame);
+  EXPECT_GT(mix.Rms(frames / 2, frames), 0.02);
+}
+
+TEST_F(App, MuteKeySilencesTheMixUntilPressedAgain) {
+  const fs::path wav = folder / "mix.wav";
+  const Outcome run = Start("--scene 2 --frames 540 --record-audio " + wav.string(),
+                            "180 key 109 down\n181 key 109 up\n360 key 109 down\n361 key 109 up\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Recording mix = ReadRecording(wav);
+  ASSERT_EQ(mix.Frames(), 540 * kSamplesPerFrame);
+  EXPECT_GT(mix.Rms(100, 180), 0.02);
+  EXPECT_LT(mix.Rms(185, 355), 1e-4);
+  EXPECT_GT(mix.Rms(370, 540), 0.02);
+}
+
+// Every way out comes back through the frame loop: the trace's exit line is
+// written once, last, with the frame the game stopped at.
+TEST_F(App, EscAsksAndOnlyThenEnterQuits) {
+  struct Case {
+    const char* name;
+    const char* arguments;
+    const char* input;
+    const char* exit_line;
+  };
+  const Case cases[] = {
+      {"enter alone plays on", "--scene 2 --frames 60", "10 key 13 down\n11 key 13 up\n",
+       "exit frame 60"},
+      {"esc then enter quits", "--scene 2 --frames 60",
+       "10 key 27 down\n11 key 27 up\n30 key 13 down\n", "exit frame 31"},
+      {"esc again plays on", "--scene 2 --frames 60",
+       "10 key 27 down\n11 key 27 up\n20 key 27 down\n21 key 27 up\n30 key 13 down\n",
+       "exit frame 60"},
+      {"esc in the opening", "--scene 0 --frames 60",
+       "10 key 27 down\n11 key 27 up\n30 key 13 down\n", "exit frame 31"},
+      {"the ending's n", "--scene 9 --autoplay=quit --frames 3000", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Start(std::string("--mute --trace ") + c.arguments, c.input);
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    const std::vector<std::string> exits = LinesStartingWith(run.err, "exit frame ");
+    ASSERT_EQ(exits.size(), 1u) << c.name << ": " << run.err;
+    EXPECT_EQ(Lines(run.err).back(), exits[0]) << c.name;
+    if (c.exit_line != nullptr) {
+      EXPECT_EQ(exits[0], c.exit_line) << c.name;
+    } else {
+      EXPECT_NE(exits[0], "exit frame 3000") << c.name << ": the bot's n did not quit";
+    }
+  }
+}
+
+}  // namespace

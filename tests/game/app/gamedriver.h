@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/veltrane.h"
+#include "kit/of.h"
+
+// Runs the application in the test's own process the way the kit's frame loop
+// runs it: the events given since the last frame, then update, draw and the
+// clock's step, on the fixed clock. Opens the test window first.
+//
+//   GameDriver game(config);                 // the game's own scenes
+//   GameDriver::Key(OF_KEY_RIGHT, true);
+//   game.Frames(10);
+//   ofPixels seen = game.FramePixels();
+class GameDriver {
+ public:
+  explicit GameDriver(const Veltrane::Config& config);
+  GameDriver(const Veltrane::Config& config, std::vector<SceneFactory> factories);
+  ~GameDriver();
+
+  Veltrane& App() { return *app; }
+  void Frames(int count);
+  // One frame, drawn into a buffer of the window's size and read back.
+  ofPixels FramePixels();
+
+  // Delivered at once, as the loop delivers events between frames.
+  static void Key(int key, bool down);
+  static void Mouse(int x, int y, ofMouseEventType type);
+
+ private:
+  std::unique_ptr<Veltrane> app;
+};

@@ -1,0 +1,203 @@
+// The keys the application answers in every scene: Esc pauses and asks
+// whether to quit, M mutes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/app/gamedriver.h"
+#include "game/app/probescene.h"
+#include "sound/music.h"
+#include "sound/ofsound.h"
+
+namespace {
+
+// Steps: "+k" presses and "-k" releases a key (E stands for Esc, any other
+// letter for itself), "|" runs one frame.
+void Play(GameDriver& game, const std::string& steps) {
+  std::istringstream in(steps);
+  for (std::string step; in >> step;) {
+    if (step == "|") {
+      game.Frames(1);
+      continue;
+    }
+    const int key = step[1] == 'E' ? OF_KEY_ESC : step[1];
+    GameDriver::Key(key, step[0] == '+');
+  }
+}
+
+int Brightness(const ofColor& color) { return std::max({color.r, color.g, color.b}); }
+
+void ReleaseAll() {
+  for (int key : {OF_KEY_ESC, OF_KEY_RETURN, int('m'), int('x')}) GameDriver::Key(key, false);
+}
+
+// The application over probe scenes, which count their updates.
+class ProbeGame {
+ public:
+  explicit ProbeGame(unsigned slot = 0, bool mute = false) : game(Config(slot, mute), Probes()) {}
+
+  GameDriver& Driver() { return game; }
+  Veltrane& App() { return game.App(); }
+  int Updates() const {
+    int count = 0;
+    for (const std::string& entry : log) count += entry.rfind("update ", 0) == 0;
+    return count;
+  }
+  float MusicVolume() {
+    const auto& playing = App().GetMusic().GetPlaying();
+    const auto* song = playing.empty() ? nullptr : dynamic_cast<const OfSound*>(playing[0].get());
+    return song == nullptr ? -1 : song->GetVolume();
+  }
+  ProbeScene& Current() {
+    return const_cast<ProbeScene&>(dynamic_cast<const ProbeScene&>(*App().GetScene()));
+  }
+
+ private:
+  static Veltrane::Config Config(unsigned slot, bool mute) {
+    Veltrane::Config config;
+    config.first_slot = slot;
+    config.mute = mute;
+    return config;
+  }
+  std::vector<SceneFactory> Probes() {
+    std::vector<SceneFactory> factories;
+    for (unsigned slot = 0; slot < Veltrane::kSlotCount; ++slot) {
+      factories.push_back([this, slot](Veltrane& app, ofVec3f position) {
+        return new ProbeScene(app, position, slot, log);
+      });
+    }
+    return factories;
+  }
+
+  std::vector<std::string> log;
+  GameDriver game;
+};
+
+TEST(Pause, FreezesSceneAndMusicUntilTheSecondEscComesUp) {
+  struct Case {
+    const char* steps;
+    bool paused;
+    int updates;
+  };
+  const Case cases[] = {
+      {"+E | | |", true, 0},
+      {"+E -E | |", true, 0},
+      {"+E -E +E | |", true, 0},  // still held: the scene would see it as new
+      {"+E -E +E -E | |", false, 2},
+      {"+E | -E | +E | -E |", false, 1},
+      {"| +E -E |", true, 1},
+      {"+x | -x |", false, 2},
+  };
+  for (const Case& c : cases) {
+    ProbeGame game;
+    // The first song is fading in, so a running schedule shows in its volume.
+    game.Driver().Frames(10);
+    const int updates = game.Updates();
+    const float volume = game.MusicVolume();
+    ASSERT_GT(volume, 0) << c.steps;
+    Play(game.Driver(), c.steps);
+    EXPECT_EQ(game.App().IsPaused(), c.paused) << c.steps;
+    EXPECT_EQ(game.Updates() - updates, c.updates) << c.steps;
+    EXPECT_EQ(game.MusicVolume() != volume, c.updates > 0) << c.steps;
+    ReleaseAll();
+  }
+}
+
+TEST(Pause, PageTurnWaitsForThePlayer) {
+  ProbeGame game;
+  game.Current().finish = true;
+  game.Driver().Frames(1);
+  ASSERT_TRUE(game.App().IsTurningPage());
+  Play(game.Driver(), "+E -E");
+  game.Driver().Frames(300);
+  EXPECT_TRUE(game.App().IsTurningPage());
+  Play(game.Driver(), "+E -E");
+  game.Driver().Frames(156);
+  EXPECT_FALSE(game.App().IsTurningPage());
+}
+
+// The opening scene moves on at any key it has not seen held before, so it
+// shows whether a scene takes the pause keys for its own.
+TEST(Pause, ScenesNeverTakeThePauseKeysForTheirOwn) {
+  struct Case {
+    const char* steps;
+    unsigned slot;
+  };
+  const Case cases[] = {
+      {"+E | -E | +E | -E | |", 0},
+      {"+E -E +E -E | |", 0},
+      {"+E | -E | +x | +E | -x -E | |", 0},  // pressed and let go while paused
+      {"+E | -E | +x | +E | -E | |", 1},     // still held when play goes on
+      {"+x | -x |", 1},
+  };
+  for (const Case& c : cases) {
+    GameDriver game{Veltrane::Config()};
+    game.Frames(2);
+    Play(game, c.steps);
+    EXPECT_EQ(game.App().GetSceneIndex(), c.slot) << c.steps;
+    ReleaseAll();
+  }
+}
+
+TEST(Pause, EscShowsTheFrozenPictureDimmedAndTypesTheQuestion) {
+  ProbeGame game(3);
+  const ofColor grey(ProbeScene::Grey(3));
+  const auto bright_in = [](const ofPixels& frame, int top, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 90; x < 600; ++x) count += Brightness(frame.getColor(x, y)) > 200;
+    }
+    return count;
+  };
+  // Bands of the question's line and of the answers' line below it.
+  const int question[] = {70, 110};
+  const int answers[] = {120, 160};
+
+  const ofPixels before = game.Driver().FramePixels();
+  EXPECT_EQ(before.getColor(900, 600), grey);
+  EXPECT_EQ(bright_in(before, question[0], answers[1]), 0);
+
+  GameDriver::Key(OF_KEY_ESC, true);
+  const ofPixels asking = game.Driver().FramePixels();
+  EXPECT_EQ(bright_in(asking, answers[0], answers[1]), 0) << "typed at once";
+  game.Driver().Frames(120);
+  const ofPixels asked = game.Driver().FramePixels();
+  const ofColor dimmed = asked.getColor(900, 600);
+  EXPECT_LT(Brightness(dimmed), Brightness(grey) / 2);
+  EXPECT_GT(Brightness(dimmed), 0) << "the picture is still there";
+  EXPECT_GT(bright_in(asked, question[0], question[1]), 100);
+  EXPECT_GT(bright_in(asked, answers[0], answers[1]), 100);
+
+  Play(game.Driver(), "-E +E -E");
+  const ofPixels after = game.Driver().FramePixels();
+  EXPECT_EQ(after.getColor(900, 600), grey);
+  EXPECT_EQ(bright_in(after, question[0], answers[1]), 0);
+}
+
+TEST(Pause, MuteKeyTogglesTheSoundEvenWhilePaused) {
+  struct Case {
+    bool start_muted;
+    const char* steps;
+    bool muted;
+  };
+  const Case cases[] = {
+      {false, "+m -m |", true},
+      {false, "+m -m | +m -m |", false},
+      {true, "+m -m |", false},
+      {false, "+M -M |", true},
+      {false, "+E -E +m -m |", true},
+      {false, "+x -x |", false},
+  };
+  for (const Case& c : cases) {
+    ProbeGame game(0, c.start_muted);
+    EXPECT_EQ(game.App().IsMuted(), c.start_muted) << c.steps;
+    Play(game.Driver(), c.steps);
+    EXPECT_EQ(game.App().IsMuted(), c.muted) << c.steps;
+    ReleaseAll();
+  }
+}
+
+}  // namespace
