@@ -10,7 +10,7 @@ HitTest::Reach HitTest::StandardReach() {
   return {r, r};
 }
 
-bool HitTest::GateOpen() { return ofRandomuf() < 0.1f; }
+bool HitTest::GateOpen() { return ofRandomuf() < kGateChance; }
 
 bool HitTest::InReach(ofVec2f ball, ofVec2f racket) const {
   return std::fabs(double(ball.x) - racket.x) < reach.x && std::fabs(double(ball.y) - racket.y) < reach.y;
@@ -26,7 +26,7 @@ bool HitTest::Strike(b2Body& ball, ofVec2f racket, ofVec2f direction, float mean
                      bool right_held) const {
   const ofVec2f position = OpenFrameworksVector(ball.GetPosition());
   const float vx = ball.GetLinearVelocity().x;
-  if (!GateOpen()) return false;
+  if (!(ofRandomuf() < gate_chance)) return false;
   if (!InReach(position, racket)) return false;
   const float v = Variance(left_held, right_held, vx);
   ball.SetLinearVelocity(Box2dVector((mean_factor * mean * (v + 1)) * direction));

@@ -20,7 +20,12 @@ class HitTest {
   // The reach of a normal match: `ball_radius` + 2 × `racket_radius` both ways.
   static Reach StandardReach();
 
-  explicit HitTest(Reach reach, float mean_factor = 1) : reach(reach), mean_factor(mean_factor) {}
+  // About one frame in ten: a ball inside reach is taken some frames after it arrives.
+  static constexpr float kGateChance = 0.1f;
+
+  // gate_chance: how likely a racket connects on one frame in reach.
+  explicit HitTest(Reach reach, float mean_factor = 1, float gate_chance = kGateChance)
+      : reach(reach), mean_factor(mean_factor), gate_chance(gate_chance) {}
 
   // Runs the gate, the reach test and, on a hit, replaces the ball's linear
   // velocity (its spin is kept). Returns whether the ball was hit.
@@ -37,4 +42,5 @@ class HitTest {
  private:
   Reach reach;
   float mean_factor;
+  float gate_chance;
 };

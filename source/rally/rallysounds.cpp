@@ -10,13 +10,15 @@ RallySounds::RallySounds() {
   }
 }
 
-bool RallySounds::PlayHit(float pan) {
+bool RallySounds::PlayHit(float pan) { return PlayHitSince(pan, last_hit_sound_time); }
+
+bool RallySounds::PlayHitSince(float pan, float since) {
   hit_sound.setSpeed(ofRandom(0.8f, 1.2f));
   hit2_sound.setSpeed(ofRandom(0.8f, 1.2f));
   hit_sound.setPan(pan);
   hit2_sound.setPan(pan);
   const float now = ofGetElapsedTimef();
-  if (!(now > last_hit_sound_time + 0.3f)) return false;
+  if (!(now > since + 0.3f)) return false;
   if (ofRandomuf() > 0.5f) {
     hit_sound.play();
   } else {
@@ -41,4 +43,10 @@ void RallySounds::PlayBounce() {
 void RallySounds::PlayBounce(float pan) {
   PanBounces(pan);
   PlayBounce();
+}
+
+void RallySounds::SetVolume(float volume) {
+  hit_sound.setVolume(volume);
+  hit2_sound.setVolume(volume);
+  for (ofSoundPlayer& sound : bounce_sounds) sound.setVolume(volume);
 }
