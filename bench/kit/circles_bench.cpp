@@ -1,9 +1,12 @@
 // A frame of 1500 batched circles against an empty frame, both through the real frame loop
 // in the same run: the iteration time is the circle frame's, the counters give the ratio to
-// the empty frame and the draw calls the circle frame cost.
+// the empty frame and the draw calls the circle frame cost. The argument is the radius in
+// pixels: 3 as the practice balls, 6, and 12 where circles stay triangle fans. One window
+// serves every run of the program.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
@@ -19,10 +22,23 @@ class CircleApp : public ofBaseApp {
     if (!circles) return;
     ofEnableAlphaBlending();
     ofSetColor(20, 40, 200, 200);
-    for (int i = 0; i < kCircles; ++i) ofCircle(10 + (i * 37) % 1000, 10 + (i * 53) % 620, 6);
+    for (int i = 0; i < kCircles; ++i) {
+      ofCircle(10 + (i * 37) % 1000, 10 + (i * 53) % 620, radius);
+    }
   }
   bool circles = false;
+  float radius = 6;
 };
+
+struct Window {
+  CircleApp* app = nullptr;
+  std::unique_ptr<ofMainLoop> loop;
+};
+
+Window& window() {
+  static Window open;
+  return open;
+}
 
 double timeFrame(ofMainLoop& loop) {
   auto start = std::chrono::steady_clock::now();
@@ -32,35 +48,51 @@ double timeFrame(ofMainLoop& loop) {
 }
 
 void CirclesAgainstEmptyFrame(benchmark::State& state) {
-  ofRunOptions options;
-  options.uncapped = true;
-  ofSetRunOptions(options);
-  ofAppGlutWindow window;
-  if (!ofSetupOpenGL(&window, 1024, 640, OF_WINDOW)) {
+  Window& open = window();
+  if (!open.loop) {
     state.SkipWithError("no display: run under xvfb-run");
     return;
   }
-  auto* app = new CircleApp;
-  ofMainLoop loop(app);
-  loop.start();
+  open.app->radius = static_cast<float>(state.range(0));
   double empty = 0, full = 0;
   int drawCalls = 0;
   for (auto _ : state) {
-    app->circles = false;
-    empty += timeFrame(loop);
-    app->circles = true;
-    double seconds = timeFrame(loop);
+    open.app->circles = false;
+    empty += timeFrame(*open.loop);
+    open.app->circles = true;
+    double seconds = timeFrame(*open.loop);
     drawCalls = ofGetDrawCallCount();
     full += seconds;
     state.SetIterationTime(seconds);
   }
   state.counters["ratio_to_empty_frame"] = full / empty;
   state.counters["draw_calls_per_frame"] = drawCalls;
-  loop.finish();
 }
 
 }  // namespace
 
-BENCHMARK(CirclesAgainstEmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CirclesAgainstEmptyFrame)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(12)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ofRunOptions options;
+  options.uncapped = true;
+  ofSetRunOptions(options);
+  ofAppGlutWindow glutWindow;
+  Window& open = window();
+  if (ofSetupOpenGL(&glutWindow, 1024, 640, OF_WINDOW)) {
+    open.app = new CircleApp;
+    open.loop = std::make_unique<ofMainLoop>(open.app);
+    if (!open.loop->start()) open.loop.reset();
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  if (open.loop) open.loop->finish();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "kit/graphics/ofmatrixstack.h"
 #include "kit/graphics/ofrenderer.h"
@@ -22,18 +23,45 @@ StyleState& styles() {
 
 ofStyle& style() { return styles().current; }
 
-// cos/sin of the current circle resolution, worked out once per resolution.
-const std::vector<ofVec3f>& unitCircle() {
-  static std::vector<ofVec3f> points;
-  int resolution = std::max(3, style().circleResolution);
-  if (static_cast<int>(points.size()) != resolution) {
-    points.resize(resolution);
-    for (int i = 0; i < resolution; ++i) {
-      double angle = TWO_PI * i / resolution;
+// Below this on-screen radius a filled, blended circle is one quad on an antialiased disc:
+// a software rasteriser pays per triangle, and a fan of tiny triangles costs far more than
+// the few pixels it covers.
+constexpr float kDiscQuadRadius = 8;
+constexpr int kFewestSegments = 8;
+
+// cos/sin of a circle of n segments, worked out once per n.
+const std::vector<ofVec3f>& unitCircle(int segments) {
+  static std::vector<std::vector<ofVec3f>> circles;
+  if (static_cast<int>(circles.size()) <= segments) circles.resize(segments + 1);
+  std::vector<ofVec3f>& points = circles[segments];
+  if (points.empty()) {
+    points.resize(segments);
+    for (int i = 0; i < segments; ++i) {
+      double angle = TWO_PI * i / segments;
       points[i] = ofVec3f(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
     }
   }
   return points;
+}
+
+// The larger semi-axis in pixels of the current target; infinite when the centre is behind
+// the camera, where no size can be told.
+float screenRadius(float x, float y, float z, float radiusX, float radiusY) {
+  const ofMatrixStack& stack = ofGetMatrixStack();
+  if (!(stack.toClip(x, y, z).w > 0)) return std::numeric_limits<float>::infinity();
+  ofVec3f centre = stack.toScreen(ofVec3f(x, y, z));
+  ofVec3f alongX = stack.toScreen(ofVec3f(x + radiusX, y, z)) - centre;
+  ofVec3f alongY = stack.toScreen(ofVec3f(x, y + radiusY, z)) - centre;
+  float pixels = std::max(std::hypot(alongX.x, alongX.y), std::hypot(alongY.x, alongY.y));
+  return pixels * ofGetRenderer().getTarget().width / stack.getScreenWidth();
+}
+
+// Segments that keep the polygon within a quarter pixel of the true outline, 8 at least;
+// infinite for a size too large (or unknown) to tell.
+double roundEnoughSegments(float radiusPixels) {
+  double cosine = 1 - 0.25 / radiusPixels;
+  if (!(cosine > -1)) return kFewestSegments;
+  return std::max<double>(kFewestSegments, std::ceil(PI / std::acos(cosine)));
 }
 
 void drawPolygon(const ofVec3f* points, std::size_t count) {
@@ -44,8 +72,27 @@ void drawPolygon(const ofVec3f* points, std::size_t count) {
   }
 }
 
+void drawDisc(float x, float y, float z, float radiusX, float radiusY, float radiusPixels) {
+  ofDiscMask mask = ofRenderer::getDiscMask(radiusPixels);
+  float halfX = radiusX * mask.padding, halfY = radiusY * mask.padding;
+  const ofVec3f corners[4] = {{x - halfX, y - halfY, z}, {x + halfX, y - halfY, z},
+                              {x + halfX, y + halfY, z}, {x - halfX, y + halfY, z}};
+  const float uv[8] = {mask.u0, mask.v0, mask.u1, mask.v0, mask.u1, mask.v1, mask.u0, mask.v1};
+  ofShapeBatch::texturedQuad(ofGetRenderer().getWhiteTexture(), corners, uv);
+}
+
 void drawEllipse(float x, float y, float z, float radiusX, float radiusY) {
-  const std::vector<ofVec3f>& unit = unitCircle();
+  float radiusPixels = screenRadius(x, y, z, radiusX, radiusY);
+  int resolution = std::max(3, style().circleResolution);
+  double roundEnough = roundEnoughSegments(radiusPixels);
+  // A resolution too low to look round is a polygon on purpose: only round ones become discs.
+  if (style().bFill && style().blending && radiusPixels < kDiscQuadRadius &&
+      roundEnough <= resolution) {
+    drawDisc(x, y, z, radiusX, radiusY, radiusPixels);
+    return;
+  }
+  int segments = roundEnough < resolution ? static_cast<int>(roundEnough) : resolution;
+  const std::vector<ofVec3f>& unit = unitCircle(segments);
   static std::vector<ofVec3f> points;
   points.resize(unit.size());
   for (std::size_t i = 0; i < unit.size(); ++i) {

@@ -1,7 +1,11 @@
 #include "kit/graphics/ofrenderer.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <iostream>
+#include <vector>
 
 #include "kit/graphics/ofgl.h"
 
@@ -31,6 +35,47 @@ void main() {
   gl_FragColor = texture2D(picture, fragmentTexcoord) * fragmentColor;
 }
 )";
+
+// The atlas: a solid white block in the corner, then white discs whose alpha is their
+// coverage, each in a square cell one texel wider than the disc and at least a clear texel
+// apart from its neighbours, so linear filtering never reads another cell.
+constexpr int kAtlasWidth = 64;
+constexpr int kAtlasHeight = 32;
+constexpr int kBlockSize = 4;
+
+struct DiscCell {
+  int radius;   // texels
+  int centreX;  // texel corners
+  int centreY;
+};
+
+// Radii an octave apart; a circle takes the smallest disc at least its size, so its edge is
+// between half a pixel and a pixel wide.
+constexpr std::array<DiscCell, 3> kDiscs = {{{2, 8, 4}, {4, 18, 6}, {8, 34, 10}}};
+
+constexpr int cellHalf(const DiscCell& disc) { return disc.radius + 1; }
+
+std::vector<unsigned char> atlasPixels() {
+  std::vector<unsigned char> pixels(4 * kAtlasWidth * kAtlasHeight, 0);
+  auto texel = [&](int x, int y) { return pixels.data() + 4 * (y * kAtlasWidth + x); };
+  for (int y = 0; y < kBlockSize; ++y)
+    for (int x = 0; x < kBlockSize; ++x)
+      for (int c = 0; c < 4; ++c) texel(x, y)[c] = 255;
+  // Alpha falls from 1 to 0 across the texel on the rim, linearly in the distance from the
+  // centre, so that linear filtering between texels keeps the edge one texel wide.
+  for (const DiscCell& disc : kDiscs) {
+    int half = cellHalf(disc);
+    for (int y = disc.centreY - half; y < disc.centreY + half; ++y)
+      for (int x = disc.centreX - half; x < disc.centreX + half; ++x) {
+        float d = std::hypot(x + 0.5f - disc.centreX, y + 0.5f - disc.centreY);
+        float coverage = std::min(1.0f, std::max(0.0f, disc.radius + 0.5f - d));
+        unsigned char* t = texel(x, y);
+        t[0] = t[1] = t[2] = 255;
+        t[3] = static_cast<unsigned char>(std::lround(255 * coverage));
+      }
+  }
+  return pixels;
+}
 
 GLuint compile(GLenum type, const char* source) {
   GLuint shader = glCreateShader(type);
@@ -67,12 +112,15 @@ void ofRenderer::contextCreated() {
   textureUniform_ = glGetUniformLocation(program_, "picture");
 
   glGenBuffers(1, &buffer_);
-  const unsigned char white[4] = {255, 255, 255, 255};
+  std::vector<unsigned char> atlas = atlasPixels();
   glGenTextures(1, &whiteTexture_);
   glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasWidth, kAtlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               atlas.data());
 
   // Painter's order, both faces: shapes and pages are drawn back to front by the caller.
   glDisable(GL_DEPTH_TEST);
@@ -97,6 +145,25 @@ void ofRenderer::contextDestroyed() {
   program_ = buffer_ = whiteTexture_ = 0;
   vertices_.clear();
   targets_.clear();
+}
+
+ofTexcoord ofRenderer::getWhiteTexcoord() {
+  // The block's centre: all four texels that linear filtering mixes there are white.
+  return {0.5f * kBlockSize / kAtlasWidth, 0.5f * kBlockSize / kAtlasHeight};
+}
+
+ofDiscMask ofRenderer::getDiscMask(float radiusPixels) {
+  const DiscCell* chosen = &kDiscs.back();
+  for (const DiscCell& disc : kDiscs) {
+    if (radiusPixels <= disc.radius) {
+      chosen = &disc;
+      break;
+    }
+  }
+  float half = static_cast<float>(cellHalf(*chosen));
+  return {(chosen->centreX - half) / kAtlasWidth, (chosen->centreY - half) / kAtlasHeight,
+          (chosen->centreX + half) / kAtlasWidth, (chosen->centreY + half) / kAtlasHeight,
+          half / chosen->radius};
 }
 
 ofVertex* ofRenderer::addTriangles(unsigned int texture, bool blending, std::size_t count) {

@@ -2,11 +2,14 @@
 // The batch every drawing call feeds: triangles already in clip space, gathered in one
 // vertex array and sent to one streaming vertex buffer. A draw call is made only when the
 // texture or the blending changes, when drawing moves to another target, on a clear and at
-// the end of the frame.
+// the end of the frame. Untextured shapes share one small atlas texture, so plain shapes and
+// small discs batch together: plain shapes sample its solid white block, small filled circles
+// are single quads on one of its antialiased discs.
 //
 //   ofRenderer& renderer = ofGetRenderer();
+//   ofTexcoord white = ofRenderer::getWhiteTexcoord();
 //   ofVertex* v = renderer.addTriangles(renderer.getWhiteTexture(), true, 1);
-//   v[0] = ...; v[1] = ...; v[2] = ...;
+//   v[0] = {x0, y0, 0, 1, white.u, white.v, 255, 0, 0, 255}; v[1] = ...; v[2] = ...;
 //   renderer.flush();
 
 #include <cstddef>
@@ -18,6 +21,17 @@ struct ofVertex {
   float x, y, z, w;
   float u, v;
   unsigned char r, g, b, a;
+};
+
+struct ofTexcoord {
+  float u, v;
+};
+
+// One white disc of the atlas, alpha its coverage: a quad from (u0, v0) to (u1, v1) shows the
+// disc centred, the quad's half size being padding times the disc's radius; outside is clear.
+struct ofDiscMask {
+  float u0, v0, u1, v1;
+  float padding;
 };
 
 // Where drawing goes: a framebuffer (0: the window) and the part of it in device pixels.
@@ -42,7 +56,12 @@ class ofRenderer {
   // Room for count triangles drawn with texture (a GL name) and blending; the caller fills
   // the 3 * count vertices returned, before the next call.
   ofVertex* addTriangles(unsigned int texture, bool blending, std::size_t count);
+  // The atlas of untextured shapes.
   unsigned int getWhiteTexture() const { return whiteTexture_; }
+  // Inside the atlas's solid white block, where plain shapes sample.
+  static ofTexcoord getWhiteTexcoord();
+  // The disc whose soft edge is at most a pixel wide at this on-screen radius.
+  static ofDiscMask getDiscMask(float radiusPixels);
   void flush();
 
   // Binds the target (flushing first); the window's target changes with its size.

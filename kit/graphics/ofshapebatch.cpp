@@ -13,6 +13,11 @@ ofVertex vertex(const ofClipPoint& p, float u, float v, const ofColor& c) {
   return {p.x, p.y, p.z, p.w, u, v, c.r, c.g, c.b, c.a};
 }
 
+ofVertex plain(const ofClipPoint& p, const ofColor& c) {
+  static const ofTexcoord white = ofRenderer::getWhiteTexcoord();
+  return vertex(p, white.u, white.v, c);
+}
+
 std::vector<ofClipPoint>& clipScratch() {
   static std::vector<ofClipPoint> scratch;
   return scratch;
@@ -47,9 +52,9 @@ void segment(const ofClipPoint& a, const ofClipPoint& b, float halfWidth, bool s
   float nx = -uy / halfW, ny = ux / halfH;
   float ex = squareEnds ? ux / halfW : 0, ey = squareEnds ? uy / halfH : 0;
   auto at = [&](const ofClipPoint& p, float along, float side) {
-    return vertex({p.x + (along * ex + side * nx) * p.w, p.y + (along * ey + side * ny) * p.w,
-                   p.z, p.w},
-                  0, 0, color);
+    return plain({p.x + (along * ex + side * nx) * p.w, p.y + (along * ey + side * ny) * p.w,
+                  p.z, p.w},
+                 color);
   };
   out[0] = at(a, -1, -1);
   out[1] = at(a, -1, 1);
@@ -68,9 +73,9 @@ void ofShapeBatch::fillConvex(const ofVec3f* points, std::size_t count) {
   ofRenderer& renderer = ofGetRenderer();
   ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending, count - 2);
   for (std::size_t i = 1; i + 1 < count; ++i) {
-    *out++ = vertex(clip[0], 0, 0, style.color);
-    *out++ = vertex(clip[i], 0, 0, style.color);
-    *out++ = vertex(clip[i + 1], 0, 0, style.color);
+    *out++ = plain(clip[0], style.color);
+    *out++ = plain(clip[i], style.color);
+    *out++ = plain(clip[i + 1], style.color);
   }
 }
 
@@ -81,7 +86,7 @@ void ofShapeBatch::fillTriangles(const ofVec3f* points, std::size_t count) {
   const ofStyle& style = ofGetStyle();
   ofRenderer& renderer = ofGetRenderer();
   ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending, triangles);
-  for (std::size_t i = 0; i < 3 * triangles; ++i) out[i] = vertex(clip[i], 0, 0, style.color);
+  for (std::size_t i = 0; i < 3 * triangles; ++i) out[i] = plain(clip[i], style.color);
 }
 
 void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed) {
@@ -97,7 +102,7 @@ void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed)
     const ofClipPoint& b = clip[(i + 1) % count];
     if (a.w <= 0 || b.w <= 0) {
       // Behind the camera: nothing to see, keep the batch's triangles degenerate.
-      for (int k = 0; k < 6; ++k) out[k] = vertex(a, 0, 0, style.color);
+      for (int k = 0; k < 6; ++k) out[k] = plain(a, style.color);
       continue;
     }
     segment(a, b, halfWidth, closed, out, style.color);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/core/windowtest.h"
+#include "kit/graphics/ofrenderer.h"
 
 namespace {
 
@@ -64,6 +65,104 @@ TEST_F(DrawingTest, CircleCoversItsDiscOnly) {
   EXPECT_TRUE(near(pixels.getColor(35, 40), kRed));
   EXPECT_TRUE(near(pixels.getColor(33, 23), kBlack));  // inside the bounding box, off the disc
   EXPECT_TRUE(near(pixels.getColor(50, 65), kBlack));
+}
+
+// Pixels more than a pixel inside the circle are red, those more than a pixel outside
+// untouched, to within what filtering the rim's mask leaks (3%); only the antialiased rim in
+// between may be partly covered.
+::testing::AssertionResult coversDisc(const ofPixels& pixels, float cx, float cy, float radius) {
+  const int leak = 8;
+  for (int y = 0; y < pixels.getHeight(); ++y)
+    for (int x = 0; x < pixels.getWidth(); ++x) {
+      float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+      ofColor c = pixels.getColor(x, y);
+      if ((d < radius - 1 && !near(c, kRed, leak)) || (d > radius + 1 && !near(c, kBlack, leak))) {
+        return ::testing::AssertionFailure() << "pixel " << x << ", " << y << " at " << d
+                                             << " from the centre is " << c;
+      }
+    }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(DrawingTest, CirclesOfAnySizeCoverTheirDiscWithinTheRim) {
+  struct Case {
+    float x, y, radius, scale;  // drawn at (x, y) under ofScale(scale)
+  };
+  // Quads on each of the atlas's discs, off the pixel grid, then fans just above the quad
+  // size and large enough that too few segments would cut corners off.
+  const Case cases[] = {{10.3f, 12.7f, 1.5f, 1},  {20, 20, 3, 1},   {7, 7, 1.2f, 3},
+                        {20.5f, 19.5f, 7.8f, 1}, {20, 20, 8.5f, 1}, {2.4f, 2.4f, 1.8f, 10}};
+  for (bool blending : {true, false}) {
+    for (const Case& c : cases) {
+      ofPixels pixels = render(48, 48, [&] {
+        ofSetStyle(ofStyle());
+        if (blending) ofEnableAlphaBlending();
+        ofSetColor(kRed);
+        ofScale(c.scale, c.scale);
+        ofCircle(c.x, c.y, c.radius);
+      });
+      float cx = c.x * c.scale, cy = c.y * c.scale, r = c.radius * c.scale;
+      SCOPED_TRACE(::testing::Message() << "radius " << r << " blending " << blending);
+      EXPECT_TRUE(coversDisc(pixels, cx, cy, r));
+      EXPECT_TRUE(near(pixels.getColor(static_cast<int>(cx), static_cast<int>(cy)), kRed));
+      float covered = 0;
+      for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) covered += pixels.getColor(x, y).r / 255.0f;
+      EXPECT_NEAR(covered, PI * r * r, 0.3 * 2 * PI * r);
+    }
+  }
+}
+
+TEST_F(DrawingTest, OnlyRoundFilledSmallCirclesChangeHowTheyAreDrawn) {
+  // Drawn opaque, blending or not gives the same pixels, unless the circle became a disc.
+  struct Case {
+    const char* name;
+    bool fill;
+    float radius;
+    int resolution;
+  };
+  const Case cases[] = {{"large", true, 20, 20},
+                        {"at the quad limit", true, 8.5f, 20},
+                        {"outline", false, 3, 20},
+                        {"deliberate pentagon", true, 6, 5}};
+  for (const Case& c : cases) {
+    auto draw = [&](bool blending) {
+      return render(32, 32, [&] {
+        ofSetStyle(ofStyle());
+        if (blending) ofEnableAlphaBlending();
+        if (!c.fill) ofNoFill();
+        ofSetCircleResolution(c.resolution);
+        ofSetColor(kRed);
+        ofCircle(16.3f, 15.6f, c.radius);
+      });
+    };
+    ofPixels blended = draw(true), opaque = draw(false);
+    int differing = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) differing += blended.getColor(x, y) != opaque.getColor(x, y);
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+}
+
+TEST_F(DrawingTest, SmallCirclesShareTheBatchWithPlainShapes) {
+  ofRenderer& renderer = ofGetRenderer();
+  renderer.endFrame();
+  render(256, 160, [] {
+    ofEnableAlphaBlending();
+    for (int i = 0; i < 1500; ++i) {
+      ofSetColor(i % 256, 60, 200, 200);
+      float x = static_cast<float>((i * 37) % 256), y = static_cast<float>((i * 53) % 160);
+      ofCircle(x, y, 3);
+      if (i % 100 == 0) {
+        ofCircle(x, y, 30);
+        ofRect(x, y, 5, 5);
+        ofLine(x, y, x + 20, y);
+      }
+    }
+  });
+  renderer.endFrame();
+  EXPECT_GE(renderer.getLastFrameDrawCalls(), 1);
+  EXPECT_LE(renderer.getLastFrameDrawCalls(), 3);
 }
 
 TEST_F(DrawingTest, OutlineKeepsItsPixelWidthUnderScaling) {
