@@ -36,7 +36,7 @@ MatchRun PlayMatch(unsigned seed) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
   const std::vector<std::string> arguments = {
-      VELTRANE_BINARY, "--scene", "4", "--autoplay", "--fixed-clock", "--uncapped", "--mute", "--trace",
+      VELTRANE_BINARY, "--scene", "4", "--autoplay", "--fixed-clock", "--uncapped", "--mute", "--trace", "--no-draw",
       "--seed", std::to_string(seed), "--frames", std::to_string(kFrameLimit)};
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMatch = "--scene 2 --autoplay --fixed-clock --uncapped --seed 1 --trace --mute";
+constexpr const char* kMatch = "--scene 2 --autoplay --fixed-clock --uncapped --seed 1 --trace --mute --no-draw";
 
 std::vector<std::string> Lines(const fs::path& path) {
   std::ifstream in(path);

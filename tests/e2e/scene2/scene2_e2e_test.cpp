@@ -34,7 +34,7 @@ TEST(PracticeE2E, BotFillsTheFarHalfAndReachesTheNextSlot) {
   // The machine has fired 1200 balls by frame 1681; the bot takes some
   // hundreds of frames more. The frame cap only bounds a broken run.
   const std::string command = std::string("ALSOFT_DRIVERS=null ") + VELTRANE_BINARY +
-                              " --scene 6 --autoplay --fixed-clock --uncapped --seed 1 --trace --mute"
+                              " --scene 6 --autoplay --fixed-clock --uncapped --seed 1 --trace --mute --no-draw"
                               " --frames 3300 --screenshot 1500:" + shot.string() + " >/dev/null 2>" + err.string();
   const int code = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(code));

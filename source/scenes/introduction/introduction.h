@@ -1,0 +1,26 @@
+#pragma once
+#include "app/scene.h"
+#include "scenes/introduction/introductioncontroller.h"
+#include "scenes/introduction/introductionmodel.h"
+#include "scenes/introduction/introductionview.h"
+
+// The opening scene (slot 0): the opening picture with squares falling over
+// it. It ignores the position it is handed and hands on the start position
+// of the left racket.
+class Introduction : public Scene {
+ public:
+  static Scene* Create(Veltrane& app, ofVec3f position);
+
+  explicit Introduction(Veltrane& app);
+  ~Introduction() override;
+
+  void Setup() override;
+  void Update() override;
+  void Draw() override;
+  ofVec3f GetPlayerPosition() override;
+
+ private:
+  IntroductionModel model;
+  IntroductionView view;
+  IntroductionController controller;
+};

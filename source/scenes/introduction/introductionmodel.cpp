@@ -1,0 +1,3 @@
+#include "scenes/introduction/introductionmodel.h"
+
+IntroductionModel::IntroductionModel() : world(IntroductionModel::gravity_vector) {}

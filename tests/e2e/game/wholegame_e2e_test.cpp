@@ -1,0 +1,158 @@
+// The real game played from its first frame to its last by the autoplay bot:
+// every slot in order, the soundtrack in its order, and the two answers at the
+// end (play again, or quit with status 0 and nothing but the trace on stderr).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSlotNames[] = {"introduction", "story",  "scene1",   "chapter1", "scene3",
+                                  "chapter2",     "scene2", "chapter3", "scene4",   "scene5"};
+
+// The looping songs of the soundtrack, in the order the schedule starts them.
+const std::vector<std::string> kSongs = {"intro_loop.wav",  "scene1loop1.wav",  "scene1loop2.wav",
+                                         "scene1loop3.wav", "scene02_lows.wav", "scene02_highs.wav",
+                                         "treeloop1.wav",   "treeloop2.wav",    "treeloop3.wav"};
+
+struct Playthrough {
+  int status = -1;
+  std::vector<std::string> err;
+  std::vector<std::string> out;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+// Runs the game with the null audio driver, reading its standard error as it
+// comes. With `until_second_opening`, the game is asked to close (as the window
+// manager would) once the opening scene has started for the second time.
+Playthrough Play(const std::vector<std::string>& arguments, bool until_second_opening) {
+  char folder_pattern[] = "/tmp/veltrane-whole-XXXXXX";
+  const fs::path folder = mkdtemp(folder_pattern);
+  const fs::path out_file = folder / "stdout.txt";
+  int err_pipe[2];
+  Playthrough run;
+  if (pipe(err_pipe) != 0) return run;
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, STDOUT_FILENO);
+    dup2(err_pipe[1], STDERR_FILENO);
+    close(err_pipe[0]);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    std::vector<char*> argv = {const_cast<char*>(VELTRANE_BINARY)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(VELTRANE_BINARY, argv.data());
+    _exit(127);
+  }
+  close(err_pipe[1]);
+  FILE* err = fdopen(err_pipe[0], "r");
+  int openings = 0;
+  bool asked_to_close = false;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, err) != nullptr) {
+    std::string line(buffer);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    run.err.push_back(line);
+    if (StartsWith(line, "scene 0 introduction ")) ++openings;
+    if (until_second_opening && openings == 2 && !asked_to_close) {
+      kill(child, SIGTERM);
+      asked_to_close = true;
+    }
+  }
+  std::fclose(err);
+  int code = 0;
+  waitpid(child, &code, 0);
+  run.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+  std::ifstream out(out_file);
+  std::stringstream text;
+  text << out.rdbuf();
+  run.out = Lines(text.str());
+  fs::remove_all(folder);
+  return run;
+}
+
+std::vector<std::string> Arguments(const std::string& autoplay, int seed) {
+  return {autoplay, "--fixed-clock", "--uncapped", "--mute", "--trace", "--no-draw", "--seed", std::to_string(seed)};
+}
+
+// The slots the trace shows starting, in order.
+std::vector<int> SlotsStarted(const Playthrough& run) {
+  std::vector<int> slots;
+  for (const std::string& line : run.err) {
+    int slot = -1;
+    char name[32] = {};
+    long long frame = 0;
+    if (std::sscanf(line.c_str(), "scene %d %31s frame %lld", &slot, name, &frame) == 3) {
+      EXPECT_TRUE(slot >= 0 && slot < 10 && kSlotNames[slot] == std::string(name)) << line;
+      slots.push_back(slot);
+    }
+  }
+  return slots;
+}
+
+// Each song's first start, in order.
+std::vector<std::string> SongsStarted(const Playthrough& run) {
+  std::vector<std::string> songs;
+  for (const std::string& line : run.out) {
+    if (!StartsWith(line, "Playing ")) continue;
+    const std::string file = line.substr(8);
+    const bool song = std::find(kSongs.begin(), kSongs.end(), file) != kSongs.end();
+    if (song && std::find(songs.begin(), songs.end(), file) == songs.end()) songs.push_back(file);
+  }
+  return songs;
+}
+
+long long FrameOf(const std::string& line) { return std::atoll(line.substr(line.rfind(' ') + 1).c_str()); }
+
+TEST(WholeGame, TheBotPlaysEverySlotAndStartsOverWithTheSoundtrackInOrder) {
+  const Playthrough run = Play(Arguments("--autoplay", 1), true);
+  EXPECT_EQ(SlotsStarted(run), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+  EXPECT_EQ(SongsStarted(run), kSongs);
+}
+
+class QuitAnswer : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuitAnswer, EndsTheGameAfterTheEndingWithStatusZero) {
+  const Playthrough run = Play(Arguments("--autoplay=quit", GetParam()), false);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(SlotsStarted(run), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(SongsStarted(run), kSongs);
+  // Nothing on standard error but the trace, which ends with the exit frame
+  // after the ending has started.
+  ASSERT_GE(run.err.size(), 2u);
+  for (const std::string& line : run.err) {
+    EXPECT_TRUE(StartsWith(line, "scene ") || StartsWith(line, "exit frame ")) << line;
+  }
+  const std::string& last = run.err.back();
+  ASSERT_TRUE(StartsWith(last, "exit frame ")) << last;
+  const std::string& ending = run.err[run.err.size() - 2];
+  ASSERT_TRUE(StartsWith(ending, "scene 9 scene5 frame ")) << ending;
+  EXPECT_GT(FrameOf(last), FrameOf(ending));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, QuitAnswer, ::testing::Values(1, 2));
+
+}  // namespace
