@@ -125,6 +125,9 @@ TEST_F(Playthrough, PlayAgainGoesRoundToTheIntroduction) {
   ASSERT_EQ(result.status, 0) << result.Describe();
   std::vector<unsigned> slots = result.Slots();
   slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+  // The window closes a few frames after the introduction is back; the game may start the
+  // story card in between.
+  if (slots.size() > 11) slots.resize(11);
   EXPECT_EQ(slots, (std::vector<unsigned>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0})) << result.Describe();
   ASSERT_FALSE(result.trace.empty());
   EXPECT_EQ(result.trace.back().rfind("exit frame ", 0), 0u) << result.Describe();
