@@ -1,5 +1,6 @@
 #include "kit/graphics/ofshapebatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -94,7 +95,8 @@ void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed)
   std::size_t segments = closed ? count : count - 1;
   const std::vector<ofClipPoint>& clip = toClip(points, count);
   const ofStyle& style = ofGetStyle();
-  float halfWidth = style.lineWidth / 2;
+  // As GL does, no line is thinner than one pixel: thinner strokes would break into dots.
+  float halfWidth = std::max(style.lineWidth, 1.0f) / 2;
   ofRenderer& renderer = ofGetRenderer();
   ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending, 2 * segments);
   for (std::size_t i = 0; i < segments; ++i, out += 6) {

@@ -14,11 +14,14 @@
 
 namespace {
 
-void tellCannotLoad(const std::string& path, const std::string& reason) {
-  std::cerr << "cannot load sound \"" << path << "\": " << reason << '\n';
-}
 
 }  // namespace
+
+void SoundSystem::tellCannotLoad(const std::string& path, const std::string& reason) {
+  // Several scenes load the same effect: a broken file is reported once, not per load.
+  if (!reported_.insert(path).second) return;
+  std::cerr << "cannot load sound \"" << path << "\": " << reason << '\n';
+}
 
 SoundSystem& SoundSystem::get() {
   // Never destroyed: players that outlive static destruction still find it. The output

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -60,6 +61,7 @@ class SoundSystem {
   int latencyFrames() const;
 
  private:
+  void tellCannotLoad(const std::string& path, const std::string& reason);
   SoundSystem() = default;
   void applyGain();
 
@@ -67,6 +69,7 @@ class SoundSystem {
   SoundRecorder recorder_;
   SoundStreamer streamer_;
   std::map<std::string, SoundAsset> decoded_;
+  std::set<std::string> reported_;
   std::unordered_set<ofSoundPlayer*> players_;
   std::vector<float> mix_;
   std::string deviceName_;

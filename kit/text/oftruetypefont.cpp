@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,13 @@
 #include "kit/text/utf8.h"
 
 namespace {
+
+// Every dialogue loads the game's font: a broken file is reported once, not per load.
+bool firstComplaintAbout(const std::string& path) {
+  static std::set<std::string> reported;
+  return reported.insert(path).second;
+}
+
 
 int& globalDpi() {
   static int dpi = 96;
@@ -94,10 +102,12 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
   bool usable = loaded->face.open(path);
   if (!usable) {
     bool fallback = loaded->face.open(kDejaVuSansMonoPath);
-    std::cerr << "ofTrueTypeFont: cannot load font \"" << path << "\""
-              << (fallback ? "; using DejaVu Sans Mono instead"
-                           : "; the stand-in DejaVu Sans Mono is missing too, text is not drawn")
-              << std::endl;
+    if (firstComplaintAbout(path)) {
+      std::cerr << "ofTrueTypeFont: cannot load font \"" << path << "\""
+                << (fallback ? "; using DejaVu Sans Mono instead"
+                             : "; the stand-in DejaVu Sans Mono is missing too, text is not drawn")
+                << std::endl;
+    }
     if (!fallback) {
       loaded_.reset();
       return false;

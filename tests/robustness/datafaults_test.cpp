@@ -87,26 +87,20 @@ constexpr const char* kSoundCutShort =
 constexpr const char* kFontCutShort =
     "a TrueType file cut short loads without a word (kit/text/fontface.cpp opens the face; "
     "glyphs past the cut are silently missing)";
-constexpr const char* kSoundPerLoad =
-    "every scene that loads the sound says it again (kit/sound/soundsystem.cpp tellCannotLoad "
-    "on each load)";
-constexpr const char* kFontPerLoad =
-    "every FontDialogue that loads the font says it again (kit/text/oftruetypefont.cpp on each "
-    "loadFont)";
 
 const FaultCase kCases[] = {
     {"PictureMissing", "tree bg.png", Fault::kMissing, 8},
     {"PictureEmpty", "tree bg.png", Fault::kEmpty, 8},
     {"PictureTruncated", "tree bg.png", Fault::kTruncated, 8},
     {"PictureGarbage", "tree bg.png", Fault::kGarbage, 8},
-    {"SoundMissing", "hit.wav", Fault::kMissing, 4, kSoundPerLoad},
+    {"SoundMissing", "hit.wav", Fault::kMissing, 4},
     {"SoundEmpty", "hit.wav", Fault::kEmpty, 8},
     {"SoundTruncated", "hit.wav", Fault::kTruncated, 8, kSoundCutShort},
-    {"SoundGarbage", "hit.wav", Fault::kGarbage, 4, kSoundPerLoad},
-    {"FontMissing", "UbuntuMono-R.ttf", Fault::kMissing, 7, kFontPerLoad},
-    {"FontEmpty", "UbuntuMono-R.ttf", Fault::kEmpty, 7, kFontPerLoad},
+    {"SoundGarbage", "hit.wav", Fault::kGarbage, 4},
+    {"FontMissing", "UbuntuMono-R.ttf", Fault::kMissing, 7},
+    {"FontEmpty", "UbuntuMono-R.ttf", Fault::kEmpty, 7},
     {"FontTruncated", "UbuntuMono-R.ttf", Fault::kTruncated, 7, kFontCutShort},
-    {"FontGarbage", "UbuntuMono-R.ttf", Fault::kGarbage, 7, kFontPerLoad},
+    {"FontGarbage", "UbuntuMono-R.ttf", Fault::kGarbage, 7},
     {"SettingsMissing", "", Fault::kMissing, 8},
     {"SettingsEmpty", "", Fault::kEmpty, 8},
     {"SettingsTruncated", "", Fault::kTruncated, 8},
