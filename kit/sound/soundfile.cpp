@@ -1,6 +1,51 @@
 #include "kit/sound/soundfile.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Bytes one sample takes in the file, for the codings that store every sample at one size;
+// 0 for the compressed ones.
+int bytesPerSample(int format) {
+  switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_ALAW:
+      return 1;
+    case SF_FORMAT_PCM_16:
+      return 2;
+    case SF_FORMAT_PCM_24:
+      return 3;
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT:
+      return 4;
+    case SF_FORMAT_DOUBLE:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
+// libsndfile quietly plays a WAV cut short as far as it goes; its data chunk still says how
+// long the sound was meant to be. A file with more after the chunk (padding or further chunks)
+// holds all it promises.
+long long framesPastTheEnd(SNDFILE* file, const SF_INFO& info) {
+  const int major = info.format & SF_FORMAT_TYPEMASK;
+  const int sampleBytes = bytesPerSample(info.format);
+  if ((major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) || sampleBytes == 0) return 0;
+  SF_CHUNK_INFO wanted{};
+  std::strcpy(wanted.id, "data");
+  wanted.id_size = 4;
+  SF_CHUNK_ITERATOR* chunk = sf_get_chunk_iterator(file, &wanted);
+  SF_CHUNK_INFO data{};
+  if (chunk == nullptr || sf_get_chunk_size(chunk, &data) != SF_ERR_NO_ERROR) return 0;
+  const long long promised = data.datalen / (static_cast<long long>(sampleBytes) * info.channels);
+  return std::max(0LL, promised - static_cast<long long>(info.frames));
+}
+
+}  // namespace
 
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string& error) {
   SF_INFO info{};
@@ -16,11 +61,15 @@ std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string&
   }
   // Float files come back as full-scale 16-bit samples rather than as tiny integers.
   sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-  return std::unique_ptr<SoundFile>(new SoundFile(file, info));
+  return std::unique_ptr<SoundFile>(new SoundFile(file, info, framesPastTheEnd(file, info)));
 }
 
-SoundFile::SoundFile(SNDFILE* file, const SF_INFO& info)
-    : file_(file), frames_(info.frames), rate_(info.samplerate), channels_(info.channels) {}
+SoundFile::SoundFile(SNDFILE* file, const SF_INFO& info, long long missingFrames)
+    : file_(file),
+      frames_(info.frames),
+      rate_(info.samplerate),
+      channels_(info.channels),
+      missingFrames_(missingFrames) {}
 
 SoundFile::~SoundFile() { sf_close(file_); }
 

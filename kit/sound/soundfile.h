@@ -25,6 +25,9 @@ class SoundFile {
   long long frames() const { return frames_; }
   int rate() const { return rate_; }
   bool mono() const { return channels_ == 1; }
+  // Frames the file's header promises beyond those the file holds: above 0 when the file
+  // was cut short. Only the frames that are there are read.
+  long long missingFrames() const { return missingFrames_; }
 
   // Reads up to `count` frames from the current place; the vectors get exactly the frames
   // read (0 at the end of the file).
@@ -32,11 +35,12 @@ class SoundFile {
   bool seek(long long frame);
 
  private:
-  SoundFile(SNDFILE* file, const SF_INFO& info);
+  SoundFile(SNDFILE* file, const SF_INFO& info, long long missingFrames);
 
   SNDFILE* file_;
   long long frames_;
   int rate_;
   int channels_;
+  long long missingFrames_;
   std::vector<short> interleaved_;
 };

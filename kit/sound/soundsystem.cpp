@@ -12,15 +12,14 @@
 #include "kit/sound/silentvoice.h"
 #include "kit/sound/streamvoice.h"
 
-namespace {
-
-
-}  // namespace
-
-void SoundSystem::tellCannotLoad(const std::string& path, const std::string& reason) {
+void SoundSystem::tellOnce(const std::string& path, const std::string& line) {
   // Several scenes load the same effect: a broken file is reported once, not per load.
   if (!reported_.insert(path).second) return;
-  std::cerr << "cannot load sound \"" << path << "\": " << reason << '\n';
+  std::cerr << line << '\n';
+}
+
+void SoundSystem::tellCannotLoad(const std::string& path, const std::string& reason) {
+  tellOnce(path, "cannot load sound \"" + path + "\": " + reason);
 }
 
 SoundSystem& SoundSystem::get() {
@@ -91,6 +90,11 @@ std::optional<SoundAsset> SoundSystem::load(const std::string& path, bool stream
   if (!file) {
     tellCannotLoad(path, error);
     return std::nullopt;
+  }
+  if (file->missingFrames() > 0) {
+    const long long promised = file->frames() + file->missingFrames();
+    tellOnce(path, "sound \"" + path + "\" is cut short (" + std::to_string(file->frames()) +
+                       " of " + std::to_string(promised) + " frames): playing what is there");
   }
   SoundAsset asset{path, stream, file->mono(), file->frames(), file->rate(), nullptr};
   if (stream || !device_.isOpen()) return asset;

@@ -61,6 +61,8 @@ class SoundSystem {
   int latencyFrames() const;
 
  private:
+  // One line on stderr, unless one was already given about this file.
+  void tellOnce(const std::string& path, const std::string& line);
   void tellCannotLoad(const std::string& path, const std::string& reason);
   SoundSystem() = default;
   void applyGain();

@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <cmath>
@@ -77,10 +79,45 @@ int cubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vecto
   return 0;
 }
 
+// FreeType drops a table that runs past the end of the file. Without its outline table a
+// TrueType face still opens and every glyph loads as a blank, so the glyphs whose outlines
+// are gone are found from the location table, which says where each one should end.
+std::vector<bool> glyphsPastTheEnd(FT_Face face) {
+  FT_ULong locaLength = 0;
+  if (FT_Load_Sfnt_Table(face, TTAG_loca, 0, nullptr, &locaLength) != 0) {
+    return {};
+  }
+  std::vector<unsigned char> loca(locaLength);
+  const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+  if (head == nullptr || FT_Load_Sfnt_Table(face, TTAG_loca, 0, loca.data(), &locaLength) != 0) {
+    return {};
+  }
+  FT_ULong glyfLength = 0;
+  if (FT_Load_Sfnt_Table(face, TTAG_glyf, 0, nullptr, &glyfLength) != 0) {
+    glyfLength = 0;
+  }
+  const bool longOffsets = head->Index_To_Loc_Format != 0;
+  const size_t entrySize = longOffsets ? 4 : 2;
+  const auto entry = [&](size_t i) -> FT_ULong {
+    const unsigned char* b = &loca[i * entrySize];
+    return longOffsets ? (FT_ULong(b[0]) << 24 | FT_ULong(b[1]) << 16 | FT_ULong(b[2]) << 8 | b[3])
+                       : (FT_ULong(b[0]) << 8 | b[1]) * 2;
+  };
+  const size_t entries = loca.size() / entrySize;
+  std::vector<bool> past(entries > 0 ? entries - 1 : 0);
+  for (size_t g = 0; g < past.size(); ++g) {
+    const FT_ULong start = entry(g), end = entry(g + 1);
+    past[g] = end > start && end > glyfLength;
+  }
+  return past;
+}
+
 }  // namespace
 
 struct FontFace::Handles {
   FT_Face face = nullptr;
+  // By glyph index: the outline lies past the end of a file that was cut short.
+  std::vector<bool> pastTheEnd;
   ~Handles() {
     if (face != nullptr) {
       FT_Done_Face(face);
@@ -103,7 +140,17 @@ bool FontFace::open(const std::string& path) {
     handles_ = std::make_unique<Handles>();
     return false;
   }
+  handles_->pastTheEnd = glyphsPastTheEnd(handles_->face);
   return true;
+}
+
+bool FontFace::loadGlyph(char32_t code, int flags) {
+  const FT_UInt index = FT_Get_Char_Index(handles_->face, code);
+  const std::vector<bool>& past = handles_->pastTheEnd;
+  if (index < past.size() && past[index]) {
+    return false;
+  }
+  return FT_Load_Glyph(handles_->face, index, flags) == 0;
 }
 
 bool FontFace::isOpen() const { return handles_->face != nullptr; }
@@ -125,7 +172,7 @@ bool FontFace::render(char32_t code, double pixelSize, bool antialiased, Bitmap&
     pixelSize_ = pixelSize;
   }
   FT_Int32 flags = FT_LOAD_RENDER | (antialiased ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO);
-  if (FT_Load_Char(face, code, flags) != 0) {
+  if (!loadGlyph(code, flags)) {
     return false;
   }
   FT_GlyphSlot slot = face->glyph;
@@ -159,7 +206,7 @@ bool FontFace::outline(char32_t code, Outline& out) {
     }
     pixelSize_ = kOutlineEm;
   }
-  if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+  if (!loadGlyph(code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
       face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
     return false;
   }

@@ -51,13 +51,16 @@ class FontFace {
   bool open(const std::string& path);
   bool isOpen() const;
   bool hasGlyph(char32_t code) const;
-  // The glyph rendered with an em of pixelSize pixels, hinted to the pixel grid.
+  // The glyph rendered with an em of pixelSize pixels, hinted to the pixel grid. False, like
+  // outline, also for a glyph whose outline lies past the end of a file that was cut short.
   bool render(char32_t code, double pixelSize, bool antialiased, Bitmap& out);
   // The glyph's unhinted outline, curves flattened finely enough for any magnification.
   bool outline(char32_t code, Outline& out);
 
  private:
   struct Handles;
+  bool loadGlyph(char32_t code, int flags);
+
   std::unique_ptr<Handles> handles_;
   double pixelSize_ = 0;
 };

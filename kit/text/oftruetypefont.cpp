@@ -56,6 +56,26 @@ struct ofTrueTypeFont::Loaded {
   int advanceOf(const GlyphAtlas::Glyph* glyph) const {
     return glyph != nullptr ? glyph->advance : spaceAdvance;
   }
+  // Rasterises the character set into the atlas; the number of characters the face maps
+  // but cannot render.
+  int addGlyphs(bool fullCharacterSet, bool antialiased) {
+    int failed = 0;
+    for (char32_t c = 32; c < 256; ++c) {
+      FontFace::Bitmap bitmap;
+      if (!inCharacterSet(c, fullCharacterSet) || !face.hasGlyph(c)) {
+        continue;
+      }
+      if (face.render(c, pixelSize, antialiased, bitmap)) {
+        atlas.add(c, bitmap);
+      } else {
+        ++failed;
+      }
+    }
+    if (const GlyphAtlas::Glyph* space = atlas.find(U' ')) {
+      spaceAdvance = space->advance;
+    }
+    return failed;
+  }
   const Shape& shape(char32_t c) {
     auto found = shapes.find(c);
     if (found != shapes.end()) {
@@ -99,11 +119,18 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
   double pixelSize = size_ * (dpi > 0 ? dpi : globalDpi()) / 72.0;
   auto loaded = std::make_shared<Loaded>(pixelSize);
   std::string path = ofToDataPath(filename);
-  bool usable = loaded->face.open(path);
-  if (!usable) {
+  std::string problem;
+  if (!loaded->face.open(path)) {
+    problem = "cannot load font \"" + path + "\"";
+  } else if (int missing = loaded->addGlyphs(fullCharacterSet, antialiased)) {
+    problem = "font \"" + path + "\" is cut short (" + std::to_string(missing) +
+              " glyphs cannot be drawn)";
+  }
+  if (!problem.empty()) {
+    loaded = std::make_shared<Loaded>(pixelSize);
     bool fallback = loaded->face.open(kDejaVuSansMonoPath);
     if (firstComplaintAbout(path)) {
-      std::cerr << "ofTrueTypeFont: cannot load font \"" << path << "\""
+      std::cerr << "ofTrueTypeFont: " << problem
                 << (fallback ? "; using DejaVu Sans Mono instead"
                              : "; the stand-in DejaVu Sans Mono is missing too, text is not drawn")
                 << std::endl;
@@ -112,19 +139,10 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
       loaded_.reset();
       return false;
     }
-  }
-  for (char32_t c = 32; c < 256; ++c) {
-    FontFace::Bitmap bitmap;
-    if (inCharacterSet(c, fullCharacterSet) && loaded->face.hasGlyph(c) &&
-        loaded->face.render(c, pixelSize, antialiased, bitmap)) {
-      loaded->atlas.add(c, bitmap);
-    }
-  }
-  if (const GlyphAtlas::Glyph* space = loaded->atlas.find(U' ')) {
-    loaded->spaceAdvance = space->advance;
+    loaded->addGlyphs(fullCharacterSet, antialiased);
   }
   loaded_ = loaded;
-  return usable;
+  return problem.empty();
 }
 
 bool ofTrueTypeFont::isLoaded() const { return loaded_ != nullptr; }

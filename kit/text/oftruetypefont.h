@@ -3,8 +3,9 @@
 // drawn through the batch; drawStringAsShapes fills the glyphs' outlines as triangles, so
 // the text stays crisp under any scale. Positions are in the current coordinates with y
 // down: (x, y) is the first line's baseline, later lines follow getLineHeight() apart.
-// A font that cannot be read is reported on stderr in one line and DejaVu Sans Mono stands
-// in for it. Loading needs no window; copies share the loaded glyphs.
+// A font that cannot be read, or that was cut short so that some of its glyphs are gone, is
+// reported on stderr in one line and DejaVu Sans Mono stands in for it. Loading needs no
+// window; copies share the loaded glyphs.
 //
 //   ofTrueTypeFont font;
 //   font.loadFont("UbuntuMono-R.ttf", 12);       // relative names are in the data folder

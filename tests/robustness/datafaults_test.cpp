@@ -36,9 +36,6 @@ struct FaultCase {
   const char* file;
   Fault fault;
   unsigned first_slot;
-  // Set while the game is known to break the one-line rule for this row: the row then
-  // reports the fault as skipped instead of failing, until the fault is fixed.
-  const char* known_fault = nullptr;
 };
 
 // Test names and failure messages show the row's name, not its bytes.
@@ -81,13 +78,6 @@ void Break(const fs::path& path, Fault fault) {
   }
 }
 
-constexpr const char* kSoundCutShort =
-    "a WAV cut short loads without a word (kit/sound/soundfile.cpp takes the frames that are "
-    "there)";
-constexpr const char* kFontCutShort =
-    "a TrueType file cut short loads without a word (kit/text/fontface.cpp opens the face; "
-    "glyphs past the cut are silently missing)";
-
 const FaultCase kCases[] = {
     {"PictureMissing", "tree bg.png", Fault::kMissing, 8},
     {"PictureEmpty", "tree bg.png", Fault::kEmpty, 8},
@@ -95,11 +85,11 @@ const FaultCase kCases[] = {
     {"PictureGarbage", "tree bg.png", Fault::kGarbage, 8},
     {"SoundMissing", "hit.wav", Fault::kMissing, 4},
     {"SoundEmpty", "hit.wav", Fault::kEmpty, 8},
-    {"SoundTruncated", "hit.wav", Fault::kTruncated, 8, kSoundCutShort},
+    {"SoundTruncated", "hit.wav", Fault::kTruncated, 8},
     {"SoundGarbage", "hit.wav", Fault::kGarbage, 4},
     {"FontMissing", "UbuntuMono-R.ttf", Fault::kMissing, 7},
     {"FontEmpty", "UbuntuMono-R.ttf", Fault::kEmpty, 7},
-    {"FontTruncated", "UbuntuMono-R.ttf", Fault::kTruncated, 7, kFontCutShort},
+    {"FontTruncated", "UbuntuMono-R.ttf", Fault::kTruncated, 7},
     {"FontGarbage", "UbuntuMono-R.ttf", Fault::kGarbage, 7},
     {"SettingsMissing", "", Fault::kMissing, 8},
     {"SettingsEmpty", "", Fault::kEmpty, 8},
@@ -159,9 +149,6 @@ TEST_P(DataFault, NamesTheFileOnceAndPlaysToTheEnd) {
   for (const std::string& message : result.messages) {
     EXPECT_NE(message.find(named), std::string::npos) << "a line not about " << named << ": "
                                                       << message;
-  }
-  if (result.messages.size() != 1 && row.known_fault != nullptr) {
-    GTEST_SKIP() << "known fault, " << result.messages.size() << " lines: " << row.known_fault;
   }
   EXPECT_EQ(result.messages.size(), 1u) << result.Describe();
 }

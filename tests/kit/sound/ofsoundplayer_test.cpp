@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -211,6 +212,48 @@ TEST_P(BadFiles, ReloadingAGoodFileAfterABadOneWorks) {
 
 const Mode kDeviceModes[] = {{Output::Device, false}, {Output::Device, true}};
 INSTANTIATE_TEST_SUITE_P(Modes, BadFiles, testing::ValuesIn(kDeviceModes), modeName);
+
+// A WAV whose data chunk promises more than the file holds plays what is there and says so
+// once, however often it is loaded; a file holding more than its chunks promise (padding, a
+// chunk after the sound) is whole and says nothing.
+using CutShortFiles = PlayerTest;
+
+TEST_P(CutShortFiles, SayOnceAndPlayWhatIsThere) {
+  const std::string whole = readBytes(file("quarter.wav"));
+  std::string trailing = whole + std::string("LIST\x04\0\0\0INFO", 12);
+  const uint32_t riff = static_cast<uint32_t>(trailing.size() - 8);
+  for (int i = 0; i < 4; ++i) trailing[4 + i] = static_cast<char>(riff >> (8 * i));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int updates;  // of 735 frames
+    bool told;
+  };
+  const Case cases[] = {{"cut.wav", whole.substr(0, whole.size() / 2), 8, true},  // 5501 frames
+                        {"padded.wav", whole + std::string(1000, '\0'), 15, false},
+                        {"trailing.wav", trailing, 15, false}};
+  ofSoundPlayer opener;
+  ASSERT_TRUE(load(opener, "second.wav"));  // any device message is out of the way
+  for (const Case& c : cases) {
+    writeBytes(file(c.name), c.bytes);
+    ofSoundPlayer first, second;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(load(first, c.name));
+    EXPECT_TRUE(load(second, c.name));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.told ? 1 : 0) << c.name << ": " << said;
+    if (c.told) {
+      EXPECT_NE(said.find(file(c.name)), std::string::npos) << said;
+    }
+    second.play();
+    advance(c.updates - 1);
+    EXPECT_TRUE(second.getIsPlaying()) << c.name;
+    advance(1);
+    EXPECT_FALSE(second.getIsPlaying()) << c.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CutShortFiles, testing::ValuesIn(kCountedModes), modeName);
 
 using PlayerCopies = PlayerTest;
 

@@ -22,6 +22,7 @@ void writeTone(const std::string& path, long long frames, double frequency, doub
 // A 50 ms click: a 1 kHz tone that decays to nothing.
 void writeClick(const std::string& path, double amplitude);
 void writeBytes(const std::string& path, const std::string& bytes);
+std::string readBytes(const std::string& path);
 
 struct Recording {
   int channels = 0;

@@ -1,10 +1,14 @@
 #include "kit/text/oftruetypefont.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "kit/text/fontface.h"
 
@@ -84,6 +88,62 @@ TEST(OfTrueTypeFontLoading, BadFileFallsBackWithOneStderrLine) {
     EXPECT_GT(font.stringWidth("abc"), 0);
   }
   std::remove(corrupt.c_str());
+}
+
+// DejaVu Sans with its outline table moved to the end of the file, so that a cut lands in the
+// outlines and leaves every other table whole, as in a font whose outlines come last.
+std::string withOutlinesLast(std::string font) {
+  const auto get = [&](size_t at, int bytes) {
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(font[at + i]);
+    return value;
+  };
+  for (size_t entry = 12; entry < 12 + 16 * get(4, 2); entry += 16) {
+    if (font.compare(entry, 4, "glyf") != 0) continue;
+    const std::string outlines = font.substr(get(entry + 8, 4), get(entry + 12, 4));
+    font.resize((font.size() + 3) & ~size_t{3}, '\0');
+    for (int i = 0; i < 4; ++i) {
+      font[entry + 8 + i] = static_cast<char>(font.size() >> (24 - 8 * i));
+    }
+    font += outlines;
+  }
+  return font;
+}
+
+TEST(OfTrueTypeFontLoading, CutShortFallsBackOnceAndWholeStaysQuiet) {
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  const std::string font = withOutlinesLast(
+      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  ASSERT_GT(font.size(), 100000u);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool cutShort;
+  };
+  const Case cases[] = {{"cut.ttf", font.substr(0, font.size() - 1000), true},
+                        {"whole.ttf", font, false},
+                        {"padded.ttf", font + std::string(4096, '\0'), false}};
+  for (const Case& c : cases) {
+    // The process id keeps runs from different build folders apart.
+    const std::string path =
+        ::testing::TempDir() + "font-" + std::to_string(::getpid()) + "-" + c.name;
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    ofTrueTypeFont first, second;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(first.loadFont(path, 12), !c.cutShort) << c.name;
+    EXPECT_EQ(second.loadFont(path, 12), !c.cutShort) << c.name;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.cutShort ? 1 : 0)
+        << c.name << ": " << err;
+    if (c.cutShort) {
+      EXPECT_NE(err.find(path), std::string::npos) << err;
+    }
+    // Whole text either way: from the font itself, or from the monospaced stand-in.
+    EXPECT_GT(second.stringHeight("H"), 5) << c.name;
+    const bool monospaced = second.stringWidth("iiii") == second.stringWidth("WWWW");
+    EXPECT_EQ(monospaced, c.cutShort) << c.name;
+    std::remove(path.c_str());
+  }
 }
 
 TEST(OfTrueTypeFontLoading, NothingLoadedMeasuresNothing) {
