@@ -11,6 +11,19 @@ ofEventQueue& ofGetEventQueue() {
   return queue;
 }
 
+namespace {
+
+bool& livePointerMotion() {
+  static bool heard = true;
+  return heard;
+}
+
+}  // namespace
+
+void ofSetLivePointerMotion(bool heard) { livePointerMotion() = heard; }
+
+bool ofGetLivePointerMotion() { return livePointerMotion(); }
+
 void ofInjectKey(int key, bool down) { ofGetEventQueue().push(ofInputEvent::key(key, down)); }
 
 void ofInjectMouse(int x, int y, int button, ofMouseEventType type) {

@@ -156,6 +156,7 @@ void ofMainLoop::pollWindowEvents() {
         int x = 0, y = 0;
         state.window->toLogical(event.motion.x, event.motion.y, x, y);
         int button = heldButton(event.motion.state);
+        if (button < 0 && !ofGetLivePointerMotion()) break;
         queue.push(button < 0 ? ofInputEvent::mouse(x, y, 0, OF_MOUSE_MOVED)
                               : ofInputEvent::mouse(x, y, button, OF_MOUSE_DRAGGED));
         break;
@@ -209,6 +210,15 @@ void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
     }
     gamepad_.releaseAll(keys);
     for (const ofInputEvent& key : keys) queue.push(key);
+  }
+  // The game's clock stands still too, unless the game has paused it itself (it then
+  // ends its own pause).
+  if (paused_ && !ofClockIsPaused()) {
+    ofClockSetPaused(true);
+    clockPaused_ = true;
+  } else if (!paused_ && clockPaused_) {
+    ofClockSetPaused(false);
+    clockPaused_ = false;
   }
   ofSoundSetMasterGain(paused_ ? 0.0f : 1.0f, kFocusFadeSeconds);
 }
@@ -292,6 +302,8 @@ int ofMainLoop::finish() {
   ofGetEventQueue().clear();
   gamepad_.close();
   paused_ = false;
+  if (clockPaused_) ofClockSetPaused(false);
+  clockPaused_ = false;
   ofSoundShutdown();
   state.closeWindow();
   return status_;

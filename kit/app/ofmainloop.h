@@ -37,8 +37,9 @@ class ofMainLoop {
  private:
   void pollWindowEvents();
   void handleKeyDown(const SDL_KeyboardEvent& key, const std::string& text, ofEventQueue& queue);
-  // Losing the focus pauses the game: keys held are let go, nothing more reaches the app
-  // and the sound fades out; regaining it resumes and fades the sound back in.
+  // Losing the focus pauses the game: keys held are let go, nothing more reaches the app,
+  // the clock pauses and the sound fades out; regaining it resumes and fades the sound
+  // back in.
   void followFocus(bool focused, ofEventQueue& queue);
   void deliver(const ofInputEvent& event);
   bool screenshotDue(long long frameNumber) const;
@@ -49,6 +50,8 @@ class ofMainLoop {
   bool finished_ = false;
   bool windowClosed_ = false;
   bool paused_ = false;
+  // The focus pause paused the clock (it was not paused already).
+  bool clockPaused_ = false;
   ofGamepad gamepad_;
   int status_ = 0;
   long long framesRun_ = 0;

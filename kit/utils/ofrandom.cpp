@@ -43,3 +43,7 @@ void ofSeedRandom(unsigned seed) {
 }
 
 void ofSeedRandom() { ofSeedRandom(std::random_device{}()); }
+
+ofRandomState ofRandomGetState() { return {generator()}; }
+
+void ofRandomSetState(const ofRandomState& state) { generator() = state.engine; }

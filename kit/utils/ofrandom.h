@@ -6,6 +6,12 @@
 //   float speed = ofRandom(0.8f, 1.2f);   // [0.8, 1.2)
 //   float jitter = ofRandomf();           // [-1, 1]
 //   if (ofRandomuf() < 0.1f) { ... }      // [0, 1)
+//
+//   ofRandomState kept = ofRandomGetState();
+//   ...                                   // draws for something outside play
+//   ofRandomSetState(kept);               // the next draws are as if none were made
+
+#include <random>
 
 // [0, max) for max > 0 (max itself only when max <= 0 gives an empty range).
 float ofRandom(float max);
@@ -19,3 +25,10 @@ float ofRandomuf();
 void ofSeedRandom(unsigned seed);
 // Seeds from the system's entropy source.
 void ofSeedRandom();
+
+// The generator's whole state (the noise is not drawn from it), to set aside and put back.
+struct ofRandomState {
+  std::mt19937 engine;
+};
+ofRandomState ofRandomGetState();
+void ofRandomSetState(const ofRandomState& state);

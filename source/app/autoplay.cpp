@@ -17,11 +17,19 @@ Autoplay::Autoplay(const Veltrane& app, bool play_again) : app(app) {
   strategies.push_back(std::make_unique<OpeningStrategy>());
   strategies.push_back(std::make_unique<EndingStrategy>(play_again));
   ofAddListener(ofEvents().update, this, &Autoplay::update);
+  // The bot's runs repeat exactly, and so do their recordings.
+  ofSetLivePointerMotion(false);
 }
 
-Autoplay::~Autoplay() { ofRemoveListener(ofEvents().update, this, &Autoplay::update); }
+Autoplay::~Autoplay() {
+  ofSetLivePointerMotion(true);
+  ofRemoveListener(ofEvents().update, this, &Autoplay::update);
+}
 
 void Autoplay::update(ofEventArgs&) {
+  // Nothing plays while the game is paused: the bot waits with its hands as
+  // they are, so a tap still down when the pause began lasts into play.
+  if (app.IsPaused()) return;
   keys.BeginFrame();
   const Scene* scene = app.GetScene();
   if (scene == nullptr || app.IsTurningPage()) {

@@ -12,7 +12,9 @@ class Veltrane;
 // The bot. It sits beside the game, not in it: on every frame's update event
 // (before the application's update) it looks at the current slot and scene,
 // lets the strategy for that scene decide, and injects keys through the
-// kit's event queue like a player's. Scenes never know who plays.
+// kit's event queue like a player's. Scenes never know who plays. While the
+// game is paused the bot waits. It shuts out the real pointer's motion,
+// which would otherwise leak into the runs it plays.
 //
 //   Veltrane* game = new Veltrane(config);
 //   Autoplay bot(*game, true);  // answers y at the end

@@ -49,9 +49,15 @@ void Controller::Update() {
   previous_keys = keys;
 }
 
-void Controller::keyPressed(ofKeyEventArgs& args) { keys[args.key] = true; }
+// The application's own keys (pause, mute) are not the scene's: M on the
+// opening picture mutes and stays there.
+void Controller::keyPressed(ofKeyEventArgs& args) {
+  if (!Veltrane::IsApplicationKey(args.key)) keys[args.key] = true;
+}
 
-void Controller::keyReleased(ofKeyEventArgs& args) { keys[args.key] = false; }
+void Controller::keyReleased(ofKeyEventArgs& args) {
+  if (!Veltrane::IsApplicationKey(args.key)) keys[args.key] = false;
+}
 
 void Controller::mouseDragged(ofMouseEventArgs& args) { mouseMoved(args); }
 

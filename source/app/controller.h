@@ -31,6 +31,7 @@ class Controller {
   // change ends the scene, so a concrete controller calls this last and
   // touches nothing after it.
   virtual void Update();
+  // Record every key but the application's own (Veltrane::IsApplicationKey).
   virtual void keyPressed(ofKeyEventArgs& args);
   virtual void keyReleased(ofKeyEventArgs& args);
   virtual void mouseDragged(ofMouseEventArgs& args);

@@ -140,11 +140,19 @@ std::string Options::Usage() {
          "  --settings FILE        save and load file of the settings panels\n"
          "                         (default: settings.xml in the user's settings folder)\n"
          "keys:\n"
-         "  LEFT, RIGHT            move your racket\n"
-         "  Delete                 take the ball out of play\n"
+         "  LEFT, RIGHT            move your racket; you hit the ball by being near it\n"
+         "  Delete                 take the ball out of play (a new one comes)\n"
          "  y, n                   at the end: play again, quit\n"
-         "  `                      show or hide the settings panels\n"
+         "  `                      show or hide the settings panels (drag the sliders with\n"
+         "                         the mouse; save and load use the settings file)\n"
          "  r, [, ]                restart the scene, previous scene, next scene\n"
          "  Esc                    pause and ask whether to quit: Enter quits, Esc plays on\n"
-         "  m                      mute or unmute\n";
+         "  m                      mute or unmute\n"
+         "  F11, Alt+Enter         full screen or window\n"
+         "  any other key, a mouse button  leave the opening picture\n"
+         "game controller:\n"
+         "  stick, d-pad           LEFT, RIGHT\n"
+         "  A                      Enter\n"
+         "  B, Start               Esc\n"
+         "  Y, X                   y, n\n";
 }

@@ -70,6 +70,8 @@ Veltrane::~Veltrane() {
   // Scenes hold sounds and listeners; they go before the music they talk to.
   DeleteCurrentScene();
   transition.reset();
+  // Quitting from the pause leaves no paused clock behind.
+  if (IsPaused()) ofClockSetPaused(false);
 }
 
 void Veltrane::setup() {
@@ -120,14 +122,22 @@ void Veltrane::DrawGame() {
   DrawCourtMasks();
 }
 
+bool Veltrane::IsApplicationKey(int key) {
+  // With Shift or Caps Lock the kit delivers the capital of the mute key.
+  return key == kPauseKey || key == kMuteKey || key == 'M';
+}
+
 void Veltrane::ApplicationKeyPressed(ofKeyEventArgs& args) {
-  // With Shift or Caps Lock the kit delivers the capital.
   if (args.key == kMuteKey || args.key == 'M') {
     muted = !muted;
     ofSoundSetMute(muted);
   } else if (args.key == kPauseKey) {
     if (pause == Pause::kRunning) {
       pause = Pause::kAsking;
+      // What times itself by the clock takes up after the pause where it stopped,
+      // and the question's typing draws no random numbers from play.
+      ofClockSetPaused(true);
+      random_before_pause = ofRandomGetState();
       pause_screen->Show([this] { DrawGame(); });
     } else {
       pause = Pause::kResuming;
@@ -141,6 +151,8 @@ void Veltrane::ApplicationKeyReleased(ofKeyEventArgs& args) {
   if (args.key == kPauseKey && pause == Pause::kResuming) {
     pause = Pause::kRunning;
     pause_screen->Hide();
+    ofClockSetPaused(false);
+    ofRandomSetState(random_before_pause);
   }
 }
 

@@ -21,7 +21,8 @@ class Transition;
 // It also answers the keys every desktop game has, whatever the scene: Esc
 // pauses and asks whether to quit (Enter quits, Esc again plays on) and M
 // mutes or unmutes. While paused nothing advances: no scene or page turn
-// updates and the music schedule holds.
+// updates, the music schedule holds, and the paused stretch is left out of
+// the game's time and its random numbers.
 //
 //   Veltrane::Config config;
 //   config.first_slot = 4;
@@ -43,6 +44,9 @@ class Veltrane : public ofBaseApp {
   static constexpr int kPauseKey = OF_KEY_ESC;
   static constexpr int kQuitKey = OF_KEY_RETURN;
   static constexpr int kMuteKey = 'm';
+  // Keys that only the application answers (Esc, m, M), which scenes never
+  // hear; Enter quits only while paused, so it stays a scene key.
+  static bool IsApplicationKey(int key);
 
   static constexpr unsigned kSlotCount = 10;
   // Short names of the slots, as the trace shows them.
@@ -98,11 +102,12 @@ class Veltrane : public ofBaseApp {
   std::unique_ptr<Transition> transition;
   bool show_settings = false;
   std::unique_ptr<SettingsPanels> panels;
-  // Esc pauses at once but plays on only when the second Esc comes up, so
-  // the scenes, which hear every key, never see an Esc that is new to them.
+  // Esc pauses at once; the second Esc plays on when it comes up, so play
+  // goes on as the player lets go of the key.
   enum class Pause { kRunning, kAsking, kResuming };
   Pause pause = Pause::kRunning;
   std::unique_ptr<PauseScreen> pause_screen;
+  ofRandomState random_before_pause;
   bool muted = false;
   // The soundtrack's sounds are registered with the music, so the music goes first.
   std::unique_ptr<Soundtrack> soundtrack;

@@ -2,75 +2,33 @@
 // exit status, standard output and error, screenshots.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/gameprocess.h"
 #include "kit/of.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using Outcome = GameProcess::Output;
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+std::vector<std::string> Lines(const std::string& text) { return GameProcess::Lines(text); }
 
 class Game : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/veltrane-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  Outcome Start(const std::string& arguments) { return game.Run(arguments); }
 
-  // environment: env options and assignments for the run, e.g. "-u DISPLAY".
-  Outcome Start(const std::string& arguments, const std::string& environment = "") {
-    const fs::path out = folder / "stdout.txt";
-    const fs::path err = folder / "stderr.txt";
-    const std::string command = "env " + environment + " ALSOFT_DRIVERS=null " + VELTRANE_BINARY +
-                                " " + arguments + " >" + out.string() + " 2>" + err.string();
-    const int code = std::system(command.c_str());
-    Outcome run;
-    run.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
-  }
-
-  fs::path folder;
+  GameProcess game;
 };
 
 TEST_F(Game, RunsAndTakesAScreenshot) {
-  const fs::path shot = folder / "frame30.png";
-  const Outcome run = Start("--fixed-clock --uncapped --frames 60 --screenshot 30:" + shot.string());
+  const std::string shot = game.File("frame30.png");
+  const Outcome run = Start("--fixed-clock --uncapped --frames 60 --screenshot 30:" + shot);
   ASSERT_EQ(run.status, 0) << run.err;
   ofImage picture;
-  ASSERT_TRUE(picture.loadImage(shot.string()));
+  ASSERT_TRUE(picture.loadImage(shot));
   EXPECT_EQ(picture.getWidth(), 1024);
   EXPECT_EQ(picture.getHeight(), 640);
   // Something is drawn: not one flat colour.
@@ -110,19 +68,30 @@ TEST_F(Game, RejectsBadFlagsWithUsage) {
 }
 
 TEST_F(Game, WithoutADisplayExplainsAndExits) {
-  for (const char* environment :
-       {"-u DISPLAY -u WAYLAND_DISPLAY", "-u WAYLAND_DISPLAY DISPLAY=:7391"}) {
-    const Outcome run = Start("--frames 5", environment);
-    EXPECT_EQ(run.status, 1) << environment;
-    EXPECT_EQ(run.out, "") << environment;
-    EXPECT_NE(run.err.find("display"), std::string::npos) << environment << ": " << run.err;
+  struct Case {
+    const char* what;
+    const char* display;  // nullptr: none set
+  };
+  const Case cases[] = {{"no display", nullptr}, {"a display nobody serves", ":7391"}};
+  for (const Case& c : cases) {
+    GameProcess headless;
+    headless.Unset("WAYLAND_DISPLAY");
+    if (c.display == nullptr) {
+      headless.Unset("DISPLAY");
+    } else {
+      headless.Set("DISPLAY", c.display);
+    }
+    const Outcome run = headless.Run("--frames 5");
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_NE(run.err.find("display"), std::string::npos) << c.what << ": " << run.err;
   }
 }
 
 // "]" at frame 10 and then every 170 frames, each after the page turn (156
 // frames) has ended: the whole list once round and back to the start.
 TEST_F(Game, NextSceneKeyWalksTheWholeLoop) {
-  const fs::path input = folder / "keys.txt";
+  const std::string input = game.File("keys.txt");
   std::ofstream keys(input);
   std::vector<long long> press_frames;
   for (int i = 0; i <= 10; ++i) {
@@ -133,7 +102,7 @@ TEST_F(Game, NextSceneKeyWalksTheWholeLoop) {
   keys.close();
   const long long frames = press_frames.back() + 20;
   const Outcome run = Start("--fixed-clock --uncapped --mute --trace --frames " +
-                        std::to_string(frames) + " --input " + input.string());
+                        std::to_string(frames) + " --input " + input);
   ASSERT_EQ(run.status, 0) << run.err;
 
   const char* names[] = {"introduction", "story",  "scene1",   "chapter1", "scene3",

@@ -3,45 +3,23 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e/gameprocess.h"
 #include "kit/of.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Mixed frames the recorder writes per game frame (1/60 s at 44.1 kHz).
 constexpr long kSamplesPerFrame = 735;
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = GameProcess::Output;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+std::vector<std::string> Lines(const std::string& text) { return GameProcess::Lines(text); }
 
 std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start) {
   std::vector<std::string> found;
@@ -69,7 +47,7 @@ struct Recording {
   }
 };
 
-Recording ReadRecording(const fs::path& path) {
+Recording ReadRecording(const std::string& path) {
   Recording recording;
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
@@ -83,46 +61,29 @@ Recording ReadRecording(const fs::path& path) {
 
 class App : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/veltrane-e2e-app-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   // input: the events file's lines, "" for none.
   Outcome Start(const std::string& arguments, const std::string& input = "") {
-    std::string command = std::string("ALSOFT_DRIVERS=null ") + VELTRANE_BINARY +
-                          " --fixed-clock --uncapped " + arguments;
+    std::string command = "--fixed-clock --uncapped " + arguments;
     if (!input.empty()) {
-      const fs::path events = folder / "input.txt";
-      std::ofstream(events) << input;
-      command += " --input " + events.string();
+      std::ofstream(game.File("input.txt")) << input;
+      command += " --input " + game.File("input.txt");
     }
-    const fs::path out = folder / "stdout.txt";
-    const fs::path err = folder / "stderr.txt";
-    command += " >" + out.string() + " 2>" + err.string();
-    const int code = std::system(command.c_str());
-    Outcome run;
-    run.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
+    return game.Run(command);
   }
 
-  fs::path folder;
+  GameProcess game;
 };
 
 TEST_F(App, SettingsKeyFromAnInputFileShowsThePanels) {
-  const fs::path before = folder / "before.png";
-  const fs::path after = folder / "after.png";
-  const Outcome run = Start("--scene 2 --mute --frames 40 --screenshot 10:" + before.string() +
-                                " --screenshot 30:" + after.string(),
+  const std::string before = game.File("before.png");
+  const std::string after = game.File("after.png");
+  const Outcome run = Start("--scene 2 --mute --frames 40 --screenshot 10:" + before +
+                                " --screenshot 30:" + after,
                             "20 key 96 down\n21 key 96 up\n");
   ASSERT_EQ(run.status, 0) << run.err;
   ofImage without, with;
-  ASSERT_TRUE(without.loadImage(before.string()));
-  ASSERT_TRUE(with.loadImage(after.string()));
+  ASSERT_TRUE(without.loadImage(before));
+  ASSERT_TRUE(with.loadImage(after));
 
   // The headers: the float panel's from (10, 10), the int panel's right of it.
   const ofColor header = ofxBaseGui::headerBackgroundColor;
@@ -152,10 +113,9 @@ TEST_F(App, SettingsKeyFromAnInputFileShowsThePanels) {
 }
 
 TEST_F(App, StoryCardStartsTheSongsInScheduleOrderAndTheyAreHeard) {
-  const fs::path wav = folder / "mix.wav";
+  const std::string wav = game.File("mix.wav");
   const long frames = 600;
-  const Outcome run = Start("--scene 1 --frames " + std::to_string(frames) + " --record-audio " +
-                            wav.string());
+  const Outcome run = Start("--scene 1 --frames " + std::to_string(frames) + " --record-audio " + wav);
   ASSERT_EQ(run.status, 0) << run.err;
   // The intro's song starts the schedule; the story card's trigger starts
   // the first match's three layers together.
@@ -170,8 +130,8 @@ TEST_F(App, StoryCardStartsTheSongsInScheduleOrderAndTheyAreHeard) {
 }
 
 TEST_F(App, MuteKeySilencesTheMixUntilPressedAgain) {
-  const fs::path wav = folder / "mix.wav";
-  const Outcome run = Start("--scene 2 --frames 540 --record-audio " + wav.string(),
+  const std::string wav = game.File("mix.wav");
+  const Outcome run = Start("--scene 2 --frames 540 --record-audio " + wav,
                             "180 key 109 down\n181 key 109 up\n360 key 109 down\n361 key 109 up\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const Recording mix = ReadRecording(wav);

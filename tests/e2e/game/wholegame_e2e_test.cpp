@@ -3,23 +3,15 @@
 // end (play again, or quit with status 0 and nothing but the trace on stderr).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
+#include "e2e/gameprocess.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 const char* const kSlotNames[] = {"introduction", "story",  "scene1",   "chapter1", "scene3",
                                   "chapter2",     "scene2", "chapter3", "scene4",   "scene5"};
@@ -35,62 +27,24 @@ struct Playthrough {
   std::vector<std::string> out;
 };
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
-// Runs the game with the null audio driver, reading its standard error as it
-// comes. With `until_second_opening`, the game is asked to close (as the window
-// manager would) once the opening scene has started for the second time.
+// Runs the game on the null audio driver. With `until_second_opening`, the
+// game is asked to close (as the window manager would) once the opening scene
+// has started for the second time.
 Playthrough Play(const std::vector<std::string>& arguments, bool until_second_opening) {
-  char folder_pattern[] = "/tmp/veltrane-whole-XXXXXX";
-  const fs::path folder = mkdtemp(folder_pattern);
-  const fs::path out_file = folder / "stdout.txt";
-  int err_pipe[2];
+  GameProcess game;
+  if (until_second_opening) {
+    game.StopWhen([openings = 0](const std::string& line) mutable {
+      if (StartsWith(line, "scene 0 introduction ")) ++openings;
+      return openings == 2;
+    });
+  }
+  const GameProcess::Output output = game.Run(arguments);
   Playthrough run;
-  if (pipe(err_pipe) != 0) return run;
-  const pid_t child = fork();
-  if (child == 0) {
-    const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, STDOUT_FILENO);
-    dup2(err_pipe[1], STDERR_FILENO);
-    close(err_pipe[0]);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    std::vector<char*> argv = {const_cast<char*>(VELTRANE_BINARY)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(VELTRANE_BINARY, argv.data());
-    _exit(127);
-  }
-  close(err_pipe[1]);
-  FILE* err = fdopen(err_pipe[0], "r");
-  int openings = 0;
-  bool asked_to_close = false;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, err) != nullptr) {
-    std::string line(buffer);
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    run.err.push_back(line);
-    if (StartsWith(line, "scene 0 introduction ")) ++openings;
-    if (until_second_opening && openings == 2 && !asked_to_close) {
-      kill(child, SIGTERM);
-      asked_to_close = true;
-    }
-  }
-  std::fclose(err);
-  int code = 0;
-  waitpid(child, &code, 0);
-  run.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
-  std::ifstream out(out_file);
-  std::stringstream text;
-  text << out.rdbuf();
-  run.out = Lines(text.str());
-  fs::remove_all(folder);
+  run.status = output.status;
+  run.err = GameProcess::Lines(output.err);
+  run.out = GameProcess::Lines(output.out);
   return run;
 }
 

@@ -3,59 +3,40 @@
 // frame for frame the same way.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "e2e/gameprocess.h"
 #include "kit/of.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kMatch = "--scene 2 --autoplay --fixed-clock --uncapped --seed 1 --trace --mute --no-draw";
-
-std::vector<std::string> Lines(const fs::path& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 class FirstMatchRun : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display: run under xvfb-run";
-    folder = fs::temp_directory_path() / ("veltrane-scene1-e2e-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  // Runs the game with the match's flags; its standard error goes to err_file.
-  int Play(const std::string& arguments, const fs::path& err_file) {
-    const std::string command = std::string("ALSOFT_DRIVERS=null ") + VELTRANE_BINARY + " " + kMatch + " " +
-                                arguments + " >/dev/null 2>" + err_file.string();
-    const int code = std::system(command.c_str());
-    return WIFEXITED(code) ? WEXITSTATUS(code) : -1;
   }
 
-  fs::path folder;
+  // Runs the game with the match's flags.
+  GameProcess::Output Play(const std::string& arguments) const {
+    return game.Run(std::string(kMatch) + " " + arguments);
+  }
+
+  GameProcess game;
 };
 
 TEST_F(FirstMatchRun, BotPlaysTheMatchToTheChapterCardWithArrowKeysAlone) {
-  const fs::path err = folder / "err.txt";
-  const fs::path keys = folder / "keys.txt";
-  ASSERT_EQ(Play("--frames 8000 --record " + keys.string(), err), 0);
+  const std::string keys = game.File("keys.txt");
+  const GameProcess::Output run = Play("--frames 8000 --record " + keys);
+  ASSERT_EQ(run.status, 0);
 
   std::vector<std::string> trace;
-  for (const std::string& line : Lines(err)) {
+  for (const std::string& line : GameProcess::Lines(run.err)) {
     if (line.rfind("scene ", 0) == 0) trace.push_back(line);
   }
   ASSERT_GE(trace.size(), 2u);
@@ -64,12 +45,14 @@ TEST_F(FirstMatchRun, BotPlaysTheMatchToTheChapterCardWithArrowKeysAlone) {
   ASSERT_EQ(std::sscanf(trace[1].c_str(), "scene 3 chapter1 frame %lld", &end), 1) << trace[1];
   EXPECT_GT(end, 3000) << "the lines, the rally, the turn and the title take their time";
 
+  // Nothing else reaches the game either: not even the display's own pointer.
   int presses = 0;
-  for (const std::string& line : Lines(keys)) {
+  for (const std::string& line : GameProcess::Lines(GameProcess::Read(keys))) {
     long long frame = 0;
     int code = 0;
     char state[8] = {};
-    if (std::sscanf(line.c_str(), "%lld key %d %7s", &frame, &code, state) != 3 || frame >= end) continue;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%lld key %d %7s", &frame, &code, state), 3) << line;
+    if (frame >= end) continue;
     EXPECT_TRUE(code == OF_KEY_LEFT || code == OF_KEY_RIGHT) << line;
     presses += std::string(state) == "down";
   }
@@ -85,10 +68,10 @@ TEST_F(FirstMatchRun, SameSeedPlaysTheSameFrames) {
     runs.emplace_back([&, run] {
       std::string shots = "--frames 5001";
       for (long long f : frames) {
-        const fs::path shot = folder / (std::to_string(run) + "-" + std::to_string(f) + ".png");
-        shots += " --screenshot " + std::to_string(f) + ":" + shot.string();
+        shots += " --screenshot " + std::to_string(f) + ":" +
+                 game.File(std::to_string(run) + "-" + std::to_string(f) + ".png");
       }
-      status[run] = Play(shots, folder / ("err" + std::to_string(run) + ".txt"));
+      status[run] = Play(shots).status;
     });
   }
   for (std::thread& run : runs) run.join();
@@ -99,8 +82,8 @@ TEST_F(FirstMatchRun, SameSeedPlaysTheSameFrames) {
   for (long long f : frames) {
     SCOPED_TRACE(testing::Message() << "frame " << f);
     ofImage a, b;
-    ASSERT_TRUE(a.loadImage((folder / ("0-" + std::to_string(f) + ".png")).string()));
-    ASSERT_TRUE(b.loadImage((folder / ("1-" + std::to_string(f) + ".png")).string()));
+    ASSERT_TRUE(a.loadImage(game.File("0-" + std::to_string(f) + ".png")));
+    ASSERT_TRUE(b.loadImage(game.File("1-" + std::to_string(f) + ".png")));
     ASSERT_EQ(a.getWidth(), b.getWidth());
     ASSERT_EQ(a.getHeight(), b.getHeight());
     int differing = 0;

@@ -28,8 +28,21 @@ GameDriver::~GameDriver() {
   ofClockSetFixed(false);
 }
 
+void GameDriver::BeginFrame() {
+  for (const ofInputEvent& event : ofGetEventQueue().take()) {
+    if (event.kind == ofInputEvent::KEY) {
+      Key(event.code, event.down);
+    } else {
+      Mouse(event.x, event.y, event.mouseType);
+    }
+  }
+  ofEventArgs args;
+  ofNotifyEvent(ofEvents().update, args);
+}
+
 void GameDriver::Frames(int count) {
   for (int i = 0; i < count; ++i) {
+    BeginFrame();
     app->update();
     app->draw();
     ofClockAdvanceFrame();
@@ -37,6 +50,7 @@ void GameDriver::Frames(int count) {
 }
 
 ofPixels GameDriver::FramePixels() {
+  BeginFrame();
   app->update();
   ofFbo frame;
   frame.allocate(window_width, window_height, GL_RGBA);

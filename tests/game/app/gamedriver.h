@@ -7,8 +7,9 @@
 #include "kit/of.h"
 
 // Runs the application in the test's own process the way the kit's frame loop
-// runs it: the events given since the last frame, then update, draw and the
-// clock's step, on the fixed clock. Opens the test window first.
+// runs it: the events given since the last frame (Key and Mouse deliver at
+// once, injected ones wait in the kit's queue), the update event, then update,
+// draw and the clock's step, on the fixed clock. Opens the test window first.
 //
 //   GameDriver game(config);                 // the game's own scenes
 //   GameDriver::Key(OF_KEY_RIGHT, true);
@@ -30,5 +31,8 @@ class GameDriver {
   static void Mouse(int x, int y, ofMouseEventType type);
 
  private:
+  // The kit's queue delivered, then the update event.
+  static void BeginFrame();
+
   std::unique_ptr<Veltrane> app;
 };

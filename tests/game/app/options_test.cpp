@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,6 +103,45 @@ TEST(Options, ErrorNamesTheUnknownFlag) {
   Options options;
   EXPECT_FALSE(ParseArguments(options, {"--fixed-clock", "--wobble"}));
   EXPECT_NE(options.GetError().find("--wobble"), std::string::npos);
+}
+
+// Every "--flag" written in the text.
+std::set<std::string> FlagsIn(const std::string& text) {
+  static const std::regex flag("--[a-z][a-z-]*");
+  std::set<std::string> flags;
+  for (std::sregex_iterator it(text.begin(), text.end(), flag), end; it != end; ++it) {
+    flags.insert(it->str());
+  }
+  return flags;
+}
+
+// What the player reads: --help and the README's command line must not drift apart, nor
+// from what the parser takes.
+TEST(Options, UsageListsTheFlagsTheParserTakesAndTheReadmeTheSame) {
+  const std::string usage = Options::Usage();
+  // A flag's line: "  --name[=quit] [VALUE]".
+  static const std::regex line("\\n  (--[a-z-]+)(\\[=quit\\])?( ([A-Z:]+))? ");
+  const std::vector<std::pair<std::string, std::string>> samples = {
+      {"N", "1"}, {"DIR", "/tmp"}, {"FILE", "f.txt"}, {"FRAME:FILE", "1:f.png"}};
+  int flags = 0;
+  for (std::sregex_iterator it(usage.begin(), usage.end(), line), end; it != end; ++it, ++flags) {
+    std::vector<std::string> arguments = {(*it)[1]};
+    for (const auto& [placeholder, value] : samples) {
+      if ((*it)[4] == placeholder) arguments.push_back(value);
+    }
+    Options options;
+    EXPECT_TRUE(ParseArguments(options, arguments)) << it->str() << options.GetError();
+  }
+  EXPECT_EQ(flags, int(FlagsIn(usage).size()));
+
+  std::ifstream file(std::string(VELTRANE_SOURCE_DIR) + "/README.md");
+  std::stringstream readme;
+  readme << file.rdbuf();
+  const std::string text = readme.str();
+  const auto start = text.find("## Command line");
+  ASSERT_NE(start, std::string::npos);
+  const auto end = text.find("\n## ", start + 1);
+  EXPECT_EQ(FlagsIn(text.substr(start, end - start)), FlagsIn(usage));
 }
 
 }  // namespace

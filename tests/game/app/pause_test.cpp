@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay.h"
+#include "app/rallystate.h"
 #include "game/app/gamedriver.h"
 #include "game/app/probescene.h"
 #include "sound/music.h"
@@ -132,6 +134,9 @@ TEST(Pause, ScenesNeverTakeThePauseKeysForTheirOwn) {
       {"+E | -E | +x | +E | -x -E | |", 0},  // pressed and let go while paused
       {"+E | -E | +x | +E | -E | |", 1},     // still held when play goes on
       {"+x | -x |", 1},
+      {"+m | -m | |", 0},
+      {"+M | | -M | +E -E +E -E | |", 0},
+      {"+m | +x | -m -x |", 1},
   };
   for (const Case& c : cases) {
     GameDriver game{Veltrane::Config()};
@@ -140,6 +145,69 @@ TEST(Pause, ScenesNeverTakeThePauseKeysForTheirOwn) {
     EXPECT_EQ(game.App().GetSceneIndex(), c.slot) << c.steps;
     ReleaseAll();
   }
+}
+
+// The practice's machine waits 8 s of game time before its first ball; a
+// pause is no part of that time, and the pause screen's typing draws no
+// random numbers the game would have drawn.
+struct Practice {
+  ofPixels picture;
+  std::size_t balls = 0;
+};
+
+Practice PracticeAfter(int played_frames, int pause_at, int paused_frames) {
+  ofSeedRandom(1);
+  Veltrane::Config config;
+  config.first_slot = 6;
+  config.mute = true;
+  GameDriver game(config);
+  game.Frames(pause_at);
+  if (paused_frames > 0) {
+    const float before = ofGetElapsedTimef();
+    Play(game, "+E -E");
+    game.Frames(paused_frames);
+    Play(game, "+E -E");
+    EXPECT_EQ(ofGetElapsedTimef(), before);
+  }
+  game.Frames(played_frames - pause_at - 1);
+  Practice practice;
+  practice.picture = game.FramePixels();
+  practice.balls = game.App().GetScene()->GetRallyState()->Balls().size();
+  return practice;
+}
+
+TEST(Pause, ALongPauseChangesNothingInPlay) {
+  // The machine has fired for a second by frame 540, 7 s in.
+  const Practice played_through = PracticeAfter(540, 420, 0);
+  const Practice paused = PracticeAfter(540, 420, 600);
+  EXPECT_GT(played_through.balls, 0u);
+  EXPECT_EQ(paused.balls, played_through.balls);
+  int differing = 0;
+  for (int y = 0; y < int(paused.picture.getHeight()); ++y) {
+    for (int x = 0; x < int(paused.picture.getWidth()); ++x) {
+      differing += paused.picture.getColor(x, y) != played_through.picture.getColor(x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// The bot's opening strategy taps a key after 60 frames of the opening.
+TEST(Pause, BotWaitsOutThePause) {
+  GameDriver game{Veltrane::Config()};
+  Autoplay bot(game.App(), true);
+  game.Frames(10);
+  Play(game, "+E -E");
+  int frames_with_keys = 0;
+  for (int i = 0; i < 300; ++i) {
+    game.Frames(1);
+    frames_with_keys += !ofGetEventQueue().empty();
+  }
+  EXPECT_EQ(frames_with_keys, 0);
+  Play(game, "+E -E");
+  game.Frames(40);
+  EXPECT_EQ(game.App().GetSceneIndex(), 0u) << "the wait counts only frames in play";
+  game.Frames(20);
+  EXPECT_EQ(game.App().GetSceneIndex(), 1u);
 }
 
 TEST(Pause, EscShowsTheFrozenPictureDimmedAndTypesTheQuestion) {

@@ -72,4 +72,15 @@ TEST(OfRandom, SeedReproducesTheSequence) {
   EXPECT_NE(sequence(42), sequence(43));
 }
 
+TEST(OfRandom, StatePutBackRepeatsTheDrawsMadeAfterIt) {
+  ofSeedRandom(5);
+  ofRandomuf();
+  const ofRandomState kept = ofRandomGetState();
+  std::vector<float> first, again;
+  for (int i = 0; i < 10; ++i) first.push_back(ofRandomf());
+  ofRandomSetState(kept);
+  for (int i = 0; i < 10; ++i) again.push_back(ofRandomf());
+  EXPECT_EQ(first, again);
+}
+
 }  // namespace
