@@ -8,7 +8,8 @@
 // change in frames of 1/60 s, and the peak resident memory. ColdStart is a fresh process up
 // to its first frame on screen: the exec and library loading of the real binary (timed by
 // running it with --help) plus window, sounds, first scene and first frame (timed in a
-// forked child that has not touched the window system yet).
+// forked child that has not touched the window system yet), with the resident memory of the
+// bare window: the floor the GL driver sets before the game loads anything.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -241,11 +242,13 @@ double ExecMilliseconds() {
 }
 
 // Window, game, setup (every sound, the first scene) and the first frame, in a fresh child:
-// the milliseconds each took.
+// the milliseconds each took, and the memory of the open window before the game loads
+// anything (the GL driver's own share, with the libraries and this process).
 struct FirstFrame {
   double window_ms = -1;
   double setup_ms = -1;
   double frame_ms = -1;
+  Memory window_memory;
   double Total() const { return window_ms + setup_ms + frame_ms; }
 };
 
@@ -258,6 +261,7 @@ FirstFrame FirstFrameMilliseconds() {
     auto start = Clock::now();
     if (OpenGameWindow(4)) {
       times.window_ms = MillisecondsSince(start);
+      times.window_memory = Memory::Now();
       start = Clock::now();
       ofMainLoop loop(new Veltrane(Veltrane::Config()));
       if (loop.start()) {
@@ -279,6 +283,7 @@ FirstFrame FirstFrameMilliseconds() {
 
 void ColdStart(benchmark::State& state) {
   std::vector<double> exec, window, setup, frame, total;
+  Memory window_memory;
   for (auto _ : state) {
     exec.push_back(ExecMilliseconds());
     const FirstFrame times = FirstFrameMilliseconds();
@@ -289,6 +294,7 @@ void ColdStart(benchmark::State& state) {
     window.push_back(times.window_ms);
     setup.push_back(times.setup_ms);
     frame.push_back(times.frame_ms);
+    window_memory = times.window_memory;
     total.push_back(exec.back() + times.Total());
     state.SetIterationTime(total.back() / 1000.0);
   }
@@ -297,6 +303,9 @@ void ColdStart(benchmark::State& state) {
   state.counters["setup_ms"] = Percentile(setup, 0.5);
   state.counters["first_frame_ms"] = Percentile(frame, 0.5);
   state.counters["cold_start_ms"] = Percentile(total, 0.5);
+  state.counters["window_rss_mb"] = window_memory.resident;
+  state.counters["window_anon_mb"] = window_memory.anonymous;
+  state.counters["window_file_mb"] = window_memory.file;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // Describes the window ofSetupOpenGL opens. The display string asks for the frame buffer
 // the way GLUT display strings do; the kit reads its "samples" request (for example
-// "rgba double depth alpha samples>=4"), always opens an RGBA double-buffered window with a
-// depth buffer, and asks for 4 samples when the string names none.
+// "rgba double depth alpha samples>=4"), always opens an RGBA double-buffered window
+// (without a depth buffer: the kit never depth-tests), and asks for 4 samples when the
+// string names none.
 //
 //   ofAppGlutWindow window;
 //   window.setDisplayString("rgba double depth alpha samples>=4");

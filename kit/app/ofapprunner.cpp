@@ -18,6 +18,10 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   ofRenderer& renderer = ofGetRenderer();
   renderer.contextCreated();
   renderer.setWindowTarget(state.window->getTarget());
+  // The first picture shown costs the driver its set-up too (a multisampled window's
+  // resolve, on software GL): a black one now, while the window opens.
+  renderer.warmUp();
+  state.window->swap();
   ofSetupScreenPerspective(static_cast<float>(w), static_cast<float>(h));
   state.applySwapInterval();
   return true;

@@ -17,8 +17,8 @@
 
 class ofWindow {
  public:
-  // An RGBA double-buffered window with a depth buffer and samples-fold multisampling (none
-  // when refused, with one line on stderr). Null, with one line on stderr, when no window
+  // An RGBA double-buffered window with samples-fold multisampling (none when refused, with
+  // one line on stderr) and no depth buffer. Null, with one line on stderr, when no window
   // can be opened.
   static std::unique_ptr<ofWindow> open(int width, int height, bool fullscreen, int samples,
                                         const std::string& title);

@@ -135,6 +135,21 @@ void ofRenderer::contextCreated() {
   drawCalls_ = 0;
 }
 
+void ofRenderer::warmUp() {
+  const int frameDrawCalls = drawCalls_;  // not the frame's own work
+  const ofTexcoord white = getWhiteTexcoord();
+  for (bool blending : {false, true}) {
+    ofVertex* v = addTriangles(whiteTexture_, blending, 1);
+    // A sliver in the corner, fully transparent.
+    v[0] = {-1, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
+    v[1] = {-0.99f, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
+    v[2] = {-1, -0.99f, 0, 1, white.u, white.v, 0, 0, 0, 0};
+    flush();
+  }
+  clear(ofColor::black);
+  drawCalls_ = frameDrawCalls;
+}
+
 void ofRenderer::contextDestroyed() {
   if (generation_ != 0) {
     glDeleteProgram(program_);
@@ -245,7 +260,7 @@ void ofRenderer::clear(const ofColor& color) {
   flush();
   if (generation_ == 0) return;
   glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void ofRenderer::endFrame() {

@@ -49,6 +49,10 @@ class ofRenderer {
   void contextCreated();
   // Forgets the context's objects (it is being destroyed) and drops the pending batch.
   void contextDestroyed();
+  // Draws one invisible triangle with and without blending into the current target, then
+  // clears it to black: software GL drivers compile a shader variant for each on first use,
+  // which would otherwise stall the first frame.
+  void warmUp();
   bool hasContext() const { return generation_ != 0; }
   // Changes with every context, so GL names of an older one are never deleted in a newer one.
   unsigned int getGeneration() const { return generation_; }

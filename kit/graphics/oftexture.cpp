@@ -32,6 +32,16 @@ GLenum formatOfChannels(int channels) {
   }
 }
 
+int channelsOfFormat(GLenum format) {
+  switch (format) {
+    case GL_LUMINANCE:
+    case GL_ALPHA: return 1;
+    case GL_LUMINANCE_ALPHA: return 2;
+    case GL_RGB: return 3;
+    default: return 4;
+  }
+}
+
 }  // namespace
 
 void ofTexture::allocate(int w, int h, int internalFormat) {
@@ -85,6 +95,18 @@ unsigned int ofTexture::getTextureId() const { return isAllocated() ? data_->id 
 
 void ofTexture::setStoredBottomUp(bool bottomUp) {
   if (data_) data_->bottomUp = bottomUp;
+}
+
+bool ofTexture::readToPixels(ofPixels& pixels) const {
+  if (!isAllocated()) {
+    pixels.clear();
+    return false;
+  }
+  pixels.allocate(data_->width, data_->height, channelsOfFormat(data_->format));
+  glBindTexture(GL_TEXTURE_2D, data_->id);
+  glGetTexImage(GL_TEXTURE_2D, 0, data_->format, GL_UNSIGNED_BYTE, pixels.getPixels());
+  if (data_->bottomUp) pixels.mirror(true, false);
+  return true;
 }
 
 void ofTexture::draw(float x, float y) const { draw(x, y, 0, getWidth(), getHeight()); }

@@ -35,6 +35,9 @@ class ofTexture {
   unsigned int getTextureId() const;
   // Kit extension: rows are stored bottom-up (the texture of an ofFbo); drawing flips back.
   void setStoredBottomUp(bool bottomUp);
+  // The pixels, rows from the top, with the channels of the format; false (pixels cleared)
+  // when not allocated.
+  bool readToPixels(ofPixels& pixels) const;
 
   void draw(float x, float y) const;
   void draw(float x, float y, float w, float h) const;

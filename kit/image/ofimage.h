@@ -2,6 +2,10 @@
 // A picture: pixels in memory plus their texture. Loading reads PNG as RGBA from the data
 // folder. A missing, corrupt or oversized file (over 8192 pixels on a side) prints one line
 // on stderr and leaves the image empty; an empty image draws nothing.
+// Once drawn, an image whose pixels were never asked for lets its own copy go, since the
+// texture holds them: most pictures are only ever drawn. Asking for them later (getPixelsRef,
+// getPixels, getColor, setColor, saveImage, cropFrom, a copy) reads them back from the
+// texture, and from then on they are kept. Such a picture does not outlive its window.
 //
 //   ofImage card;
 //   card.loadImage("3.png");                          // data/3.png
@@ -27,8 +31,8 @@ class ofImage {
   // Copies the pixels; the copy gets a texture of its own.
   ofImage(const ofImage& other);
   ofImage& operator=(const ofImage& other);
-  ofImage(ofImage&& other) noexcept = default;
-  ofImage& operator=(ofImage&& other) noexcept = default;
+  ofImage(ofImage&& other) noexcept;
+  ofImage& operator=(ofImage&& other) noexcept;
 
   bool loadImage(const std::string& fileName);
   // PNG (or BMP, TGA, JPG by the name's extension) in the data folder; false with one line
@@ -45,17 +49,23 @@ class ofImage {
   void reloadTexture();
   void update() { reloadTexture(); }
 
-  ofPixels& getPixelsRef() { return pixels_; }
-  const ofPixels& getPixelsRef() const { return pixels_; }
-  unsigned char* getPixels() { return pixels_.getPixels(); }
+  ofPixels& getPixelsRef() { return pixels(); }
+  const ofPixels& getPixelsRef() const { return pixels(); }
+  unsigned char* getPixels() { return pixels().getPixels(); }
   ofTexture& getTextureReference();
-  ofColor getColor(int x, int y) const { return pixels_.getColor(x, y); }
-  void setColor(int x, int y, const ofColor& color) { pixels_.setColor(x, y, color); }
+  ofColor getColor(int x, int y) const { return pixels().getColor(x, y); }
+  void setColor(int x, int y, const ofColor& color) { pixels().setColor(x, y, color); }
 
-  float getWidth() const { return static_cast<float>(pixels_.getWidth()); }
-  float getHeight() const { return static_cast<float>(pixels_.getHeight()); }
-  ofImageType getImageType() const { return pixels_.getImageType(); }
-  bool isAllocated() const { return pixels_.isAllocated(); }
+  float getWidth() const {
+    return static_cast<float>(pixelsInTexture_ ? width_ : pixels_.getWidth());
+  }
+  float getHeight() const {
+    return static_cast<float>(pixelsInTexture_ ? height_ : pixels_.getHeight());
+  }
+  ofImageType getImageType() const {
+    return ofImageTypeFromChannels(pixelsInTexture_ ? channels_ : pixels_.getNumChannels());
+  }
+  bool isAllocated() const { return pixelsInTexture_ || pixels_.isAllocated(); }
 
   void draw(float x, float y) const;
   void draw(float x, float y, float z) const;
@@ -67,8 +77,19 @@ class ofImage {
  private:
   // The texture follows the pixels lazily, so images can be made before a window exists.
   const ofTexture& texture() const;
+  // The pixels in memory again (read back from the texture if they were let go), kept from
+  // now on.
+  ofPixels& pixels() const;
+  // Lets the pixels go once the texture holds them, unless they were asked for.
+  void releasePixels() const;
 
-  ofPixels pixels_;
+  mutable ofPixels pixels_;
   mutable ofTexture texture_;
   mutable bool textureStale_ = false;
+  // Only the texture holds the pixels; their size and channels are kept here.
+  mutable bool pixelsInTexture_ = false;
+  mutable bool keepPixels_ = false;
+  mutable int width_ = 0;
+  mutable int height_ = 0;
+  mutable int channels_ = 0;
 };

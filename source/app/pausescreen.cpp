@@ -23,15 +23,14 @@ PauseScreen::PauseScreen() = default;
 PauseScreen::~PauseScreen() = default;
 
 void PauseScreen::Show(const std::function<void()>& draw_picture) {
-  const int width = window_width;
-  const int height = window_height;
-  frame_buffer.allocate(width, height, GL_RGBA);
+  ofFbo frame_buffer;
+  frame_buffer.allocate(window_width, window_height, GL_RGBA);
   frame_buffer.begin(true);
   draw_picture();
   frame_buffer.end();
-  picture.allocate(width, height, OF_IMAGE_COLOR_ALPHA);
-  frame_buffer.readToPixels(picture.getPixelsRef());
-  picture.reloadTexture();
+  ofPixels pixels;
+  frame_buffer.readToPixels(pixels);
+  picture.setFromPixels(pixels);
 
   question = std::make_unique<FontDialogue>();
   question->Position("question", kQuestionSpot)
@@ -44,7 +43,10 @@ void PauseScreen::Show(const std::function<void()>& draw_picture) {
       .Message(kAnswers, "answers");
 }
 
-void PauseScreen::Hide() { question.reset(); }
+void PauseScreen::Hide() {
+  question.reset();
+  picture.clear();
+}
 
 bool PauseScreen::IsShown() const { return question != nullptr; }
 

@@ -27,13 +27,13 @@ class PauseScreen {
   // Renders draw_picture once, off screen, as the picture under the veil, and
   // starts typing the question from its first letter.
   void Show(const std::function<void()>& draw_picture);
+  // Lets the picture go.
   void Hide();
   bool IsShown() const;
   void Update();
   void Draw();
 
  private:
-  ofFbo frame_buffer;
   ofImage picture;
   // Made anew for each pause, so the question types from the start every time.
   std::unique_ptr<FontDialogue> question;

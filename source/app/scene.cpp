@@ -5,14 +5,14 @@
 Scene::~Scene() = default;
 
 ofImage Scene::DrawImage() {
-  const int width = window_width;
-  const int height = window_height;
-  frame_buffer.allocate(width, height, GL_RGBA);
+  // Made for each picture: a scene draws its picture twice in its life, a page turn
+  // apart, and the buffer is as big as the window.
+  ofFbo frame_buffer;
+  frame_buffer.allocate(window_width, window_height, GL_RGBA);
   frame_buffer.begin(true);
   Draw();
   frame_buffer.end();
   ofImage picture;
-  picture.allocate(width, height, OF_IMAGE_COLOR_ALPHA);
   frame_buffer.readToPixels(picture.getPixelsRef());
   picture.reloadTexture();
   return picture;

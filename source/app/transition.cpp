@@ -2,23 +2,9 @@
 
 #include "parameters/constants.h"
 
-namespace {
-
-void CropHalf(ofImage& half, ofImage& source, int top, int width, int height) {
-  half.cropFrom(source, 0, top, width, height);
-  half.reloadTexture();
-}
-
-}  // namespace
-
-Transition::Transition(ofImage& outgoing, ofImage& incoming) {
-  const int width = window_width;
-  const int half_height = static_cast<int>(static_cast<double>(window_height) / 2.0);
-  CropHalf(old_top, outgoing, 0, width, half_height);
-  CropHalf(old_bottom, outgoing, half_height, width, half_height);
-  CropHalf(new_top, incoming, 0, width, half_height);
-  CropHalf(new_bottom, incoming, half_height, width, half_height);
-}
+Transition::Transition(ofImage& outgoing, ofImage& incoming)
+    : old_picture(outgoing.getTextureReference()),
+      new_picture(incoming.getTextureReference()) {}
 
 Transition::~Transition() = default;
 
@@ -27,6 +13,11 @@ void Transition::Setup() {}
 void Transition::Update() {
   if (static_cast<double>(page_angle) <= kDoneAngle) {
     page_angle = static_cast<float>(static_cast<double>(page_angle) + kStep);
+  }
+  // Nothing draws a finished turn: its pictures would only take room.
+  if (IsDone()) {
+    old_picture.clear();
+    new_picture.clear();
   }
 }
 
@@ -51,8 +42,8 @@ void Transition::Draw() {
   ofBackground(0);
   ofSetColor(255);
   // The images have negative heights so that they stand upright in the y-up world.
-  new_top.draw(-hcl, 2 * hch, cl, -hch);
-  old_bottom.draw(-hcl, hch, cl, -hch);
+  DrawHalf(new_picture, true, -hcl, 2 * hch, cl, -hch);
+  DrawHalf(old_picture, false, -hcl, hch, cl, -hch);
   if (page_angle >= 0 && page_angle <= 180) DrawPage(hcl, cl, hch);
   ofPopMatrix();
 
@@ -72,7 +63,7 @@ void Transition::DrawPage(float hcl, float cl, float hch) {
   const bool front = page_angle < 90;
   const ofVec3f normal = ofVec3f(0, 0, front ? 1 : -1).rotated(page_angle, ofVec3f(1, 0, 0));
   const ofVec3f light = ofVec3f(0, 0, -1).normalized();
-  ofImage& picture = front ? old_top : new_bottom;
+  const ofTexture& picture = front ? old_picture : new_picture;
   const float offset = front ? hch : 0;
   const float sign = front ? -1 : 1;
   const float x = -hcl;
@@ -83,15 +74,21 @@ void Transition::DrawPage(float hcl, float cl, float hch) {
     ofSetColor(0);
     ofRect(x, y, cl, height);
     ofSetColor(static_cast<int>(HalfLambert(light, normal) * 255));
-    picture.draw(x, y, cl, height);
+    DrawHalf(picture, front, x, y, cl, height);
   } else {
     ofSetColor(255);
     ofRect(-hcl, hch, cl, hch);
     ofEnableAlphaBlending();
     const float facing = ofVec3f(0, -1, 0).dot(normal);
     ofSetColor(255, 255, 255, static_cast<int>((facing + 1) * 255));
-    picture.draw(x, y, cl, height);
+    DrawHalf(picture, front, x, y, cl, height);
     ofDisableAlphaBlending();
   }
   ofPopMatrix();
+}
+
+void Transition::DrawHalf(const ofTexture& picture, bool top, float x, float y, float width,
+                          float height) {
+  const float half = static_cast<float>(static_cast<int>(static_cast<double>(window_height) / 2.0));
+  picture.drawSubsection(x, y, width, height, 0, top ? 0 : half, float(window_width), half);
 }

@@ -5,7 +5,8 @@
 // The page turn between two scenes: the upper half of the outgoing picture
 // folds down about the court's horizontal centre line, uncovering the upper
 // half of the incoming one, and the back of the page carries the incoming
-// lower half. One step per Update; done after 156 steps (2.6 s at 60 fps).
+// lower half. One step per Update; done after 156 steps (2.6 s at 60 fps),
+// when it lets both pictures go.
 //
 //   Transition turn(old_picture, new_picture);
 //   turn.Setup();
@@ -16,7 +17,8 @@ class Transition {
   static constexpr double kStep = 180.0 / 156.0;
   static constexpr double kDoneAngle = 180.0 - 180.0 / 156.0;
 
-  // Both pictures are window_width x window_height; they are only read.
+  // Both pictures are window_width x window_height; the turn draws their
+  // textures, which it shares with them, so they need not outlive it.
   Transition(ofImage& outgoing, ofImage& incoming);
   virtual ~Transition();
 
@@ -34,10 +36,11 @@ class Transition {
 
  private:
   void DrawPage(float half_court_length, float court_length, float half_court_height);
+  // The upper (top) or lower half of a picture, drawn into (x, y, width, height).
+  static void DrawHalf(const ofTexture& picture, bool top, float x, float y, float width,
+                       float height);
 
-  ofImage old_top;
-  ofImage old_bottom;
-  ofImage new_top;
-  ofImage new_bottom;
+  ofTexture old_picture;
+  ofTexture new_picture;
   float page_angle = 0;
 };

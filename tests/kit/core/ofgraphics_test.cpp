@@ -236,6 +236,49 @@ TEST_F(DrawingTest, PictureLandsWhereItIsDrawnAndNegativeHeightFlipsIt) {
   EXPECT_TRUE(near(pixels.getColor(120, 80), kRed));
 }
 
+// A drawn picture keeps its pixels only in the texture; whatever reads them later must
+// still find them, with their size and channels, and changes must reach the screen.
+TEST_F(DrawingTest, PixelsReadAfterDrawingComeBackFromTheTexture) {
+  const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255,
+                               10, 20, 30, 40, 50, 60, 70, 80, 90};
+  const unsigned char rgba[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255,
+                                10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+  struct Case {
+    const unsigned char* data;
+    ofImageType type;
+    ofColor last;  // pixel (2, 1)
+  };
+  const Case cases[] = {{rgb, OF_IMAGE_COLOR, ofColor(70, 80, 90, 255)},
+                        {rgba, OF_IMAGE_COLOR_ALPHA, ofColor(90, 100, 110, 120)}};
+  for (const Case& c : cases) {
+    ofImage image;
+    image.setFromPixels(c.data, 3, 2, c.type);
+    render(30, 20, [&] { image.draw(0, 0, 30, 20); });
+    EXPECT_EQ(image.getWidth(), 3);
+    EXPECT_EQ(image.getHeight(), 2);
+    EXPECT_EQ(image.getImageType(), c.type);
+    EXPECT_EQ(image.getColor(0, 0), ofColor(255, 0, 0, 255));
+    EXPECT_EQ(image.getColor(2, 1), c.last);
+    const ofImage copy = image;
+    EXPECT_EQ(copy.getColor(2, 1), c.last);
+
+    render(30, 20, [&] { image.draw(0, 0, 30, 20); });  // read once, the pixels stay
+    image.setColor(0, 0, ofColor(0, 0, 255));
+    image.reloadTexture();
+    ofPixels seen = render(30, 20, [&] {
+      ofSetColor(255);
+      image.draw(0, 0, 30, 20);
+    });
+    EXPECT_TRUE(near(seen.getColor(2, 2), ofColor(0, 0, 255)));
+  }
+  ofImage part;
+  ofImage whole;
+  whole.setFromPixels(rgba, 3, 2, OF_IMAGE_COLOR_ALPHA);
+  render(3, 2, [&] { whole.draw(0, 0); });
+  part.cropFrom(whole, 1, 1, 2, 1);
+  EXPECT_EQ(part.getColor(1, 0), ofColor(90, 100, 110, 120));
+}
+
 TEST_F(DrawingTest, SubsectionDrawsOnlyItsPart) {
   // 8 x 8: the left half red, the right half green.
   std::vector<unsigned char> halves;
