@@ -6,7 +6,9 @@
 //    and the longest frame time (a 60 Hz frame has 16.7 ms), the 99th
 //    percentile of the processor time the game's thread used per frame
 //    (little changed on a busy machine) and the frames each opponent took from
-//    its serve to its point.
+//    its serve to its point;
+//  - a scene change into the match as the game makes it, in frames of 1/60 s
+//    (the game allows three beyond a normal frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -182,8 +184,37 @@ void BotMatchFrameTimes(benchmark::State& state) {
   }
 }
 
+// Veltrane::RestartScene from the running match: the outgoing picture, the new
+// match's construction, Setup, first Update and picture, and the page turn's
+// halves, all the work a change adds to its frame. Each change waits out the
+// page turn and a second of play before the next.
+void ChangeIntoTheMatch(benchmark::State& state) {
+  if (!OpenWindow(state)) return;
+  Veltrane::Config config;
+  config.first_slot = kOpponentsSlot;
+  auto* game = new Veltrane(config);
+  ofMainLoop loop(game);
+  loop.start();
+  std::vector<double> changes;
+  for (auto _ : state) {
+    while (game->IsTurningPage()) loop.frame();
+    for (int i = 0; i < 60; ++i) loop.frame();
+    const auto start = std::chrono::steady_clock::now();
+    game->RestartScene();
+    glFinish();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    changes.push_back(seconds * 60);  // in frames of 1/60 s
+    state.SetIterationTime(seconds);
+  }
+  loop.finish();
+  std::sort(changes.begin(), changes.end());
+  state.counters["change_median_frames"] = changes[changes.size() / 2];
+  state.counters["change_worst_frames"] = changes.back();
+}
+
 }  // namespace
 
+BENCHMARK(ChangeIntoTheMatch)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecoysAgainstEmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ShardsAgainstEmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BotMatchFrameTimes)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,9 @@
 // rising and shedding particles), against an empty frame, both through the
 // kit's frame loop in the same run; and a whole autoplay playthrough of the
 // game, frame by frame: its frame count and its 99th percentile frame time
-// against one frame period at 60 frames a second.
+// against one frame period at 60 frames a second; and a scene change into the
+// tree people as the game makes it, in frames of 1/60 s (the game allows three
+// beyond a normal frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@ namespace {
 
 constexpr double kFramePeriod = 1.0 / 60;
 constexpr int kEmptyFrames = 600;
+constexpr unsigned kTreePeopleSlot = 8;
 
 bool OpenWindow(benchmark::State& state) {
   ofRunOptions options;
@@ -146,8 +149,37 @@ void WholePlaythrough(benchmark::State& state) {
   }
 }
 
+// Veltrane::RestartScene from the running tree people: the outgoing picture,
+// the new scene's construction, Setup, first Update and picture, and the page
+// turn's halves, all the work a change adds to its frame. Each change waits
+// out the page turn and a second of play before the next.
+void ChangeIntoTheTreePeople(benchmark::State& state) {
+  if (!OpenWindow(state)) return;
+  Veltrane::Config config;
+  config.first_slot = kTreePeopleSlot;
+  auto* game = new Veltrane(config);
+  ofMainLoop loop(game);
+  loop.start();
+  std::vector<double> changes;
+  for (auto _ : state) {
+    while (game->IsTurningPage()) loop.frame();
+    for (int i = 0; i < 60; ++i) loop.frame();
+    const auto start = std::chrono::steady_clock::now();
+    game->RestartScene();
+    glFinish();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    changes.push_back(seconds / kFramePeriod);
+    state.SetIterationTime(seconds);
+  }
+  loop.finish();
+  std::sort(changes.begin(), changes.end());
+  state.counters["change_median_frames"] = changes[changes.size() / 2];
+  state.counters["change_worst_frames"] = changes.back();
+}
+
 }  // namespace
 
+BENCHMARK(ChangeIntoTheTreePeople)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(TreePeopleFrameAgainstEmptyFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholePlaythrough)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 

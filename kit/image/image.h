@@ -3,5 +3,6 @@
 #include "kit/image/ofdatapath.h"
 #include "kit/image/offbo.h"
 #include "kit/image/ofimage.h"
+#include "kit/image/ofimagecodec.h"
 #include "kit/image/ofimagetype.h"
 #include "kit/image/ofpixels.h"

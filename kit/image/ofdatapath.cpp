@@ -1,8 +1,14 @@
 #include "kit/image/ofdatapath.h"
 
 #include <filesystem>
+#include <mutex>
 
 namespace {
+
+std::mutex& rootMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 std::string& root() {
   static std::string current = "data/";
@@ -12,15 +18,20 @@ std::string& root() {
 }  // namespace
 
 void ofSetDataPathRoot(const std::string& newRoot) {
+  const std::lock_guard<std::mutex> lock(rootMutex());
   root() = newRoot.empty() || newRoot.back() == '/' ? newRoot : newRoot + '/';
 }
 
-const std::string& ofGetDataPathRoot() { return root(); }
+std::string ofGetDataPathRoot() {
+  const std::lock_guard<std::mutex> lock(rootMutex());
+  return root();
+}
 
 std::string ofToDataPath(const std::string& path, bool absolute) {
+  const std::string prefix = ofGetDataPathRoot();
   std::string result = path;
-  bool alreadyThere = !root().empty() && path.compare(0, root().size(), root()) == 0;
-  if (!path.empty() && path.front() != '/' && !alreadyThere) result = root() + path;
+  bool alreadyThere = !prefix.empty() && path.compare(0, prefix.size(), prefix) == 0;
+  if (!path.empty() && path.front() != '/' && !alreadyThere) result = prefix + path;
   if (absolute) result = std::filesystem::absolute(result).lexically_normal().string();
   return result;
 }

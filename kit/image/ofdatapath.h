@@ -1,6 +1,7 @@
 #pragma once
 // Where data files are looked up: relative names are taken inside the data folder
-// ("data/" at first).
+// ("data/" at first). Safe to call from any thread, so pictures can be decoded off the
+// frame thread.
 //
 //   ofSetDataPathRoot("/opt/game/data");
 //   ofToDataPath("hit.wav");        // "/opt/game/data/hit.wav"
@@ -9,7 +10,7 @@
 #include <string>
 
 void ofSetDataPathRoot(const std::string& root);
-const std::string& ofGetDataPathRoot();
+std::string ofGetDataPathRoot();
 // Absolute paths and paths already inside the data folder come back unchanged; absolute =
 // true makes the result absolute.
 std::string ofToDataPath(const std::string& path, bool absolute = false);

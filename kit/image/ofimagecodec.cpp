@@ -14,6 +14,11 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
 #include <stb/stb_image.h>
+// Pictures are decoded off the frame thread too: the decoder's failure reason must be kept
+// per thread, or one thread's error could name another thread's file.
+#ifndef STBI_THREAD_LOCAL
+#error "stb_image keeps its failure reason in a global here"
+#endif
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
@@ -66,10 +71,17 @@ bool ofImageCodec::load(const std::string& path, ofPixels& pixels, std::string& 
     error = "cannot load picture " + path + ": no such file";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  // Read in one go: a character at a time costs a picture's worth of milliseconds.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   std::vector<unsigned char> bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
+  const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (length > 0) {
+    bytes.resize(static_cast<std::size_t>(length));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), length);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  if (!in.is_open() || length < 0 || in.bad()) {
     error = "cannot load picture " + path + ": cannot read the file";
     return false;
   }

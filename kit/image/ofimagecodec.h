@@ -1,5 +1,6 @@
 #pragma once
-// Reading and writing picture files (stb_image, stb_image_write).
+// Reading and writing picture files (stb_image, stb_image_write). Needs no GL context and
+// is safe to call from several threads at once.
 //
 //   ofPixels pixels;
 //   std::string error;

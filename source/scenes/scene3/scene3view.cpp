@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <string>
 
 #include "parameters/constants.h"
 #include "scenes/scene3/roster.h"
@@ -12,6 +11,7 @@
 
 namespace {
 int Alpha(float amount) { return int(amount * 255); }
+static_assert(CardDeck::kCards == Roster::kSize, "a card for each opponent");
 }  // namespace
 
 float Scene3View::HalfLambert(ofVec3f light, ofVec3f normal) {
@@ -19,21 +19,20 @@ float Scene3View::HalfLambert(ofVec3f light, ofVec3f normal) {
   return lit * lit;
 }
 
+// As early as the scene is made: the first picture, for the page turn, waits
+// for card 0.
+Scene3View::Scene3View() { cards.Load(); }
+
 void Scene3View::Setup() {
   ofSetFrameRate(int(frame_rate));
   ofSetVerticalSync(true);
   ofEnableAlphaBlending();
   ofEnableSmoothing();
-  const int half = kCardHeight / 2;
-  for (int k = 0; k < Roster::kSize; ++k) {
-    ofImage card;
-    card.loadImage(std::to_string(k) + ".png");
-    top_halves[k].cropFrom(card, 0, 0, kCardWidth, half);
-    bottom_halves[k].cropFrom(card, 0, half, kCardWidth, half);
-  }
-  top_halves[Roster::kSize] = top_halves[Roster::kSize - 1];
-  bottom_halves[Roster::kSize] = bottom_halves[Roster::kSize - 1];
 }
+
+const ofImage& Scene3View::TopHalf(int k) { return cards.Top(std::min(k, CardDeck::kCards - 1)); }
+
+const ofImage& Scene3View::BottomHalf(int k) { return cards.Bottom(std::min(k, CardDeck::kCards - 1)); }
 
 void Scene3View::Draw(Model& base) {
   Scene3Model& model = dynamic_cast<Scene3Model&>(base);
@@ -81,9 +80,9 @@ void Scene3View::Draw(Model& base) {
 // still shows the card before.
 void Scene3View::DrawBackdrop(const Scene3Model& model) {
   ofSetColor(255, 255, 255);
-  top_halves[model.points].draw(-half_court_length, court_height, court_length, -half_court_height);
+  TopHalf(model.points).draw(-half_court_length, court_height, court_length, -half_court_height);
   const int lower = model.flap_angle < 180 ? model.points - 1 : model.points;
-  bottom_halves[lower].draw(-half_court_length, half_court_height, court_length, -half_court_height);
+  BottomHalf(lower).draw(-half_court_length, half_court_height, court_length, -half_court_height);
 }
 
 // The old card's upper half falls forward about the card's middle line; past
@@ -98,8 +97,8 @@ void Scene3View::DrawFlap(const Scene3Model& model) {
   const bool back = a >= 90;
   const ofVec3f normal = ofVec3f(0, 0, back ? -1.0f : 1.0f).rotated(a, ofVec3f(1, 0, 0));
   const ofVec3f light = ofVec3f(0, 0, -1).normalized();
-  const int cards = Roster::kSize;
-  const ofImage& face = back ? bottom_halves[model.points % cards] : top_halves[(model.points - 1 + cards) % cards];
+  const int count = Roster::kSize;
+  const ofImage& face = back ? BottomHalf(model.points % count) : TopHalf((model.points - 1 + count) % count);
   const float offset = back ? 0 : middle;
   const float height_factor = back ? 1 : -1;
   ofSetColor(255, 255, 255);

@@ -1,8 +1,7 @@
 #pragma once
-#include <array>
-
 #include "app/view.h"
 #include "kit/of.h"
+#include "scenes/scene3/carddeck.h"
 
 class Scene3Model;
 
@@ -11,13 +10,12 @@ class Scene3Model;
 // net, the rackets and the opponent's figure, particles, the ball with its
 // trail or its mirror image, the script, and the fade to white at the end.
 //
-//   Scene3View view;
-//   view.Setup();         // loads the cards "0.png" .. "9.png"
+//   Scene3View view;      // starts loading the cards "0.png" .. "9.png"
+//   view.Setup();
 //   view.Draw(model);     // every frame
 class Scene3View : public View {
  public:
-  static constexpr int kCardWidth = 1024;
-  static constexpr int kCardHeight = 640;
+  Scene3View();
 
   void Setup() override;
   void Draw(Model& model) override;
@@ -36,9 +34,10 @@ class Scene3View : public View {
   void DrawBall(Scene3Model& model, ofVec2f position, float angle, bool inverted);
   void DrawTrail(const Scene3Model& model);
   void DrawLabel(const char* label, ofVec3f world_point);
+  // Card k's upper (lower) half for k up to 10: after the last point the
+  // backdrop stays on card 9.
+  const ofImage& TopHalf(int k);
+  const ofImage& BottomHalf(int k);
 
-  // Slot k holds card k's upper (lower) half; slot 10 repeats card 9, shown
-  // after the last point.
-  std::array<ofImage, 11> top_halves;
-  std::array<ofImage, 11> bottom_halves;
+  CardDeck cards;
 };

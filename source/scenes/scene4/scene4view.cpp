@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "kit/of.h"
 #include "parameters/constants.h"
 #include "utilities/utilities.h"
 
@@ -19,13 +21,47 @@ constexpr float kTrailGapSquared = 5;
 const ofColor kUnreached(168, 168, 168, 25);
 
 bool Rising(float g) { return g > 0 && g < kStillFrom; }
+
+// The workers' part: pixels only, no GL. Empty pixels for a missing or broken
+// file, named in one line.
+ofPixels Decode(const std::string& path) {
+  ofPixels pixels;
+  std::string error;
+  // One insertion, so the line stays whole beside the frame thread's output.
+  if (!ofImageCodec::load(path, pixels, error)) std::cerr << error + '\n';
+  return pixels;
+}
+
+std::array<ofPixels, Scene4Model::kTreePeople> DecodeTrees(const std::array<std::string, Scene4Model::kTreePeople>& paths) {
+  std::array<ofPixels, Scene4Model::kTreePeople> trees;
+  for (int k = 0; k < Scene4Model::kTreePeople; ++k) trees[k] = Decode(paths[k]);
+  return trees;
+}
 }  // namespace
 
 Scene4View::Scene4View() {
-  background_image.loadImage("tree bg.png");
-  for (int k = 0; k < Scene4Model::kTreePeople; ++k) {
-    tree_images[k].loadImage("tree" + std::to_string(k + 1) + ".png");
+  decoded_background = std::async(std::launch::async, Decode, ofToDataPath("tree bg.png"));
+  std::array<std::string, Scene4Model::kTreePeople> paths;
+  for (int k = 0; k < Scene4Model::kTreePeople; ++k) paths[k] = ofToDataPath("tree" + std::to_string(k + 1) + ".png");
+  decoded_trees = std::async(std::launch::async, DecodeTrees, paths);
+}
+
+const ofImage& Scene4View::BackgroundImage() {
+  if (decoded_background.valid()) {
+    const ofPixels background = decoded_background.get();
+    if (background.isAllocated()) background_image.setFromPixels(background);
   }
+  return background_image;
+}
+
+const ofImage& Scene4View::TreeImage(int k) {
+  if (decoded_trees.valid()) {
+    const std::array<ofPixels, Scene4Model::kTreePeople> trees = decoded_trees.get();
+    for (int i = 0; i < Scene4Model::kTreePeople; ++i) {
+      if (trees[i].isAllocated()) tree_images[i].setFromPixels(trees[i]);
+    }
+  }
+  return tree_images[k];
 }
 
 float Scene4View::H01(float x) { return 3 * x * x - 2 * x * x * x; }
@@ -47,7 +83,7 @@ void Scene4View::Draw(Model& base) {
   ofBackground(0, 0, 0);
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofSetColor(255, 255, 255);
-  background_image.draw(0, 0);
+  BackgroundImage().draw(0, 0);
   DrawTreePeople(model);
   model.dialogue.Draw();
 
@@ -66,14 +102,16 @@ void Scene4View::Draw(Model& base) {
   ofPopMatrix();
 }
 
+// A picture that has not begun to rise lies wholly below the window.
 void Scene4View::DrawTreePeople(const Scene4Model& model) {
   for (int k = 0; k < Scene4Model::kTreePeople; ++k) {
     const float g = model.growth[Scene4Model::kTreePeople - 1 - k];
+    if (g <= 0) continue;
     ofSetColor(model.story_index >= k + 1 ? ofColor::white : kUnreached);
     ofVec2f jitter(0, 0);
     if (Rising(g)) jitter = ofVec2f(ofRandomf(), ofRandomf());
     const ofVec2f corner = PicturePosition(k, g) + jitter;
-    tree_images[k].draw(corner.x, corner.y);
+    TreeImage(k).draw(corner.x, corner.y);
   }
 }
 

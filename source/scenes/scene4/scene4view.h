@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <future>
 
 #include "app/view.h"
 #include "kit/of.h"
@@ -11,7 +12,9 @@
 // the particles, the racket and the ball with its wobbling trail.
 class Scene4View : public View {
  public:
-  // Loads "tree bg.png" and "tree1.png" to "tree5.png".
+  // Starts decoding "tree bg.png", and "tree1.png" to "tree5.png", on worker
+  // threads; the first Draw waits for the background if it must, and the tree
+  // people's pictures are only needed once they rise.
   Scene4View();
 
   void Setup() override;
@@ -32,6 +35,13 @@ class Scene4View : public View {
   // The trail and the ball; the ball's spin is not shown.
   void DrawBall(const Scene4Model& model, ofVec2f position);
 
+  // The pictures, their textures made the first time they are asked for
+  // (waiting for the worker if it has not finished).
+  const ofImage& BackgroundImage();
+  const ofImage& TreeImage(int k);
+
+  std::future<ofPixels> decoded_background;
   ofImage background_image;
+  std::future<std::array<ofPixels, Scene4Model::kTreePeople>> decoded_trees;
   std::array<ofImage, Scene4Model::kTreePeople> tree_images;
 };

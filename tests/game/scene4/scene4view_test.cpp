@@ -1,9 +1,11 @@
 #include "scenes/scene4/scene4view.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "game/parameters/restoredefaults.h"
@@ -112,6 +114,33 @@ TEST_F(TreePeopleViewTest, ARisingPictureStandsBetweenItsStartAndItsTop) {
     // Nothing left of it has changed.
     EXPECT_EQ(FirstChangedRow(drawn, background.getPixelsRef(), 0, left - 4, kAboveCourt), -1);
   }
+}
+
+// The pictures are decoded off the frame thread: one that is missing is still
+// named in one line, and the others rise as ever.
+TEST_F(TreePeopleViewTest, AMissingPictureIsNamedOnceAndTheOthersStillRise) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "veltrane-trees-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  for (const char* name : {"tree bg.png", "tree1.png", "tree2.png", "tree4.png", "tree5.png"}) {
+    fs::copy_file(fs::path(VELTRANE_DATA_DIR) / name, folder / name);
+  }
+  Scene4Model model(ofVec3f(-6, court_thickness + racket_radius, 0));
+  model.story_index = Scene4Model::kTreePeople;
+  model.growth.fill(1);
+  ofSetDataPathRoot(folder.string());
+  ::testing::internal::CaptureStderr();
+  view = std::make_unique<Scene4View>();
+  const ofPixels drawn = Render(model);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ofSetDataPathRoot(VELTRANE_DATA_DIR);
+  fs::remove_all(folder);
+
+  const std::string line = "cannot load picture " + (folder / "tree3.png").string() + ": no such file\n";
+  EXPECT_EQ(said, line);
+  // Picture 0 (tree1.png) stands at its top, left of the others.
+  EXPECT_NE(FirstChangedRow(drawn, background.getPixelsRef(), 880, 1000, kAboveCourt), -1);
 }
 
 }  // namespace
