@@ -5,9 +5,6 @@
 Scene::~Scene() = default;
 
 ofImage Scene::DrawImage() {
-  // Made for each picture: a scene draws its picture twice in its life, a page turn
-  // apart, and the buffer is as big as the window.
-  ofFbo frame_buffer;
   frame_buffer.allocate(window_width, window_height, GL_RGBA);
   frame_buffer.begin(true);
   Draw();

@@ -26,6 +26,9 @@ class Scene {
   // The rally an onlooker (the autoplay bot) may watch; null when the scene
   // has no rally.
   virtual const RallyState* GetRallyState() const;
+
+ private:
+  ofFbo frame_buffer;
 };
 
 // Makes the scene of one slot; the caller owns the result.
