@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 extern char** environ;
 
@@ -36,6 +37,16 @@ GameProcess& GameProcess::Set(const std::string& name, const std::string& value)
 
 GameProcess& GameProcess::Unset(const std::string& name) {
   changes[name] = std::nullopt;
+  return *this;
+}
+
+GameProcess& GameProcess::Through(std::vector<std::string> words) {
+  launcher = std::move(words);
+  return *this;
+}
+
+GameProcess& GameProcess::StartIn(fs::path start) {
+  start_folder = std::move(start);
   return *this;
 }
 
@@ -71,7 +82,9 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
-  std::vector<std::string> words = {VELTRANE_BINARY};
+  if (!start_folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, start_folder.c_str());
+  std::vector<std::string> words = launcher;
+  words.push_back(VELTRANE_BINARY);
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<std::string> variables = Environment();
   std::vector<char*> argv, envp;
@@ -80,7 +93,7 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
   argv.push_back(nullptr);
   envp.push_back(nullptr);
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, VELTRANE_BINARY, &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out_pipe[1]);
   close(err_pipe[1]);

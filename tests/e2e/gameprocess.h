@@ -41,6 +41,11 @@ class GameProcess {
   // The environment of the runs from now on, over the test's own.
   GameProcess& Set(const std::string& name, const std::string& value);
   GameProcess& Unset(const std::string& name);
+  // Starts the game through a launcher (its words come first, found on PATH), e.g. one that
+  // runs it as another user.
+  GameProcess& Through(std::vector<std::string> launcher);
+  // The folder the game starts in; the test's own when empty.
+  GameProcess& StartIn(std::filesystem::path folder);
   // Ends a run (SIGTERM, which the game takes as its window closing) at the first line of
   // standard error the condition accepts; each run starts with a fresh copy of it.
   GameProcess& StopWhen(std::function<bool(const std::string& line)> condition);
@@ -60,4 +65,6 @@ class GameProcess {
   // A name without a value is unset.
   std::map<std::string, std::optional<std::string>> changes;
   std::function<bool(const std::string&)> stop_when;
+  std::vector<std::string> launcher;
+  std::filesystem::path start_folder;
 };

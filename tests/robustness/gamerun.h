@@ -1,7 +1,7 @@
 #pragma once
 // One run of the real game binary, with its own environment, and what it left behind: the
 // exit status, standard output, and standard error split into the trace and everything else.
-// Standard output and error go to files in the given folder, so a failing test can show them.
+// The folder holds what a run needs besides the game (a copy of the display's key file).
 //
 //   GameRun run(folder);
 //   run.Environment("ALSOFT_DRIVERS", "nonexistent");
