@@ -213,6 +213,29 @@ TEST_F(Practice, WorldRunsAtHalfTheTimeStep) {
   EXPECT_NEAR(ball->GetLinearVelocity().y, -g * delta_time * 0.5f, 1e-3f);
 }
 
+TEST_F(Practice, BallsDrivenAtTheNetNeverPassBelowItsTop) {
+  // Fast balls from both sides, low, into the net and a heap leaning on it.
+  for (int i = 0; i < 60; ++i) AddBall({0.2f + 0.15f * float(i % 12), OnFloor() + 0.15f * float(i / 12)});
+  for (int i = 0; i < 20; ++i) {
+    const float height = OnFloor() + 0.04f * float(i);
+    AddBall({-1.5f - 0.2f * float(i), height}, {25, 0});
+    AddBall({3.5f + 0.2f * float(i), height}, {-25, 0});
+  }
+  const float below_top = court_thickness + net_height - ball_radius;
+  std::vector<b2Vec2> before;
+  for (const b2Body* ball : model->balls) before.push_back(ball->GetPosition());
+  int crossings = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    Frame();
+    for (size_t i = 0; i < model->balls.size(); ++i) {
+      const b2Vec2 now = model->balls[i]->GetPosition();
+      if ((before[i].x < 0) != (now.x < 0) && before[i].y < below_top && now.y < below_top) ++crossings;
+      before[i] = now;
+    }
+  }
+  EXPECT_EQ(crossings, 0);
+}
+
 TEST_F(Practice, EndsOnTheFrameAfterTheGoalIsResting) {
   max_balls_goal = 3;
   AddBall({3, OnFloor()});
