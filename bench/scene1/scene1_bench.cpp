@@ -9,7 +9,9 @@
 //    beside them the processor time of the main thread (the game and the
 //    submission of its drawing) and of the whole process (with the software
 //    renderer's threads), which tell the game's share of a slow frame from
-//    the renderer's.
+//    the renderer's;
+//  - a scene change into the match as the game makes it, in frames of 1/60 s
+//    (the game allows three beyond a normal frame).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -153,8 +155,34 @@ void BotMatchFrameTimes(benchmark::State& state) {
   }
 }
 
+// Veltrane::RestartScene from the running match: the outgoing picture, the new
+// match's construction, Setup, first Update and picture, and the page turn's
+// halves, all the work a change adds to its frame. Each change waits out the
+// page turn and a second of play before the next.
+void ChangeIntoTheMatch(benchmark::State& state) {
+  if (!OpenWindow(state)) return;
+  Veltrane* game = NewMatch();
+  ofMainLoop loop(game);
+  loop.start();
+  std::vector<double> changes;
+  for (auto _ : state) {
+    while (game->IsTurningPage()) loop.frame();
+    for (int i = 0; i < 60; ++i) loop.frame();
+    const auto start = std::chrono::steady_clock::now();
+    game->RestartScene();
+    glFinish();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    changes.push_back(seconds / kFrameBudget);
+    state.SetIterationTime(seconds);
+  }
+  loop.finish();
+  state.counters["change_median_frames"] = Percentile(changes, 0.5);
+  state.counters["change_worst_frames"] = Percentile(changes, 1);
+}
+
 }  // namespace
 
+BENCHMARK(ChangeIntoTheMatch)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(MatchFrameAgainstEmptyFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BotMatchFrameTimes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

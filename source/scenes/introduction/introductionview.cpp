@@ -1,14 +1,36 @@
 #include "scenes/introduction/introductionview.h"
 
+#include <iostream>
+#include <string>
+
 #include "parameters/constants.h"
 #include "scenes/introduction/introductionmodel.h"
 #include "utilities/utilities.h"
 
 namespace {
 constexpr float kSide = 0.5f;
+
+// The worker's part: pixels only, no GL. Empty pixels for a missing or broken
+// file, named in one line.
+ofPixels Decode(const std::string& path) {
+  ofPixels pixels;
+  std::string error;
+  // One insertion, so the line stays whole beside the frame thread's output.
+  if (!ofImageCodec::load(path, pixels, error)) std::cerr << error + '\n';
+  return pixels;
+}
 }  // namespace
 
-IntroductionView::IntroductionView() { image.loadImage("intro_drivingScreen 2.png"); }
+IntroductionView::IntroductionView()
+    : decoded(std::async(std::launch::async, Decode, ofToDataPath("intro_drivingScreen 2.png"))) {}
+
+const ofImage& IntroductionView::Picture() {
+  if (decoded.valid()) {
+    const ofPixels pixels = decoded.get();
+    if (pixels.isAllocated()) image.setFromPixels(pixels);
+  }
+  return image;
+}
 
 IntroductionView::~IntroductionView() = default;
 
@@ -24,7 +46,7 @@ void IntroductionView::Draw(Model& base) {
   ofBackground(0, 0, 0);
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofSetColor(255, 255, 255);
-  image.draw(0, 0);
+  Picture().draw(0, 0);
   ofSetRectMode(OF_RECTMODE_CENTER);
   ofPushMatrix();
   ofMultMatrix(view_matrix);

@@ -1,13 +1,17 @@
 #pragma once
+#include <future>
+
 #include "kit/of.h"
 
 class Model;
 
 // Draws the opening picture at its own size in the window's corner and the
 // squares over it as white outlines in world units. It offers a view's two
-// operations without being one: its picture is loaded when it is built.
+// operations without being one.
 class IntroductionView {
  public:
+  // Starts decoding the picture on a worker thread, while the scene sets up;
+  // the first Draw waits for it if it must.
   IntroductionView();
   virtual ~IntroductionView();
   virtual void Setup() const;
@@ -17,5 +21,9 @@ class IntroductionView {
   void DrawBox(ofVec2f position, float angle);
 
  private:
+  // Its texture made the first time (waiting for the worker if need be).
+  const ofImage& Picture();
+
+  std::future<ofPixels> decoded;
   ofImage image;
 };

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <future>
+#include <iostream>
+#include <string>
+#include <utility>
 
 #include "parameters/constants.h"
 #include "scenes/scene1/scene1model.h"
@@ -9,7 +14,46 @@
 
 namespace {
 int Alpha(float amount) { return int(std::floor(amount * 255)); }
+
+// The worker's part: pixels only, no GL. Empty pixels for a missing or broken
+// file, named in one line.
+ofPixels Decode(const std::string& path) {
+  ofPixels pixels;
+  std::string error;
+  // One insertion, so the line stays whole beside the frame thread's output.
+  if (!ofImageCodec::load(path, pixels, error)) std::cerr << error + '\n';
+  return pixels;
+}
+
+// One worker: the background first, since the first picture waits for it,
+// then the title, so that the two never compete for the processor.
+std::future<ofPixels> DecodeBoth(const std::string& background_path, const std::string& title_path,
+                                 std::promise<ofPixels> background) {
+  return std::async(std::launch::async, [background_path, title_path, background = std::move(background)]() mutable {
+    try {
+      background.set_value(Decode(background_path));
+    } catch (...) {
+      background.set_exception(std::current_exception());
+    }
+    return Decode(title_path);
+  });
+}
+
+// The texture from the decoded pixels, the first time only.
+const ofImage& Uploaded(std::future<ofPixels>& decoded, ofImage& image) {
+  if (decoded.valid()) {
+    const ofPixels pixels = decoded.get();
+    if (pixels.isAllocated()) image.setFromPixels(pixels);
+  }
+  return image;
+}
 }  // namespace
+
+Scene1View::Scene1View() {
+  std::promise<ofPixels> background;
+  decoded_background = background.get_future();
+  decoded_title = DecodeBoth(ofToDataPath("scene1.png"), ofToDataPath("TITLE ivel request.png"), std::move(background));
+}
 
 float Scene1View::H01(float x) { return 3 * x * x - 2 * x * x * x; }
 
@@ -18,9 +62,11 @@ void Scene1View::Setup() {
   ofSetVerticalSync(true);
   ofEnableAlphaBlending();
   ofEnableSmoothing();
-  background_image.loadImage("scene1.png");
-  title_image.loadImage("TITLE ivel request.png");
 }
+
+const ofImage& Scene1View::BackgroundImage() { return Uploaded(decoded_background, background_image); }
+
+const ofImage& Scene1View::TitleImage() { return Uploaded(decoded_title, title_image); }
 
 void Scene1View::ApplyCourtTransform(const Scene1Model& model) {
   ofMultMatrix(view_matrix);
@@ -41,7 +87,7 @@ void Scene1View::Draw(Model& base) {
   ofSetRectMode(OF_RECTMODE_CENTER);
   const float s = court_length / window_width;
   ofScale(s, -s, 1);
-  background_image.draw(0, -half_court_height / s);
+  BackgroundImage().draw(0, -half_court_height / s);
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofPopMatrix();
 
@@ -52,7 +98,7 @@ void Scene1View::Draw(Model& base) {
     const float scale = 0.2f + 0.8f * model.title_progress;
     ofScale(scale, scale, 1);
     ofSetRectMode(OF_RECTMODE_CENTER);
-    title_image.draw(0, 0);
+    TitleImage().draw(0, 0);
     ofSetRectMode(OF_RECTMODE_CORNER);
     ofPopMatrix();
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <future>
+
 #include "app/view.h"
 #include "kit/of.h"
 
@@ -8,6 +10,11 @@ class Scene1Model;
 // the court centre, the growing title, and the speakers' lines.
 class Scene1View : public View {
  public:
+  // Starts decoding "scene1.png", then "TITLE ivel request.png", on a worker
+  // thread, while the scene sets up; the first Draw waits for the background
+  // if it must, and the title is only needed once it grows.
+  Scene1View();
+
   void Setup() override;
   void Draw(Model& model) override;
 
@@ -22,6 +29,13 @@ class Scene1View : public View {
   // The world transform turned by the court's progress.
   void ApplyCourtTransform(const Scene1Model& model);
 
+  // The pictures, their textures made the first time they are asked for
+  // (waiting for the worker if it has not finished).
+  const ofImage& BackgroundImage();
+  const ofImage& TitleImage();
+
+  std::future<ofPixels> decoded_background;
   ofImage background_image;
+  std::future<ofPixels> decoded_title;
   ofImage title_image;
 };

@@ -36,6 +36,10 @@ const ofImage& Scene3View::BottomHalf(int k) { return cards.Bottom(std::min(k, C
 
 void Scene3View::Draw(Model& base) {
   Scene3Model& model = dynamic_cast<Scene3Model&>(base);
+  // Points only grow: once the flap has fallen, the cards before the one on
+  // the board never show again (the last point starts no flap, and the
+  // backdrop stays on the last card).
+  if (model.flap_angle >= 180) cards.Keep(std::min(model.points, CardDeck::kCards - 1));
   ofBackground(0, 0, 0);
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofPushMatrix();

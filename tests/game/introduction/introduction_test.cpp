@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/veltrane.h"
@@ -201,6 +206,39 @@ TEST_F(OpeningSceneTest, AnyNewKeyOrButtonMovesOnEvenTheSceneKeys) {
     EXPECT_FALSE(app->IsShowingSettings());
     app.reset();
   }
+}
+
+// The picture is decoded off the frame thread: it fills the first frame
+// pixel for pixel, and a missing one is named in one line and leaves the
+// window black.
+TEST_F(OpeningSceneTest, ThePictureFillsTheFirstFrameOrIsNamedOnceWhenMissing) {
+  namespace fs = std::filesystem;
+  const std::string name = "intro_drivingScreen 2.png";
+  ofImage expected;
+  ASSERT_TRUE(expected.loadImage(name));
+  std::string pattern = (fs::temp_directory_path() / "veltrane-opening-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path empty = pattern;
+  for (const bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "missing" : "there");
+    if (missing) ofSetDataPathRoot(empty.string());
+    ::testing::internal::CaptureStderr();
+    ofImage picture;
+    {
+      Introduction scene(*app);
+      scene.Setup();
+      picture = scene.DrawImage();
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ofSetDataPathRoot(VELTRANE_DATA_DIR);
+    EXPECT_EQ(said, missing ? "cannot load picture " + (empty / name).string() + ": no such file\n" : "");
+    for (const ofVec2f p : {ofVec2f(100, 100), ofVec2f(900, 260), ofVec2f(300, 420), ofVec2f(640, 600)}) {
+      const ofColor shown = picture.getColor(int(p.x), int(p.y));
+      const ofColor want = missing ? ofColor::black : expected.getColor(int(p.x), int(p.y));
+      EXPECT_LE(std::abs(shown.r - want.r) + std::abs(shown.g - want.g) + std::abs(shown.b - want.b), 6) << p;
+    }
+  }
+  fs::remove_all(empty);
 }
 
 TEST_F(OpeningSceneTest, HandsOnTheLeftRacketsStartPosition) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -135,6 +138,57 @@ TEST_F(CourtView, TurnedCourtShowsTheCeilingBelowThePlayer) {
                            {"where the player's racket stood", Pixel({5, 0.731f}), false},
                        });
   ExpectBackground(picture, true);
+}
+
+// The pictures are decoded off the frame thread: a missing one is named in one
+// line and draws nothing, and the other still shows, the title at full size
+// over the window pixel for pixel.
+TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
+  namespace fs = std::filesystem;
+  const char* const kBackground = "scene1.png";
+  const char* const kTitle = "TITLE ivel request.png";
+  ofImage title;
+  ASSERT_TRUE(title.loadImage(kTitle));
+  for (const char* missing : {kTitle, kBackground}) {
+    SCOPED_TRACE(missing);
+    std::string pattern = (fs::temp_directory_path() / "veltrane-court-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    const char* const kept = missing == kTitle ? kBackground : kTitle;
+    fs::copy_file(fs::path(VELTRANE_DATA_DIR) / kept, folder / kept);
+    ofSetDataPathRoot(folder.string());
+    ::testing::internal::CaptureStderr();
+    ofImage picture;
+    {
+      CourtScene scene;
+      scene.Setup();
+      scene.model.title_progress = 1;
+      picture = scene.DrawImage();
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ofSetDataPathRoot(VELTRANE_DATA_DIR);
+    fs::remove_all(folder);
+
+    // (The speakers' sound is missing from the folder too.)
+    const std::string line = "cannot load picture " + (folder / missing).string() + ": no such file\n";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find("picture"), said.rfind("picture")) << said;
+    if (missing == kTitle) {
+      ExpectBackground(picture, false);
+    } else {
+      EXPECT_TRUE(Dark(picture.getColor(100, 100))) << "no background behind the title";
+      int compared = 0;
+      for (int y = 200; y < 440 && compared < 20; y += 3) {
+        for (int x = 100; x < 940 && compared < 20; x += 7) {
+          const ofColor ink = title.getColor(x, y);
+          if (ink.a < 255 || ink.b < 120) continue;
+          ++compared;
+          EXPECT_TRUE(Close(picture.getColor(x, y), ink)) << "title at " << x << ", " << y;
+        }
+      }
+      EXPECT_EQ(compared, 20);
+    }
+  }
 }
 
 }  // namespace
