@@ -40,11 +40,17 @@ ofImage& ofImage::operator=(ofImage&& other) noexcept {
   return *this;
 }
 
-bool ofImage::loadImage(const std::string& fileName) {
+bool ofLoadImage(ofPixels& pixels, const std::string& fileName) {
   std::string error;
+  if (ofImageCodec::load(ofToDataPath(fileName), pixels, error)) return true;
+  pixels.clear();
+  std::cerr << error + '\n';
+  return false;
+}
+
+bool ofImage::loadImage(const std::string& fileName) {
   ofPixels loaded;
-  if (!ofImageCodec::load(ofToDataPath(fileName), loaded, error)) {
-    std::cerr << error << '\n';
+  if (!ofLoadImage(loaded, fileName)) {
     clear();
     return false;
   }

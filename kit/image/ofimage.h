@@ -93,3 +93,11 @@ class ofImage {
   mutable int height_ = 0;
   mutable int channels_ = 0;
 };
+
+// A picture from the data folder as pixels only, with no texture, so any thread may read one.
+// A missing, corrupt or oversized file prints one line on stderr (written whole, beside other
+// threads' output) and leaves the pixels empty.
+//
+//   ofPixels card;
+//   if (ofLoadImage(card, "3.png")) image.setFromPixels(card);
+bool ofLoadImage(ofPixels& pixels, const std::string& fileName);

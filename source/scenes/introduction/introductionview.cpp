@@ -1,6 +1,5 @@
 #include "scenes/introduction/introductionview.h"
 
-#include <iostream>
 #include <string>
 
 #include "parameters/constants.h"
@@ -9,20 +8,15 @@
 
 namespace {
 constexpr float kSide = 0.5f;
-
-// The worker's part: pixels only, no GL. Empty pixels for a missing or broken
-// file, named in one line.
-ofPixels Decode(const std::string& path) {
-  ofPixels pixels;
-  std::string error;
-  // One insertion, so the line stays whole beside the frame thread's output.
-  if (!ofImageCodec::load(path, pixels, error)) std::cerr << error + '\n';
-  return pixels;
-}
 }  // namespace
 
 IntroductionView::IntroductionView()
-    : decoded(std::async(std::launch::async, Decode, ofToDataPath("intro_drivingScreen 2.png"))) {}
+    : decoded(std::async(std::launch::async, [path = ofToDataPath("intro_drivingScreen 2.png")] {
+        // Pixels only, no GL; empty for a missing or broken file.
+        ofPixels pixels;
+        ofLoadImage(pixels, path);
+        return pixels;
+      })) {}
 
 const ofImage& IntroductionView::Picture() {
   if (decoded.valid()) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <future>
-#include <iostream>
 #include <string>
 #include <utility>
 
@@ -15,27 +14,22 @@
 namespace {
 int Alpha(float amount) { return int(std::floor(amount * 255)); }
 
-// The worker's part: pixels only, no GL. Empty pixels for a missing or broken
-// file, named in one line.
-ofPixels Decode(const std::string& path) {
-  ofPixels pixels;
-  std::string error;
-  // One insertion, so the line stays whole beside the frame thread's output.
-  if (!ofImageCodec::load(path, pixels, error)) std::cerr << error + '\n';
-  return pixels;
-}
-
 // One worker: the background first, since the first picture waits for it,
 // then the title, so that the two never compete for the processor.
 std::future<ofPixels> DecodeBoth(const std::string& background_path, const std::string& title_path,
                                  std::promise<ofPixels> background) {
   return std::async(std::launch::async, [background_path, title_path, background = std::move(background)]() mutable {
+    // Pixels only, no GL; empty for a missing or broken file.
+    ofPixels pixels;
     try {
-      background.set_value(Decode(background_path));
+      ofLoadImage(pixels, background_path);
+      background.set_value(std::move(pixels));
     } catch (...) {
       background.set_exception(std::current_exception());
     }
-    return Decode(title_path);
+    ofPixels title;
+    ofLoadImage(title, title_path);
+    return title;
   });
 }
 

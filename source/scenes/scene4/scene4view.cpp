@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -22,25 +21,19 @@ const ofColor kUnreached(168, 168, 168, 25);
 
 bool Rising(float g) { return g > 0 && g < kStillFrom; }
 
-// The workers' part: pixels only, no GL. Empty pixels for a missing or broken
-// file, named in one line.
-ofPixels Decode(const std::string& path) {
-  ofPixels pixels;
-  std::string error;
-  // One insertion, so the line stays whole beside the frame thread's output.
-  if (!ofImageCodec::load(path, pixels, error)) std::cerr << error + '\n';
-  return pixels;
-}
-
 std::array<ofPixels, Scene4Model::kTreePeople> DecodeTrees(const std::array<std::string, Scene4Model::kTreePeople>& paths) {
   std::array<ofPixels, Scene4Model::kTreePeople> trees;
-  for (int k = 0; k < Scene4Model::kTreePeople; ++k) trees[k] = Decode(paths[k]);
+  for (int k = 0; k < Scene4Model::kTreePeople; ++k) ofLoadImage(trees[k], paths[k]);
   return trees;
 }
 }  // namespace
 
 Scene4View::Scene4View() {
-  decoded_background = std::async(std::launch::async, Decode, ofToDataPath("tree bg.png"));
+  decoded_background = std::async(std::launch::async, [path = ofToDataPath("tree bg.png")] {
+    ofPixels pixels;
+    ofLoadImage(pixels, path);
+    return pixels;
+  });
   std::array<std::string, Scene4Model::kTreePeople> paths;
   for (int k = 0; k < Scene4Model::kTreePeople; ++k) paths[k] = ofToDataPath("tree" + std::to_string(k + 1) + ".png");
   decoded_trees = std::async(std::launch::async, DecodeTrees, paths);
