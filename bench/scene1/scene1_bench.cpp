@@ -26,49 +26,17 @@
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
+#include "bench/support/scenebench.h"
 
 namespace {
 
 constexpr unsigned kMatchSlot = 2;
-constexpr double kFrameBudget = 1.0 / 60;
-
-bool OpenWindow(benchmark::State& state) {
-  ofRunOptions options;
-  options.fixedClock = true;
-  options.uncapped = true;
-  ofSetRunOptions(options);
-  ofSetDataPathRoot(VELTRANE_DATA_DIR);
-  ofSoundSetMute(true);
-  ofAppGlutWindow window;
-  window.setDisplayString("rgba double depth alpha samples>=4");
-  if (ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW)) return true;
-  state.SkipWithError("no display: run under xvfb-run");
-  return false;
-}
-
-double TimeFrame(ofMainLoop& loop) {
-  const auto start = std::chrono::steady_clock::now();
-  loop.frame();
-  glFinish();  // the GPU's share of the frame counts too
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double MainThreadSeconds() {
-  timespec t;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 double ProcessSeconds() {
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  return values[std::min(values.size() - 1, size_t(double(values.size()) * fraction))];
 }
 
 Veltrane* NewMatch() {
@@ -97,7 +65,7 @@ class MatchOrNothing : public ofBaseApp {
 };
 
 void MatchFrameAgainstEmptyFrame(benchmark::State& state) {
-  if (!OpenWindow(state)) return;
+  if (!OpenSceneWindow(state)) return;
   Veltrane* game = NewMatch();
   Autoplay bot(*game, true);
   auto* app = new MatchOrNothing(game);
@@ -121,7 +89,7 @@ void MatchFrameAgainstEmptyFrame(benchmark::State& state) {
 }
 
 void BotMatchFrameTimes(benchmark::State& state) {
-  if (!OpenWindow(state)) return;
+  if (!OpenSceneWindow(state)) return;
   constexpr size_t kMaxFrames = 60 * 60 * 5;
   for (auto _ : state) {
     Veltrane* game = NewMatch();
@@ -132,9 +100,9 @@ void BotMatchFrameTimes(benchmark::State& state) {
     std::vector<double> main_thread_times;
     const double process_start = ProcessSeconds();
     while (game->GetSceneIndex() == kMatchSlot && frame_times.size() < kMaxFrames) {
-      const double main_thread_start = MainThreadSeconds();
+      const double main_thread_start = ThreadSeconds();
       frame_times.push_back(TimeFrame(loop));
-      main_thread_times.push_back(MainThreadSeconds() - main_thread_start);
+      main_thread_times.push_back(ThreadSeconds() - main_thread_start);
     }
     const double process_seconds = ProcessSeconds() - process_start;
     const bool finished = game->GetSceneIndex() != kMatchSlot;
@@ -148,36 +116,21 @@ void BotMatchFrameTimes(benchmark::State& state) {
     state.counters["p99_ms"] = p99 * 1000;
     state.counters["max_ms"] = Percentile(frame_times, 1) * 1000;
     state.counters["frames_over_16_7ms"] = double(std::count_if(
-        frame_times.begin(), frame_times.end(), [](double t) { return t > kFrameBudget; }));
+        frame_times.begin(), frame_times.end(), [](double t) { return t > kFramePeriod; }));
     state.counters["main_thread_cpu_median_ms"] = Percentile(main_thread_times, 0.5) * 1000;
     state.counters["main_thread_cpu_p99_ms"] = Percentile(main_thread_times, 0.99) * 1000;
     state.counters["process_cpu_ms_per_frame"] = process_seconds / frames * 1000;
   }
 }
 
-// Veltrane::RestartScene from the running match: the outgoing picture, the new
-// match's construction, Setup, first Update and picture, and the page turn's
-// halves, all the work a change adds to its frame. Each change waits out the
-// page turn and a second of play before the next.
+// Scene changes into the running scene itself, as the game makes them.
 void ChangeIntoTheMatch(benchmark::State& state) {
-  if (!OpenWindow(state)) return;
+  if (!OpenSceneWindow(state)) return;
   Veltrane* game = NewMatch();
   ofMainLoop loop(game);
   loop.start();
-  std::vector<double> changes;
-  for (auto _ : state) {
-    while (game->IsTurningPage()) loop.frame();
-    for (int i = 0; i < 60; ++i) loop.frame();
-    const auto start = std::chrono::steady_clock::now();
-    game->RestartScene();
-    glFinish();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    changes.push_back(seconds / kFrameBudget);
-    state.SetIterationTime(seconds);
-  }
+  MeasureSceneChanges(state, *game, loop);
   loop.finish();
-  state.counters["change_median_frames"] = Percentile(changes, 0.5);
-  state.counters["change_worst_frames"] = Percentile(changes, 1);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include "app/autoplay.h"
 #include "app/veltrane.h"
 #include "kit/app/ofmainloop.h"
-#include "kit/app/ofrunoptions.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
+#include "bench/support/scenebench.h"
 #include "practicerun.h"
 #include "scenes/scene2/scene2model.h"
 #include "scenes/scene2/scene2view.h"
@@ -34,22 +34,6 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024.0;
-}
-
-bool OpenWindow(benchmark::State& state) {
-  ofRunOptions options;
-  options.uncapped = true;
-  options.fixedClock = true;
-  ofSetRunOptions(options);
-  ofSetDataPathRoot(VELTRANE_DATA_DIR);
-  ofSoundSetMute(true);
-  static ofAppGlutWindow window;
-  window.setDisplayString("rgba double depth alpha samples>=4");
-  if (!ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW)) {
-    state.SkipWithError("no display: run under xvfb-run");
-    return false;
-  }
-  return true;
 }
 
 // A court with all balls fired, some time after the machine stopped: played by
@@ -79,7 +63,7 @@ const FullCourt& TheFullCourt() {
 // that starts the next slot.
 void BM_BotPractice(benchmark::State& state) {
   for (auto _ : state) {
-    if (!OpenWindow(state)) return;
+    if (!OpenSceneWindow(state)) return;
     ofSeedRandom(1);
     Veltrane::Config config;
     config.first_slot = kPracticeSlot;
@@ -170,7 +154,7 @@ class AlternatingApp : public ofBaseApp {
 
 void BM_DrawAgainstEmptyFrame(benchmark::State& state) {
   TheFullCourt();
-  if (!OpenWindow(state)) return;
+  if (!OpenSceneWindow(state)) return;
   auto* app = new AlternatingApp;
   ofMainLoop loop(app);
   loop.start();

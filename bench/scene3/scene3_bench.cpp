@@ -6,7 +6,11 @@
 //    and the longest frame time (a 60 Hz frame has 16.7 ms), the 99th
 //    percentile of the processor time the game's thread used per frame
 //    (little changed on a busy machine) and the frames each opponent took from
-//    its serve to its point;
+//    its serve to its point; beside them what a card's decode on the worker
+//    must fit in: the shortest time from one point to the next (the worker
+//    starts on the next card when a point brings on the card before it), the
+//    time one card takes to decode, and the longest of the frames in which a
+//    point brought on a new card (it waits if its card is not ready);
 //  - a scene change into the match as the game makes it, in frames of 1/60 s
 //    (the game allows three beyond a normal frame).
 #include <benchmark/benchmark.h>
@@ -26,48 +30,23 @@
 #include "rally/ballfactory.h"
 #include "scenes/scene3/roster.h"
 #include "scenes/scene3/scene3.h"
+#include "bench/support/scenebench.h"
 
 namespace {
 
 constexpr unsigned kOpponentsSlot = 4;
 
-// Each benchmark opens its own window (the loop closes it at the end); a busy
-// virtual display sometimes refuses the first attempt.
-bool OpenWindow(benchmark::State& state) {
-  ofRunOptions options;
-  options.fixedClock = true;
-  options.uncapped = true;
-  ofSetRunOptions(options);
-  ofSetDataPathRoot(VELTRANE_DATA_DIR);
-  ofSoundSetMute(true);
-  ofAppGlutWindow window;
-  window.setDisplayString("rgba double depth alpha samples>=4");
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW)) return true;
+// The slowest of the ten cards' decodes, as the deck's worker does it.
+double CardDecodeSeconds() {
+  double slowest = 0;
+  for (int k = 0; k < Roster::kSize; ++k) {
+    ofPixels card;
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    ofImageCodec::load(ofToDataPath(std::to_string(k) + ".png"), card, error);
+    slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  state.SkipWithError("no display: run under xvfb-run");
-  return false;
-}
-
-double TimeFrame(ofMainLoop& loop) {
-  const auto start = std::chrono::steady_clock::now();
-  loop.frame();
-  glFinish();  // the GPU's share of the frame counts too
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Seconds of processor time the game's own thread has used: its updates and
-// the drawing it hands on, not the rasterising that a software renderer does
-// on threads of its own.
-double GameThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
-}
-
-double Percentile99(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() * 99 / 100];
+  return slowest;
 }
 
 // One match scene, filled with what the chosen opponent leaves on court, or
@@ -121,7 +100,7 @@ class BusyMatchApp : public ofBaseApp {
 };
 
 void BusyFrameAgainstEmpty(benchmark::State& state, int opponent) {
-  if (!OpenWindow(state)) return;
+  if (!OpenSceneWindow(state)) return;
   auto* app = new BusyMatchApp(opponent);
   ofMainLoop loop(app);
   loop.start();
@@ -145,7 +124,7 @@ void ShardsAgainstEmptyFrame(benchmark::State& state) { BusyFrameAgainstEmpty(st
 // The frame loop runs Veltrane, with the bot playing, from the ten opponents
 // to the next card; the argument is the seed.
 void BotMatchFrameTimes(benchmark::State& state) {
-  if (!OpenWindow(state)) return;
+  if (!OpenSceneWindow(state)) return;
   constexpr long long kMaxFrames = 60 * 60 * 20;
   for (auto _ : state) {
     ofSeedRandom(unsigned(state.range(0)));
@@ -158,58 +137,55 @@ void BotMatchFrameTimes(benchmark::State& state) {
     std::vector<double> frame_times;
     std::vector<double> frame_work;
     std::vector<long long> turn_frames(Roster::kSize, 0);
+    int points = 0;
+    long long last_point = -1, shortest_gap = kMaxFrames;
+    double worst_point_frame = 0;
     while (game->GetSceneIndex() == kOpponentsSlot && (long long)frame_times.size() < kMaxFrames) {
-      const double work = GameThreadSeconds();
+      const double work = ThreadSeconds();
       frame_times.push_back(TimeFrame(loop));
-      frame_work.push_back(GameThreadSeconds() - work);
+      frame_work.push_back(ThreadSeconds() - work);
       const auto* match = dynamic_cast<const Scene3*>(game->GetScene());
       if (match == nullptr) continue;
       const Scene3Model& model = match->GetModel();
+      if (model.points != points && model.points < Roster::kSize) {
+        const long long now = (long long)frame_times.size();
+        if (last_point >= 0) shortest_gap = std::min(shortest_gap, now - last_point);
+        last_point = now;
+        worst_point_frame = std::max(worst_point_frame, frame_times.back());
+      }
+      points = model.points;
       // An opponent plays from its start (it serves) until its point.
       if (model.points == model.opponent && model.serving) ++turn_frames[model.opponent];
     }
     const bool finished = game->GetSceneIndex() != kOpponentsSlot;
     loop.finish();
     if (!finished) state.SkipWithError("the bot did not finish the match");
-    const double p99 = Percentile99(frame_times);
+    const double p99 = Percentile(frame_times, 0.99);
     state.SetIterationTime(p99);
     state.counters["frames"] = double(frame_times.size());
     state.counters["p99_ms"] = p99 * 1000;
     state.counters["max_ms"] = *std::max_element(frame_times.begin(), frame_times.end()) * 1000;
     // The game's share of a frame, much the same however busy the machine is.
-    state.counters["p99_game_thread_ms"] = Percentile99(frame_work) * 1000;
+    state.counters["p99_game_thread_ms"] = Percentile(frame_work, 0.99) * 1000;
     for (int k = 0; k < Roster::kSize; ++k) {
       state.counters["opponent" + std::to_string(k) + "_frames"] = double(turn_frames[k]);
     }
+    state.counters["shortest_point_gap_s"] = double(shortest_gap) / 60;
+    state.counters["card_decode_ms"] = CardDecodeSeconds() * 1000;
+    state.counters["worst_point_frame_ms"] = worst_point_frame * 1000;
   }
 }
 
-// Veltrane::RestartScene from the running match: the outgoing picture, the new
-// match's construction, Setup, first Update and picture, and the page turn's
-// halves, all the work a change adds to its frame. Each change waits out the
-// page turn and a second of play before the next.
+// Scene changes into the running scene itself, as the game makes them.
 void ChangeIntoTheMatch(benchmark::State& state) {
-  if (!OpenWindow(state)) return;
+  if (!OpenSceneWindow(state)) return;
   Veltrane::Config config;
   config.first_slot = kOpponentsSlot;
   auto* game = new Veltrane(config);
   ofMainLoop loop(game);
   loop.start();
-  std::vector<double> changes;
-  for (auto _ : state) {
-    while (game->IsTurningPage()) loop.frame();
-    for (int i = 0; i < 60; ++i) loop.frame();
-    const auto start = std::chrono::steady_clock::now();
-    game->RestartScene();
-    glFinish();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    changes.push_back(seconds * 60);  // in frames of 1/60 s
-    state.SetIterationTime(seconds);
-  }
+  MeasureSceneChanges(state, *game, loop);
   loop.finish();
-  std::sort(changes.begin(), changes.end());
-  state.counters["change_median_frames"] = changes[changes.size() / 2];
-  state.counters["change_worst_frames"] = changes.back();
 }
 
 }  // namespace

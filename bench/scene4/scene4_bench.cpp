@@ -22,38 +22,12 @@
 #include "scenes/scene4/scene4controller.h"
 #include "scenes/scene4/scene4model.h"
 #include "scenes/scene4/scene4view.h"
+#include "bench/support/scenebench.h"
 
 namespace {
 
-constexpr double kFramePeriod = 1.0 / 60;
 constexpr int kEmptyFrames = 600;
 constexpr unsigned kTreePeopleSlot = 8;
-
-bool OpenWindow(benchmark::State& state) {
-  ofRunOptions options;
-  options.fixedClock = true;
-  options.uncapped = true;
-  ofSetRunOptions(options);
-  ofSetDataPathRoot(VELTRANE_DATA_DIR);
-  ofSoundSetMute(true);
-  ofAppGlutWindow window;
-  window.setDisplayString("rgba double depth alpha samples>=4");
-  // The display may refuse a window asked for just after the last one closed.
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    if (ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW)) return true;
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-  }
-  state.SkipWithError("no display: run under xvfb-run");
-  return false;
-}
-
-double TimeFrame(ofMainLoop& loop, bool* running = nullptr) {
-  const auto start = std::chrono::steady_clock::now();
-  const bool more = loop.frame();
-  glFinish();  // the renderer's share of the frame counts too
-  if (running != nullptr) *running = more;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The tree people's model, view and controller alone, or nothing at all.
 class TreesApp : public ofBaseApp {
@@ -86,7 +60,7 @@ class TreesApp : public ofBaseApp {
 };
 
 void TreePeopleFrameAgainstEmptyFrame(benchmark::State& state) {
-  if (!OpenWindow(state)) return;
+  if (!OpenSceneWindow(state)) return;
   auto* app = new TreesApp;
   ofMainLoop loop(app);
   loop.start();
@@ -111,16 +85,9 @@ void TreePeopleFrameAgainstEmptyFrame(benchmark::State& state) {
   loop.finish();
 }
 
-// The 99th percentile of frame times, in milliseconds; 0 for none.
-double P99Milliseconds(std::vector<double> seconds) {
-  if (seconds.empty()) return 0;
-  std::sort(seconds.begin(), seconds.end());
-  return 1000 * seconds[std::min(seconds.size() - 1, seconds.size() * 99 / 100)];
-}
-
 void WholePlaythrough(benchmark::State& state) {
   for (auto _ : state) {
-    if (!OpenWindow(state)) return;
+    if (!OpenSceneWindow(state)) return;
     ofSeedRandom(1);
     auto* game = new Veltrane;
     Autoplay bot(*game, false);
@@ -139,42 +106,26 @@ void WholePlaythrough(benchmark::State& state) {
     for (double seconds : frames) total += seconds;
     state.SetIterationTime(total);
     state.counters["frames"] = frames.size();
-    state.counters["p99_frame_ms"] = P99Milliseconds(frames);
+    state.counters["p99_frame_ms"] = (1000 * Percentile(frames, 0.99));
     state.counters["mean_frame_ms"] = frames.empty() ? 0 : 1000 * total / frames.size();
     state.counters["max_frame_ms"] = frames.empty() ? 0 : 1000 * *std::max_element(frames.begin(), frames.end());
-    state.counters["p99_to_frame_period"] = P99Milliseconds(frames) / 1000 / kFramePeriod;
+    state.counters["p99_to_frame_period"] = (1000 * Percentile(frames, 0.99)) / 1000 / kFramePeriod;
     for (unsigned slot = 0; slot < Veltrane::kSlotCount; ++slot) {
-      state.counters["p99_ms_slot" + std::to_string(slot)] = P99Milliseconds(by_slot[slot]);
+      state.counters["p99_ms_slot" + std::to_string(slot)] = (1000 * Percentile(by_slot[slot], 0.99));
     }
   }
 }
 
-// Veltrane::RestartScene from the running tree people: the outgoing picture,
-// the new scene's construction, Setup, first Update and picture, and the page
-// turn's halves, all the work a change adds to its frame. Each change waits
-// out the page turn and a second of play before the next.
+// Scene changes into the running scene itself, as the game makes them.
 void ChangeIntoTheTreePeople(benchmark::State& state) {
-  if (!OpenWindow(state)) return;
+  if (!OpenSceneWindow(state)) return;
   Veltrane::Config config;
   config.first_slot = kTreePeopleSlot;
   auto* game = new Veltrane(config);
   ofMainLoop loop(game);
   loop.start();
-  std::vector<double> changes;
-  for (auto _ : state) {
-    while (game->IsTurningPage()) loop.frame();
-    for (int i = 0; i < 60; ++i) loop.frame();
-    const auto start = std::chrono::steady_clock::now();
-    game->RestartScene();
-    glFinish();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    changes.push_back(seconds / kFramePeriod);
-    state.SetIterationTime(seconds);
-  }
+  MeasureSceneChanges(state, *game, loop);
   loop.finish();
-  std::sort(changes.begin(), changes.end());
-  state.counters["change_median_frames"] = changes[changes.size() / 2];
-  state.counters["change_worst_frames"] = changes.back();
 }
 
 }  // namespace
