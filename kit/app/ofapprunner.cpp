@@ -1,7 +1,5 @@
 #include "kit/app/ofapprunner.h"
 
-#include <malloc.h>
-
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/app/ofrunoptions.h"
@@ -9,11 +7,6 @@
 #include "kit/graphics/ofrenderer.h"
 
 bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
-  // Pictures and read-backs are megabytes each and come and go with the scenes. Mapped on
-  // their own, their memory goes back to the system when they are freed; left to malloc's
-  // sliding threshold, which rises after the first such block is freed, later ones stay
-  // behind in its pools (in a worker thread's pool too).
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   ofAppState& state = ofGetAppState();
   state.closeWindow();
   state.width = w;
