@@ -1,5 +1,7 @@
 #include "app/veltrane.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "app/interlude1.h"
@@ -230,6 +232,9 @@ void Veltrane::CreateScene() {
   ofImage old_picture;
   if (had_scene) old_picture = scene->DrawImage();
   DeleteCurrentScene();
+  // The outgoing scene's pictures and worlds are megabytes that malloc would otherwise keep
+  // in its pools (a worker thread's among them) for good.
+  malloc_trim(0);
 
   scene.reset(scene_factories[scene_index](*this, position));
   ++scenes_created;
