@@ -125,12 +125,7 @@ void BotMatchFrameTimes(benchmark::State& state) {
 
 // Scene changes into the running scene itself, as the game makes them.
 void ChangeIntoTheMatch(benchmark::State& state) {
-  if (!OpenSceneWindow(state)) return;
-  Veltrane* game = NewMatch();
-  ofMainLoop loop(game);
-  loop.start();
-  MeasureSceneChanges(state, *game, loop);
-  loop.finish();
+  MeasureSceneChanges(state, kMatchSlot);
 }
 
 }  // namespace

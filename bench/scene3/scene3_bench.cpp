@@ -178,14 +178,7 @@ void BotMatchFrameTimes(benchmark::State& state) {
 
 // Scene changes into the running scene itself, as the game makes them.
 void ChangeIntoTheMatch(benchmark::State& state) {
-  if (!OpenSceneWindow(state)) return;
-  Veltrane::Config config;
-  config.first_slot = kOpponentsSlot;
-  auto* game = new Veltrane(config);
-  ofMainLoop loop(game);
-  loop.start();
-  MeasureSceneChanges(state, *game, loop);
-  loop.finish();
+  MeasureSceneChanges(state, kOpponentsSlot);
 }
 
 }  // namespace

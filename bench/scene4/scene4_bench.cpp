@@ -118,14 +118,7 @@ void WholePlaythrough(benchmark::State& state) {
 
 // Scene changes into the running scene itself, as the game makes them.
 void ChangeIntoTheTreePeople(benchmark::State& state) {
-  if (!OpenSceneWindow(state)) return;
-  Veltrane::Config config;
-  config.first_slot = kTreePeopleSlot;
-  auto* game = new Veltrane(config);
-  ofMainLoop loop(game);
-  loop.start();
-  MeasureSceneChanges(state, *game, loop);
-  loop.finish();
+  MeasureSceneChanges(state, kTreePeopleSlot);
 }
 
 }  // namespace

@@ -45,7 +45,15 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::min(values.size() - 1, std::size_t(double(values.size()) * fraction))];
 }
 
-void MeasureSceneChanges(benchmark::State& state, Veltrane& game, ofMainLoop& loop) {
+void MeasureSceneChanges(benchmark::State& state, unsigned slot) {
+  if (!OpenSceneWindow(state)) return;
+  ofSeedRandom(1);
+  Veltrane::Config config;
+  config.first_slot = slot;
+  auto* running = new Veltrane(config);
+  Veltrane& game = *running;
+  ofMainLoop loop(running);
+  loop.start();
   std::vector<double> changes;
   for (auto _ : state) {
     while (game.IsTurningPage()) loop.frame();
@@ -57,6 +65,7 @@ void MeasureSceneChanges(benchmark::State& state, Veltrane& game, ofMainLoop& lo
     changes.push_back(seconds / kFramePeriod);
     state.SetIterationTime(seconds);
   }
+  loop.finish();
   state.counters["change_median_frames"] = Percentile(changes, 0.5);
   state.counters["change_worst_frames"] = Percentile(changes, 1);
 }

@@ -8,7 +8,7 @@
 //   loop.start();
 //   frames.push_back(TimeFrame(loop));
 //   state.counters["p99_ms"] = Percentile(frames, 0.99) * 1000;
-//   MeasureSceneChanges(state, *game, loop);
+//   MeasureSceneChanges(state, 4);
 
 #include <benchmark/benchmark.h>
 
@@ -33,9 +33,9 @@ double ThreadSeconds();
 // The value at that fraction of the sorted values (1 is the largest); 0 for none.
 double Percentile(std::vector<double> values, double fraction);
 
-// Veltrane::RestartScene from the running scene, once per iteration: the outgoing picture,
+// The game started at the slot (seed 1), then Veltrane::RestartScene once per iteration: the outgoing picture,
 // the new scene's construction, Setup, first Update and picture, and the page turn's halves,
 // all the work a change adds to its frame. Each change waits out the page turn and a second
 // of play before the next. Counters change_median_frames and change_worst_frames, in frames
 // of 1/60 s.
-void MeasureSceneChanges(benchmark::State& state, Veltrane& game, ofMainLoop& loop);
+void MeasureSceneChanges(benchmark::State& state, unsigned slot);
