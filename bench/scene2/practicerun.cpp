@@ -4,7 +4,6 @@
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
-#include "utilities/utilities.h"
 
 namespace {
 
@@ -84,16 +83,16 @@ bool PracticeRun::Ended() const { return app.GetScenesCreated() > 0; }
 std::vector<PracticeRun::BallState> PracticeRun::Snapshot(const Scene2Model& model) {
   std::vector<BallState> balls;
   for (const b2Body* ball : model.balls) {
-    balls.push_back({ball->GetPosition(), ball->GetLinearVelocity(), ball->GetAngle(), ball->GetAngularVelocity(),
-                     ball->IsAwake()});
+    balls.push_back({model.scale.ToCourt(ball->GetPosition()), model.scale.ToCourt(ball->GetLinearVelocity()),
+                     ball->GetAngle(), ball->GetAngularVelocity(), ball->IsAwake()});
   }
   return balls;
 }
 
 void PracticeRun::Restore(Scene2Model& model, const std::vector<BallState>& balls) {
   for (const BallState& state : balls) {
-    b2Body* ball = BallFactory::Create(model.world, OpenFrameworksVector(state.position),
-                                       OpenFrameworksVector(state.velocity), state.angle, state.spin);
+    b2Body* ball =
+        BallFactory::Create(model.world, state.position, state.velocity, state.angle, state.spin, model.scale);
     ball->SetAwake(state.awake);
     model.balls.push_back(ball);
   }

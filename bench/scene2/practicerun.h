@@ -22,8 +22,9 @@
 class PracticeRun {
  public:
   struct BallState {
-    b2Vec2 position;
-    b2Vec2 velocity;
+    // In metres, as the court sees the ball.
+    ofVec2f position;
+    ofVec2f velocity;
     float angle;
     float spin;
     bool awake;

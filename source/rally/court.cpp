@@ -2,15 +2,13 @@
 
 #include "parameters/constants.h"
 
-b2Body* Court::CreateBorder(b2World& world, Kind kind) {
+b2Body* Court::CreateBorder(b2World& world, Kind kind, WorldScale scale) {
   b2BodyDef definition;
-  definition.position.Set(0, court_thickness);
+  definition.position.Set(0, scale.ToWorld(court_thickness));
   b2Body* body = world.CreateBody(&definition);
-  const float top = kind == Kind::Closed ? float(court_height) : float(ceiling_height);
-  const b2Vec2 points[4] = {{-half_court_length, 0},
-                            {-half_court_length, top},
-                            {half_court_length, top},
-                            {half_court_length, 0}};
+  const float top = scale.ToWorld(kind == Kind::Closed ? float(court_height) : float(ceiling_height));
+  const float side = scale.ToWorld(half_court_length);
+  const b2Vec2 points[4] = {{-side, 0}, {-side, top}, {side, top}, {side, 0}};
   b2ChainShape chain;
   // An open chain: the ghost vertices continue each end straight on.
   chain.CreateChain(points, 4, points[0] + (points[0] - points[1]), points[3] + (points[3] - points[2]));
@@ -20,42 +18,44 @@ b2Body* Court::CreateBorder(b2World& world, Kind kind) {
   return body;
 }
 
-b2Body* Court::CreateCourt(b2World& world, Kind kind) {
+b2Body* Court::CreateCourt(b2World& world, Kind kind, WorldScale scale) {
   b2BodyDef definition;
-  definition.position.Set(0, half_court_thickness);
+  definition.position.Set(0, scale.ToWorld(half_court_thickness));
   b2Body* body = world.CreateBody(&definition);
   b2PolygonShape floor;
-  floor.SetAsBox(half_court_length, half_court_thickness);
+  floor.SetAsBox(scale.ToWorld(half_court_length), scale.ToWorld(half_court_thickness));
   b2FixtureDef fixture;
   fixture.shape = &floor;
   fixture.friction = friction;
   body->CreateFixture(&fixture);
   if (kind == Kind::Closed) {
     b2PolygonShape ceiling;
-    ceiling.SetAsBox(half_court_length, court_thickness, b2Vec2(0, court_height - half_court_thickness), 0);
+    ceiling.SetAsBox(scale.ToWorld(half_court_length), scale.ToWorld(court_thickness),
+                     b2Vec2(0, scale.ToWorld(court_height - half_court_thickness)), 0);
     fixture.shape = &ceiling;
     body->CreateFixture(&fixture);
   }
   return body;
 }
 
-b2Body* Court::CreateNet(b2World& world, Kind kind) {
+b2Body* Court::CreateNet(b2World& world, Kind kind, WorldScale scale) {
   b2BodyDef definition;
   b2FixtureDef fixture;
   b2EdgeShape edge;
   fixture.shape = &edge;
   if (kind == Kind::Open) {
-    definition.position.Set(0, court_thickness);
+    definition.position.Set(0, scale.ToWorld(court_thickness));
     b2Body* body = world.CreateBody(&definition);
-    edge.SetTwoSided(b2Vec2(0, 0), b2Vec2(0, net_height));
+    edge.SetTwoSided(b2Vec2(0, 0), b2Vec2(0, scale.ToWorld(net_height)));
     body->CreateFixture(&fixture);
     return body;
   }
   b2Body* body = world.CreateBody(&definition);
-  edge.SetTwoSided(b2Vec2(0, court_thickness), b2Vec2(0, court_thickness + net_height));
-  body->CreateFixture(&fixture);
+  const float floor = court_thickness;
   const float ceiling = court_height - court_thickness;
-  edge.SetTwoSided(b2Vec2(0, ceiling), b2Vec2(0, ceiling - net_height));
+  edge.SetTwoSided(scale.ToWorld(b2Vec2(0, floor)), scale.ToWorld(b2Vec2(0, floor + net_height)));
+  body->CreateFixture(&fixture);
+  edge.SetTwoSided(scale.ToWorld(b2Vec2(0, ceiling)), scale.ToWorld(b2Vec2(0, ceiling - net_height)));
   body->CreateFixture(&fixture);
   return body;
 }

@@ -24,11 +24,11 @@ float HitTest::Variance(bool left_held, bool right_held, float ball_vx) {
 
 bool HitTest::Strike(b2Body& ball, ofVec2f racket, ofVec2f direction, float mean, bool left_held,
                      bool right_held) const {
-  const ofVec2f position = OpenFrameworksVector(ball.GetPosition());
-  const float vx = ball.GetLinearVelocity().x;
+  const ofVec2f position = scale.ToCourt(ball.GetPosition());
+  const float vx = scale.ToCourt(ball.GetLinearVelocity().x);
   if (!(ofRandomuf() < gate_chance)) return false;
   if (!InReach(position, racket)) return false;
   const float v = Variance(left_held, right_held, vx);
-  ball.SetLinearVelocity(Box2dVector((mean_factor * mean * (v + 1)) * direction));
+  ball.SetLinearVelocity(scale.ToWorld((mean_factor * mean * (v + 1)) * direction));
   return true;
 }

@@ -2,6 +2,7 @@
 #include <box2d/box2d.h>
 
 #include "kit/of.h"
+#include "rally/worldscale.h"
 
 // The racket's hit rule. Rackets are not bodies: a ball inside the racket's
 // reach box is taken behind a random gate (about one frame in ten), and its
@@ -23,9 +24,11 @@ class HitTest {
   // About one frame in ten: a ball inside reach is taken some frames after it arrives.
   static constexpr float kGateChance = 0.1f;
 
-  // gate_chance: how likely a racket connects on one frame in reach.
-  explicit HitTest(Reach reach, float mean_factor = 1, float gate_chance = kGateChance)
-      : reach(reach), mean_factor(mean_factor), gate_chance(gate_chance) {}
+  // gate_chance: how likely a racket connects on one frame in reach; scale:
+  // the world of the balls struck.
+  explicit HitTest(Reach reach, float mean_factor = 1, float gate_chance = kGateChance,
+                   WorldScale scale = WorldScale())
+      : reach(reach), mean_factor(mean_factor), gate_chance(gate_chance), scale(scale) {}
 
   // Runs the gate, the reach test and, on a hit, replaces the ball's linear
   // velocity (its spin is kept). Returns whether the ball was hit.
@@ -43,4 +46,5 @@ class HitTest {
   Reach reach;
   float mean_factor;
   float gate_chance;
+  WorldScale scale;
 };

@@ -17,10 +17,10 @@ constexpr float kMachineDelay = 8;
 
 // The practice racket reaches less far sideways and further up than a match
 // racket, and hits twice as hard.
-HitTest PracticeHit() {
+HitTest PracticeHit(WorldScale scale) {
   const double x = racket_speed + racket_radius;
   const double y = racket_speed + 2 * racket_radius;
-  return HitTest({x, y}, 2);
+  return HitTest({x, y}, 2, HitTest::kGateChance, scale);
 }
 
 }  // namespace
@@ -38,13 +38,13 @@ void Scene2Controller::Setup() {
 }
 
 void Scene2Controller::CreateBorder() {
-  scene_model.border = Court::CreateBorder(scene_model.world, Court::Kind::Open);
+  scene_model.border = Court::CreateBorder(scene_model.world, Court::Kind::Open, scene_model.scale);
 }
-void Scene2Controller::CreateCourt() { scene_model.court = Court::CreateCourt(scene_model.world, Court::Kind::Open); }
-void Scene2Controller::CreateNet() { scene_model.net = Court::CreateNet(scene_model.world, Court::Kind::Open); }
+void Scene2Controller::CreateCourt() { scene_model.court = Court::CreateCourt(scene_model.world, Court::Kind::Open, scene_model.scale); }
+void Scene2Controller::CreateNet() { scene_model.net = Court::CreateNet(scene_model.world, Court::Kind::Open, scene_model.scale); }
 
 void Scene2Controller::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
-  scene_model.balls.push_back(BallFactory::Create(scene_model.world, position, velocity, angle, spin));
+  scene_model.balls.push_back(BallFactory::Create(scene_model.world, position, velocity, angle, spin, scene_model.scale));
 }
 
 void Scene2Controller::DestroyBall(b2Body* body) { BallFactory::Destroy(scene_model.world, body); }
@@ -88,7 +88,7 @@ void Scene2Controller::CountRestingBalls() {
   m.left_count = 0;
   for (const b2Body* ball : m.balls) {
     const float x = ball->GetPosition().x;
-    if (!(ball->GetLinearVelocity().Length() < kRestingSpeed)) continue;
+    if (!(m.scale.ToCourt(ball->GetLinearVelocity().Length()) < kRestingSpeed)) continue;
     if (x > 0) m.right_count += 1;
     if (x < 0) m.left_count += 1;
   }
@@ -116,7 +116,7 @@ void Scene2Controller::UpdateRackets() {
 }
 
 void Scene2Controller::RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean, int key_a, int key_b) {
-  const HitTest hit = PracticeHit();
+  const HitTest hit = PracticeHit(scene_model.scale);
   const bool a_held = KeyHeld(key_a);
   const bool b_held = KeyHeld(key_b);
   // Every ball gets its own gate: a crowd in reach is struck ball by ball.
@@ -128,18 +128,19 @@ void Scene2Controller::BeginContact(b2Contact*) {}
 bool Scene2Controller::HasBall() const { return !scene_model.balls.empty(); }
 
 ofVec2f Scene2Controller::BallPosition() const {
-  return HasBall() ? OpenFrameworksVector(scene_model.balls.back()->GetPosition()) : ofVec2f();
+  return HasBall() ? scene_model.scale.ToCourt(scene_model.balls.back()->GetPosition()) : ofVec2f();
 }
 
 ofVec2f Scene2Controller::BallVelocity() const {
-  return HasBall() ? OpenFrameworksVector(scene_model.balls.back()->GetLinearVelocity()) : ofVec2f();
+  return HasBall() ? scene_model.scale.ToCourt(scene_model.balls.back()->GetLinearVelocity()) : ofVec2f();
 }
 
 std::vector<RallyState::BallSighting> Scene2Controller::Balls() const {
   std::vector<BallSighting> sightings;
   sightings.reserve(scene_model.balls.size());
   for (const b2Body* ball : scene_model.balls) {
-    sightings.push_back({OpenFrameworksVector(ball->GetPosition()), OpenFrameworksVector(ball->GetLinearVelocity())});
+    const WorldScale& scale = scene_model.scale;
+    sightings.push_back({scale.ToCourt(ball->GetPosition()), scale.ToCourt(ball->GetLinearVelocity())});
   }
   return sightings;
 }

@@ -6,6 +6,7 @@
 #include "app/model.h"
 #include "dialogue/dialogue.h"
 #include "kit/of.h"
+#include "rally/worldscale.h"
 
 // The practice: an open court under world gravity, the balls the machine has
 // fired (oldest first), the player's one racket and the counts of balls
@@ -15,6 +16,9 @@ class Scene2Model : public Model {
   // The racket starts where the previous scene left it.
   explicit Scene2Model(ofVec3f position);
 
+  // Up to `max_balls` balls crowd this court: its world counts in thirds of a
+  // metre, which keeps Box2D's broad-phase padding small beside a ball.
+  const WorldScale scale{3};
   b2World world;
   std::deque<b2Body*> balls;
   b2Body* border = nullptr;

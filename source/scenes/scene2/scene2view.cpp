@@ -80,8 +80,8 @@ void Scene2View::Draw(Model& base) {
   DrawRacket(model.racket_position);
   ofPushStyle();
   for (const b2Body* ball : model.balls) {
-    DrawBall(model, OpenFrameworksVector(ball->GetPosition()), ball->GetFixtureList()->GetShape()->m_radius,
-             ball->GetAngle());
+    DrawBall(model, model.scale.ToCourt(ball->GetPosition()),
+             model.scale.ToCourt(ball->GetFixtureList()->GetShape()->m_radius), ball->GetAngle());
   }
   ofPopStyle();
   ofPopMatrix();

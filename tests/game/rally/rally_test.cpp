@@ -11,23 +11,28 @@
 
 namespace {
 
-// A court world stepped the way the scenes step theirs.
+// A court world stepped the way the scenes step theirs, at a given scale.
 struct CourtWorld {
-  explicit CourtWorld(Court::Kind kind) : world(gravity_vector) {
-    Court::CreateBorder(world, kind);
-    Court::CreateCourt(world, kind);
-    net = Court::CreateNet(world, kind);
+  explicit CourtWorld(Court::Kind kind, WorldScale scale = WorldScale())
+      : scale(scale), world(scale.ToWorld(b2Vec2(gravity_vector))) {
+    Court::CreateBorder(world, kind, scale);
+    Court::CreateCourt(world, kind, scale);
+    net = Court::CreateNet(world, kind, scale);
+  }
+  b2Body* AddBall(ofVec2f position, ofVec2f velocity) {
+    return BallFactory::Create(world, position, velocity, 0, 0, scale);
   }
   void Run(int frames, b2Body* ball, float* lowest, float* highest, float* leftmost, float* rightmost) {
     for (int i = 0; i < frames; ++i) {
       world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
-      const b2Vec2 p = ball->GetPosition();
+      const ofVec2f p = scale.ToCourt(ball->GetPosition());
       *lowest = std::min(*lowest, p.y);
       *highest = std::max(*highest, p.y);
       *leftmost = std::min(*leftmost, p.x);
       *rightmost = std::max(*rightmost, p.x);
     }
   }
+  WorldScale scale;
   b2World world;
   b2Body* net;
 };
@@ -44,18 +49,43 @@ TEST(Court, ClosedCourtHoldsTheBallOnEverySide) {
       {"shot at the right wall", {6, 2}, {80, 5}},
       {"shot at the left wall", {-6, 2}, {-80, 5}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CourtWorld court(Court::Kind::Closed);
-    b2Body* ball = BallFactory::Create(court.world, c.start, c.velocity, 0, 0);
-    float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
-    court.Run(600, ball, &low, &high, &left, &right);
-    const float r = ball_radius;
-    EXPECT_GT(low, court_thickness + r * 0.5f);
-    EXPECT_LT(high, court_height - court_thickness - r * 0.5f);
-    EXPECT_GT(left, -half_court_length + r * 0.5f);
-    EXPECT_LT(right, half_court_length - r * 0.5f);
+  for (const float units_per_metre : {1.0f, 3.0f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << " at " << units_per_metre << " units a metre");
+      CourtWorld court(Court::Kind::Closed, WorldScale(units_per_metre));
+      b2Body* ball = court.AddBall(c.start, c.velocity);
+      float low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
+      court.Run(600, ball, &low, &high, &left, &right);
+      const float r = ball_radius;
+      EXPECT_GT(low, court_thickness + r * 0.5f);
+      EXPECT_LT(high, court_height - court_thickness - r * 0.5f);
+      EXPECT_GT(left, -half_court_length + r * 0.5f);
+      EXPECT_LT(right, half_court_length - r * 0.5f);
+    }
   }
+}
+
+TEST(Court, AScaledWorldPlaysTheSameBallInMetres) {
+  // A serve that bounces off the floor and the right wall: flight, gravity,
+  // the ball's size and the bounces all cross the scale.
+  CourtWorld metres(Court::Kind::Open);
+  CourtWorld thirds(Court::Kind::Open, WorldScale(3));
+  const ofVec2f start(6, 3), velocity(12, -4);
+  b2Body* a = metres.AddBall(start, velocity);
+  b2Body* b = thirds.AddBall(start, velocity);
+  float in_flight = 0, worst = 0;
+  for (int i = 0; i < 120; ++i) {
+    metres.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
+    thirds.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
+    const float apart = metres.scale.ToCourt(a->GetPosition()).distance(thirds.scale.ToCourt(b->GetPosition()));
+    if (i < 25) in_flight = std::max(in_flight, apart);
+    worst = std::max(worst, apart);
+  }
+  EXPECT_LT(in_flight, 1e-3f) << "flight before the first bounce";
+  // Box2D's tolerances (slop, skins) are fixed in its own units, so the
+  // bounces differ a little: here by under 2 % of the speed.
+  EXPECT_LT(worst, 3 * float(ball_radius)) << "after bouncing off the floor and the wall";
+  EXPECT_NEAR(b->GetMass(), a->GetMass(), 1e-6f) << "the ball keeps its mass";
 }
 
 TEST(Court, ADroppedBallBouncesOnTheFloor) {

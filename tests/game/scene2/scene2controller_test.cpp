@@ -11,7 +11,6 @@
 #include "game/parameters/restoredefaults.h"
 #include "rally/ballfactory.h"
 #include "scenes/scene2/scene2model.h"
-#include "utilities/utilities.h"
 
 namespace {
 
@@ -73,11 +72,14 @@ class Practice : public ::testing::Test {
     }
   }
   b2Body* AddBall(ofVec2f position, ofVec2f velocity = ofVec2f(0, 0)) {
-    b2Body* ball = BallFactory::Create(model->world, position, velocity, 0, 0);
+    b2Body* ball = BallFactory::Create(model->world, position, velocity, 0, 0, model->scale);
     model->balls.push_back(ball);
     return ball;
   }
   bool Ended() const { return app->GetScenesCreated() > 0; }
+  // A ball as the court sees it, in metres.
+  ofVec2f Position(const b2Body* ball) const { return model->scale.ToCourt(ball->GetPosition()); }
+  ofVec2f Velocity(const b2Body* ball) const { return model->scale.ToCourt(ball->GetLinearVelocity()); }
 
   static float OnFloor() { return court_thickness + ball_radius; }
 
@@ -117,7 +119,7 @@ TEST_F(Practice, MachineFiresAfterEightSecondsUntilTheCourtIsFull) {
   EXPECT_TRUE(model->balls.empty());
   Frame();
   ASSERT_EQ(model->balls.size(), 1u);
-  const b2Vec2 first = model->balls.front()->GetPosition();
+  const ofVec2f first = Position(model->balls.front());
   const ofVec2f machine = ball_initial_position;
   EXPECT_GE(first.x, machine.x - 1.01f);
   EXPECT_LE(first.x, machine.x);
@@ -189,7 +191,7 @@ TEST_F(Practice, EveryBallInReachGetsItsOwnGateAndVariance) {
     int hits = 0;
     std::set<float> speeds;
     for (const b2Body* ball : groups[k]) {
-      const ofVec2f v = OpenFrameworksVector(ball->GetLinearVelocity());
+      const ofVec2f v = Velocity(ball);
       if (v.length() < 1) continue;
       ++hits;
       speeds.insert(v.length());
@@ -210,7 +212,7 @@ TEST_F(Practice, WorldRunsAtHalfTheTimeStep) {
   b2Body* ball = AddBall({5, 5});
   Frame();
   const float g = gravity;
-  EXPECT_NEAR(ball->GetLinearVelocity().y, -g * delta_time * 0.5f, 1e-3f);
+  EXPECT_NEAR(Velocity(ball).y, -g * delta_time * 0.5f, 1e-3f);
 }
 
 TEST_F(Practice, BallsDrivenAtTheNetNeverPassBelowItsTop) {
@@ -222,13 +224,13 @@ TEST_F(Practice, BallsDrivenAtTheNetNeverPassBelowItsTop) {
     AddBall({3.5f + 0.2f * float(i), height}, {-25, 0});
   }
   const float below_top = court_thickness + net_height - ball_radius;
-  std::vector<b2Vec2> before;
-  for (const b2Body* ball : model->balls) before.push_back(ball->GetPosition());
+  std::vector<ofVec2f> before;
+  for (const b2Body* ball : model->balls) before.push_back(Position(ball));
   int crossings = 0;
   for (int frame = 0; frame < 240; ++frame) {
     Frame();
     for (size_t i = 0; i < model->balls.size(); ++i) {
-      const b2Vec2 now = model->balls[i]->GetPosition();
+      const ofVec2f now = Position(model->balls[i]);
       if ((before[i].x < 0) != (now.x < 0) && before[i].y < below_top && now.y < below_top) ++crossings;
       before[i] = now;
     }

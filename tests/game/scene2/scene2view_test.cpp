@@ -86,7 +86,7 @@ class Scene2Picture : public ::testing::Test {
   // Resting balls in the far left corner, out of the way of what the tests look at.
   void AddBalls(int count) {
     for (int i = 0; i < count; ++i) {
-      model->balls.push_back(BallFactory::Create(model->world, {-11.5f, 3 + 0.2f * i}, {0, 0}, 0, 0));
+      model->balls.push_back(BallFactory::Create(model->world, {-11.5f, 3 + 0.2f * i}, {0, 0}, 0, 0, model->scale));
     }
   }
 
