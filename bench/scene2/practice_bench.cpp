@@ -42,6 +42,11 @@ struct FullCourt {
   std::vector<PracticeRun::BallState> balls;
   float right_count = 0;
   float left_count = 0;
+  // The pairs Box2D kept in the played world against those touching: its
+  // broad phase pads each ball, and the padding beside a ball decides how many
+  // pairs are wasted work.
+  int contacts = 0;
+  int touching = 0;
 };
 
 const FullCourt& TheFullCourt() {
@@ -54,7 +59,12 @@ const FullCourt& TheFullCourt() {
       if (full_since < 0 && int(run.Model().balls.size()) >= max_balls) full_since = run.Frames();
       if (full_since >= 0 && run.Frames() - full_since >= 240) break;
     }
-    return FullCourt{PracticeRun::Snapshot(run.Model()), run.Model().right_count, run.Model().left_count};
+    FullCourt court{PracticeRun::Snapshot(run.Model()), run.Model().right_count, run.Model().left_count};
+    for (const b2Contact* c = run.Model().world.GetContactList(); c != nullptr; c = c->GetNext()) {
+      court.contacts += 1;
+      court.touching += c->IsTouching() ? 1 : 0;
+    }
+    return court;
   }();
   return court;
 }
@@ -129,6 +139,8 @@ void BM_UpdateAgainstBareStep(benchmark::State& state) {
     frames += kFrames;
     state.SetIterationTime(update_here);
   }
+  state.counters["contacts"] = TheFullCourt().contacts;
+  state.counters["touching"] = TheFullCourt().touching;
   state.counters["balls"] = double(TheFullCourt().balls.size());
   state.counters["update_ms"] = update_seconds / frames * 1e3;
   state.counters["bare_step_ms"] = step_seconds / frames * 1e3;
