@@ -10,8 +10,8 @@
 // in shorter units keeps that padding small beside a ball. Time and mass keep
 // their units, so speeds and accelerations scale as lengths do.
 //
-//   WorldScale scale(3);
-//   b2Vec2 at = scale.ToWorld(ofVec2f(6, 2));           // (18, 6)
+//   WorldScale scale(5);
+//   b2Vec2 at = scale.ToWorld(ofVec2f(6, 2));           // (30, 10)
 //   ofVec2f seen = scale.ToCourt(ball->GetPosition());  // back in metres
 class WorldScale {
  public:

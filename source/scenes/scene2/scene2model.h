@@ -16,9 +16,9 @@ class Scene2Model : public Model {
   // The racket starts where the previous scene left it.
   explicit Scene2Model(ofVec3f position);
 
-  // Up to `max_balls` balls crowd this court: its world counts in thirds of a
+  // Up to `max_balls` balls crowd this court: its world counts in fifths of a
   // metre, which keeps Box2D's broad-phase padding small beside a ball.
-  const WorldScale scale{3};
+  const WorldScale scale{5};
   b2World world;
   std::deque<b2Body*> balls;
   b2Body* border = nullptr;

@@ -49,7 +49,7 @@ TEST(Court, ClosedCourtHoldsTheBallOnEverySide) {
       {"shot at the right wall", {6, 2}, {80, 5}},
       {"shot at the left wall", {-6, 2}, {-80, 5}},
   };
-  for (const float units_per_metre : {1.0f, 3.0f}) {
+  for (const float units_per_metre : {1.0f, 5.0f}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << " at " << units_per_metre << " units a metre");
       CourtWorld court(Court::Kind::Closed, WorldScale(units_per_metre));
@@ -69,21 +69,21 @@ TEST(Court, AScaledWorldPlaysTheSameBallInMetres) {
   // A serve that bounces off the floor and the right wall: flight, gravity,
   // the ball's size and the bounces all cross the scale.
   CourtWorld metres(Court::Kind::Open);
-  CourtWorld thirds(Court::Kind::Open, WorldScale(3));
+  CourtWorld fifths(Court::Kind::Open, WorldScale(5));
   const ofVec2f start(6, 3), velocity(12, -4);
   b2Body* a = metres.AddBall(start, velocity);
-  b2Body* b = thirds.AddBall(start, velocity);
+  b2Body* b = fifths.AddBall(start, velocity);
   float in_flight = 0, worst = 0;
   for (int i = 0; i < 120; ++i) {
     metres.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
-    thirds.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
-    const float apart = metres.scale.ToCourt(a->GetPosition()).distance(thirds.scale.ToCourt(b->GetPosition()));
+    fifths.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
+    const float apart = metres.scale.ToCourt(a->GetPosition()).distance(fifths.scale.ToCourt(b->GetPosition()));
     if (i < 25) in_flight = std::max(in_flight, apart);
     worst = std::max(worst, apart);
   }
   EXPECT_LT(in_flight, 1e-3f) << "flight before the first bounce";
   // Box2D's tolerances (slop, skins) are fixed in its own units, so the
-  // bounces differ a little: here by under 2 % of the speed.
+  // bounces differ a little: here by about 2 % of the speed.
   EXPECT_LT(worst, 3 * float(ball_radius)) << "after bouncing off the floor and the wall";
   EXPECT_NEAR(b->GetMass(), a->GetMass(), 1e-6f) << "the ball keeps its mass";
 }
