@@ -1,6 +1,7 @@
 #include "kit/sound/soundfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -45,6 +46,14 @@ long long framesPastTheEnd(SNDFILE* file, const SF_INFO& info) {
   return std::max(0LL, promised - static_cast<long long>(info.frames));
 }
 
+// Every coding is read as floats of full scale 1 (16-bit samples come back exactly), so that
+// a float file plays at the level it was made at and a sample beyond full scale clips
+// instead of wrapping round. (libsndfile's own float-to-integer scaling reads the whole file
+// for its peak first and plays a quiet file at full scale.)
+short toShort(float sample) {
+  return static_cast<short>(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));
+}
+
 }  // namespace
 
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string& error) {
@@ -59,8 +68,6 @@ std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string&
     error = "it holds no audio";
     return nullptr;
   }
-  // Float files come back as full-scale 16-bit samples rather than as tiny integers.
-  sf_command(file, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
   return std::unique_ptr<SoundFile>(new SoundFile(file, info, framesPastTheEnd(file, info)));
 }
 
@@ -83,10 +90,10 @@ long long SoundFile::read(long long count, std::vector<short>& left, std::vector
   while (count > 0) {
     const long long want = std::min(count, piece);
     interleaved_.resize(static_cast<size_t>(want * channels_));
-    const sf_count_t got = sf_readf_short(file_, interleaved_.data(), want);
+    const sf_count_t got = sf_readf_float(file_, interleaved_.data(), want);
     for (sf_count_t i = 0; i < got; ++i) {
-      left.push_back(interleaved_[i * channels_]);
-      if (!mono()) right.push_back(interleaved_[i * channels_ + 1]);
+      left.push_back(toShort(interleaved_[i * channels_]));
+      if (!mono()) right.push_back(toShort(interleaved_[i * channels_ + 1]));
     }
     if (got < want) break;
     count -= got;

@@ -42,5 +42,5 @@ class SoundFile {
   int rate_;
   int channels_;
   long long missingFrames_;
-  std::vector<short> interleaved_;
+  std::vector<float> interleaved_;
 };

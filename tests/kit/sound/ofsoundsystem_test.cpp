@@ -147,6 +147,44 @@ TEST_P(StreamOrWhole, MultiPlayVoicesAreBounded) {
   }
 }
 
+TEST_P(StreamOrWhole, FloatFilesPlayAtTheirLevelAndClipBeyondFullScale) {
+  struct Case {
+    const char* name;
+    bool floating;
+    double amplitude;
+  };
+  const Case cases[] = {{"16-bit at half scale", false, 0.5},
+                        {"float at half scale", true, 0.5},
+                        {"float at one and a half times full scale", true, 1.5}};
+  const size_t count = sizeof(cases) / sizeof(cases[0]);
+  std::vector<ofSoundPlayer> players(count);
+  for (size_t i = 0; i < count; ++i) {
+    const std::string name = file("tone" + std::to_string(i) + ".wav");
+    if (cases[i].floating) {
+      writeFloatTone(name, kRate / 4, 441.0, cases[i].amplitude);
+    } else {
+      writeTone(name, kRate / 4, 441.0, cases[i].amplitude);
+    }
+    ASSERT_TRUE(players[i].loadSound(name, GetParam()));
+    players[i].play();
+    advance(10);
+    players[i].stop();
+  }
+  const Recording recording = finish();
+  for (size_t i = 0; i < count; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    // The sine as it should sound, clipped to full scale, on each side of the centre pan.
+    double sum = 0;
+    for (int k = 0; k < 1000; ++k) {
+      const double value = std::clamp(cases[i].amplitude * std::sin(2.0 * M_PI * k / 1000.0), -1.0, 1.0);
+      sum += value * value;
+    }
+    const double expected = std::sqrt(sum / 1000.0) * std::cos(M_PI / 4.0);
+    const long long first = static_cast<long long>(10 * i + 2) * kFramesPerUpdate;
+    EXPECT_NEAR(recording.rms(0, first, 6 * kFramesPerUpdate), expected, 0.02);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, StreamOrWhole, testing::Bool(), streamName);
 
 TEST_F(RecordingTest, MuteSilencesTheOutputOnly) {

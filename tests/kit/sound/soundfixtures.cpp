@@ -49,6 +49,21 @@ void writeTone(const std::string& path, long long frames, double frequency, doub
   writeSamples(path, interleaved, channels);
 }
 
+void writeFloatTone(const std::string& path, long long frames, double frequency, double amplitude) {
+  SF_INFO info{};
+  info.samplerate = kRate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) throw std::runtime_error("cannot write " + path);
+  std::vector<float> samples;
+  for (long long i = 0; i < frames; ++i) {
+    samples.push_back(static_cast<float>(amplitude * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / kRate)));
+  }
+  sf_writef_float(file, samples.data(), frames);
+  sf_close(file);
+}
+
 void writeClick(const std::string& path, double amplitude) {
   std::vector<short> samples;
   const int frames = kRate / 20;

@@ -19,6 +19,8 @@ std::string freshFolder(const std::string& name);
 // them apart.
 void writeTone(const std::string& path, long long frames, double frequency, double amplitude,
                int channels = 1);
+// The same mono sine stored as 32-bit float samples.
+void writeFloatTone(const std::string& path, long long frames, double frequency, double amplitude);
 // A 50 ms click: a 1 kHz tone that decays to nothing.
 void writeClick(const std::string& path, double amplitude);
 void writeBytes(const std::string& path, const std::string& bytes);
