@@ -93,6 +93,8 @@ float ofTexture::getHeight() const { return data_ ? static_cast<float>(data_->he
 
 unsigned int ofTexture::getTextureId() const { return isAllocated() ? data_->id : 0; }
 
+int ofTexture::getNumChannels() const { return data_ ? channelsOfFormat(data_->format) : 0; }
+
 void ofTexture::setStoredBottomUp(bool bottomUp) {
   if (data_) data_->bottomUp = bottomUp;
 }

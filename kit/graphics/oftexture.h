@@ -33,6 +33,7 @@ class ofTexture {
   float getHeight() const;
   // Kit extension: the GL name, 0 when not allocated.
   unsigned int getTextureId() const;
+  int getNumChannels() const;
   // Kit extension: rows are stored bottom-up (the texture of an ofFbo); drawing flips back.
   void setStoredBottomUp(bool bottomUp);
   // The pixels, rows from the top, with the channels of the format; false (pixels cleared)

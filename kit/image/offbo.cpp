@@ -18,9 +18,9 @@ std::vector<ofMatrixStack::State>& savedMatrices() {
 
 }  // namespace
 
-ofFbo::~ofFbo() { release(); }
+ofFbo::~ofFbo() { clear(); }
 
-void ofFbo::release() {
+void ofFbo::clear() {
   ofRenderer& renderer = ofGetRenderer();
   if (framebuffer_ != 0 && renderer.getGeneration() == generation_) {
     renderer.flush();
@@ -37,7 +37,7 @@ void ofFbo::release() {
 
 void ofFbo::allocate(int w, int h, int internalFormat, int numSamples) {
   (void)internalFormat;  // always RGBA: what the pictures read back from it need
-  release();
+  clear();
   ofRenderer& renderer = ofGetRenderer();
   if (!renderer.hasContext() || w <= 0 || h <= 0) return;
   renderer.flush();

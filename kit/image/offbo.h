@@ -10,9 +10,8 @@
 //   scene.Draw();
 //   fbo.end();
 //   ofImage picture;
-//   picture.allocate(1024, 640, OF_IMAGE_COLOR_ALPHA);
-//   fbo.readToPixels(picture.getPixelsRef());
-//   picture.reloadTexture();
+//   picture.setFromTexture(fbo.getTextureReference());   // the picture keeps the texture
+//   fbo.clear();                                         // and the buffer lets it go
 
 #include "kit/graphics/ofgl.h"
 #include "kit/graphics/oftexture.h"
@@ -29,6 +28,8 @@ class ofFbo {
   // multisampled and resolves at end(). Allocating again replaces the buffer. Needs a window.
   void allocate(int w, int h, int internalFormat = GL_RGBA, int numSamples = 0);
   bool isAllocated() const { return framebuffer_ != 0; }
+  // Frees the buffer; its texture lives on in whatever shares it.
+  void clear();
   // Drawing goes into the buffer until end(); with setupScreen the matrices are set up for
   // its size, otherwise the current ones stay. begin/end pairs nest.
   void begin(bool setupScreen = true);
@@ -43,7 +44,6 @@ class ofFbo {
   ofTexture& getTextureReference() { return texture_; }
 
  private:
-  void release();
   void resolve() const;
 
   int width_ = 0;

@@ -101,6 +101,16 @@ void ofImage::cropFrom(const ofImage& other, int x, int y, int w, int h) {
   reloadTexture();
 }
 
+void ofImage::setFromTexture(const ofTexture& texture) {
+  clear();
+  if (!texture.isAllocated()) return;
+  texture_ = texture;
+  width_ = static_cast<int>(texture.getWidth());
+  height_ = static_cast<int>(texture.getHeight());
+  channels_ = texture.getNumChannels();
+  pixelsInTexture_ = true;
+}
+
 void ofImage::reloadTexture() {
   // Pixels only the texture holds are already there.
   if (pixelsInTexture_) return;

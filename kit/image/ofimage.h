@@ -45,6 +45,9 @@ class ofImage {
   void setFromPixels(const ofPixels& pixels);
   // The part (x, y, w, h) of other, clipped to it; the texture follows.
   void cropFrom(const ofImage& other, int x, int y, int w, int h);
+  // Kit extension: shows a texture as it is (an ofFbo's, say) without a copy through
+  // memory; the pixels are read back from it only when asked for.
+  void setFromTexture(const ofTexture& texture);
   // Uploads the pixels to the texture (after changing them through getPixelsRef).
   void reloadTexture();
   void update() { reloadTexture(); }

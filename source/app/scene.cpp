@@ -9,9 +9,10 @@ ofImage Scene::DrawImage() {
   frame_buffer.begin(true);
   Draw();
   frame_buffer.end();
+  // The picture takes the buffer's texture as it is, with no copy through memory.
   ofImage picture;
-  frame_buffer.readToPixels(picture.getPixelsRef());
-  picture.reloadTexture();
+  picture.setFromTexture(frame_buffer.getTextureReference());
+  frame_buffer.clear();
   return picture;
 }
 

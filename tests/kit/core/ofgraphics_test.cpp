@@ -370,4 +370,30 @@ TEST_F(DrawingTest, BufferDrawnBackShowsItsPictureUpright) {
   EXPECT_TRUE(near(pixels.getColor(20, 35), kBlack));
 }
 
+TEST_F(DrawingTest, PictureTakenFromABufferOutlivesItUpright) {
+  ofImage picture;
+  {
+    ofFbo fbo;
+    fbo.allocate(40, 40, GL_RGBA);
+    fbo.begin(true);
+    ofBackground(0);
+    ofSetColor(kRed);
+    ofRect(0, 0, 40, 10);
+    fbo.end();
+    picture.setFromTexture(fbo.getTextureReference());
+    fbo.clear();
+    EXPECT_FALSE(fbo.isAllocated());
+  }
+  EXPECT_EQ(picture.getWidth(), 40);
+  EXPECT_EQ(picture.getImageType(), OF_IMAGE_COLOR_ALPHA);
+  ofPixels drawn = render(40, 40, [&] {
+    ofSetColor(255);
+    picture.draw(0, 0);
+  });
+  EXPECT_TRUE(near(drawn.getColor(20, 3), kRed)) << "drawn upright after the buffer is gone";
+  EXPECT_TRUE(near(drawn.getColor(20, 35), kBlack));
+  EXPECT_TRUE(near(picture.getColor(20, 3), kRed)) << "read back top row first";
+  EXPECT_TRUE(near(picture.getColor(20, 35), kBlack));
+}
+
 }  // namespace
