@@ -354,14 +354,19 @@ TEST_F(DrawingTest, BufferReadsBackTopRowFirstAndNestsInsideAnother) {
   EXPECT_TRUE(near(outer.getColor(50, 5), kBlack));
 }
 
-TEST_F(DrawingTest, BufferDrawnBackShowsItsPictureUpright) {
-  ofFbo fbo;
+// A 40 x 40 buffer, black with a red band along its top.
+void DrawRedBandAtTheTop(ofFbo& fbo) {
   fbo.allocate(40, 40, GL_RGBA);
   fbo.begin(true);
   ofBackground(0);
   ofSetColor(kRed);
   ofRect(0, 0, 40, 10);
   fbo.end();
+}
+
+TEST_F(DrawingTest, BufferDrawnBackShowsItsPictureUpright) {
+  ofFbo fbo;
+  DrawRedBandAtTheTop(fbo);
   ofPixels pixels = render(40, 40, [&] {
     ofSetColor(255);
     fbo.draw(0, 0);
@@ -374,12 +379,7 @@ TEST_F(DrawingTest, PictureTakenFromABufferOutlivesItUpright) {
   ofImage picture;
   {
     ofFbo fbo;
-    fbo.allocate(40, 40, GL_RGBA);
-    fbo.begin(true);
-    ofBackground(0);
-    ofSetColor(kRed);
-    ofRect(0, 0, 40, 10);
-    fbo.end();
+    DrawRedBandAtTheTop(fbo);
     picture.setFromTexture(fbo.getTextureReference());
     fbo.clear();
     EXPECT_FALSE(fbo.isAllocated());
