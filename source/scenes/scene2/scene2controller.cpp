@@ -40,11 +40,16 @@ void Scene2Controller::Setup() {
 void Scene2Controller::CreateBorder() {
   scene_model.border = Court::CreateBorder(scene_model.world, Court::Kind::Open, scene_model.scale);
 }
-void Scene2Controller::CreateCourt() { scene_model.court = Court::CreateCourt(scene_model.world, Court::Kind::Open, scene_model.scale); }
-void Scene2Controller::CreateNet() { scene_model.net = Court::CreateNet(scene_model.world, Court::Kind::Open, scene_model.scale); }
+void Scene2Controller::CreateCourt() {
+  scene_model.court = Court::CreateCourt(scene_model.world, Court::Kind::Open, scene_model.scale);
+}
+void Scene2Controller::CreateNet() {
+  scene_model.net = Court::CreateNet(scene_model.world, Court::Kind::Open, scene_model.scale);
+}
 
 void Scene2Controller::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
-  scene_model.balls.push_back(BallFactory::Create(scene_model.world, position, velocity, angle, spin, scene_model.scale));
+  Scene2Model& m = scene_model;
+  m.balls.push_back(BallFactory::Create(m.world, position, velocity, angle, spin, m.scale));
 }
 
 void Scene2Controller::DestroyBall(b2Body* body) { BallFactory::Destroy(scene_model.world, body); }

@@ -58,7 +58,8 @@ void writeFloatTone(const std::string& path, long long frames, double frequency,
   if (!file) throw std::runtime_error("cannot write " + path);
   std::vector<float> samples;
   for (long long i = 0; i < frames; ++i) {
-    samples.push_back(static_cast<float>(amplitude * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / kRate)));
+    const double phase = 2.0 * M_PI * frequency * static_cast<double>(i) / kRate;
+    samples.push_back(static_cast<float>(amplitude * std::sin(phase)));
   }
   sf_writef_float(file, samples.data(), frames);
   sf_close(file);
