@@ -92,14 +92,11 @@ void BM_BotPractice(benchmark::State& state) {
     state.SetIterationTime(Seconds(Clock::now() - begin));
     const bool reached = game->GetSceneIndex() == kPracticeSlot + 1;
     loop.finish();
-    std::vector<double> sorted = frame_ms;
-    std::sort(sorted.begin(), sorted.end());
-    const auto percentile = [&](double p) { return sorted.empty() ? 0 : sorted[size_t(p * (sorted.size() - 1))]; };
     state.counters["frames"] = double(frame_ms.size());
     state.counters["reached_next_slot"] = reached ? 1 : 0;
-    state.counters["p50_ms"] = percentile(0.5);
-    state.counters["p99_ms"] = percentile(0.99);
-    state.counters["max_ms"] = sorted.empty() ? 0 : sorted.back();
+    state.counters["p50_ms"] = Percentile(frame_ms, 0.5);
+    state.counters["p99_ms"] = Percentile(frame_ms, 0.99);
+    state.counters["max_ms"] = Percentile(frame_ms, 1);
     state.counters["peak_rss_mb"] = PeakMegabytes();
   }
 }

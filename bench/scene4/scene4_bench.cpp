@@ -7,7 +7,6 @@
 // beyond a normal frame).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -106,12 +105,13 @@ void WholePlaythrough(benchmark::State& state) {
     for (double seconds : frames) total += seconds;
     state.SetIterationTime(total);
     state.counters["frames"] = frames.size();
-    state.counters["p99_frame_ms"] = (1000 * Percentile(frames, 0.99));
+    const double p99 = Percentile(frames, 0.99);
+    state.counters["p99_frame_ms"] = 1000 * p99;
     state.counters["mean_frame_ms"] = frames.empty() ? 0 : 1000 * total / frames.size();
-    state.counters["max_frame_ms"] = frames.empty() ? 0 : 1000 * *std::max_element(frames.begin(), frames.end());
-    state.counters["p99_to_frame_period"] = (1000 * Percentile(frames, 0.99)) / 1000 / kFramePeriod;
+    state.counters["max_frame_ms"] = 1000 * Percentile(frames, 1);
+    state.counters["p99_to_frame_period"] = p99 / kFramePeriod;
     for (unsigned slot = 0; slot < Veltrane::kSlotCount; ++slot) {
-      state.counters["p99_ms_slot" + std::to_string(slot)] = (1000 * Percentile(by_slot[slot], 0.99));
+      state.counters["p99_ms_slot" + std::to_string(slot)] = 1000 * Percentile(by_slot[slot], 0.99);
     }
   }
 }

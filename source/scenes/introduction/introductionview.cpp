@@ -1,7 +1,5 @@
 #include "scenes/introduction/introductionview.h"
 
-#include <string>
-
 #include "parameters/constants.h"
 #include "scenes/introduction/introductionmodel.h"
 #include "utilities/utilities.h"
@@ -10,21 +8,7 @@ namespace {
 constexpr float kSide = 0.5f;
 }  // namespace
 
-IntroductionView::IntroductionView()
-    : decoded(std::async(std::launch::async, [path = ofToDataPath("intro_drivingScreen 2.png")] {
-        // Pixels only, no GL; empty for a missing or broken file.
-        ofPixels pixels;
-        ofLoadImage(pixels, path);
-        return pixels;
-      })) {}
-
-const ofImage& IntroductionView::Picture() {
-  if (decoded.valid()) {
-    const ofPixels pixels = decoded.get();
-    if (pixels.isAllocated()) image.setFromPixels(pixels);
-  }
-  return image;
-}
+IntroductionView::IntroductionView() : picture("intro_drivingScreen 2.png") {}
 
 IntroductionView::~IntroductionView() = default;
 
@@ -40,7 +24,7 @@ void IntroductionView::Draw(Model& base) {
   ofBackground(0, 0, 0);
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofSetColor(255, 255, 255);
-  Picture().draw(0, 0);
+  picture.Image().draw(0, 0);
   ofSetRectMode(OF_RECTMODE_CENTER);
   ofPushMatrix();
   ofMultMatrix(view_matrix);

@@ -1,6 +1,5 @@
 #pragma once
-#include <future>
-
+#include "app/workerpicture.h"
 #include "kit/of.h"
 
 class Model;
@@ -10,8 +9,7 @@ class Model;
 // operations without being one.
 class IntroductionView {
  public:
-  // Starts decoding the picture on a worker thread, while the scene sets up;
-  // the first Draw waits for it if it must.
+  // Starts decoding the picture on a worker thread, while the scene sets up.
   IntroductionView();
   virtual ~IntroductionView();
   virtual void Setup() const;
@@ -21,9 +19,5 @@ class IntroductionView {
   void DrawBox(ofVec2f position, float angle);
 
  private:
-  // Its texture made the first time (waiting for the worker if need be).
-  const ofImage& Picture();
-
-  std::future<ofPixels> decoded;
-  ofImage image;
+  WorkerPicture picture;
 };

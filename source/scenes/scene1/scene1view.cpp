@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <future>
-#include <string>
-#include <utility>
 
 #include "parameters/constants.h"
 #include "scenes/scene1/scene1model.h"
@@ -14,40 +10,12 @@
 namespace {
 int Alpha(float amount) { return int(std::floor(amount * 255)); }
 
-// One worker: the background first, since the first picture waits for it,
-// then the title, so that the two never compete for the processor.
-std::future<ofPixels> DecodeBoth(const std::string& background_path, const std::string& title_path,
-                                 std::promise<ofPixels> background) {
-  return std::async(std::launch::async, [background_path, title_path, background = std::move(background)]() mutable {
-    // Pixels only, no GL; empty for a missing or broken file.
-    ofPixels pixels;
-    try {
-      ofLoadImage(pixels, background_path);
-      background.set_value(std::move(pixels));
-    } catch (...) {
-      background.set_exception(std::current_exception());
-    }
-    ofPixels title;
-    ofLoadImage(title, title_path);
-    return title;
-  });
-}
-
-// The texture from the decoded pixels, the first time only.
-const ofImage& Uploaded(std::future<ofPixels>& decoded, ofImage& image) {
-  if (decoded.valid()) {
-    const ofPixels pixels = decoded.get();
-    if (pixels.isAllocated()) image.setFromPixels(pixels);
-  }
-  return image;
-}
+// The view's pictures, in the order they are decoded.
+enum Picture { kBackground, kTitle };
 }  // namespace
 
-Scene1View::Scene1View() {
-  std::promise<ofPixels> background;
-  decoded_background = background.get_future();
-  decoded_title = DecodeBoth(ofToDataPath("scene1.png"), ofToDataPath("TITLE ivel request.png"), std::move(background));
-}
+Scene1View::Scene1View()
+    : pictures(WorkerPicture::InTurn({"scene1.png", "TITLE ivel request.png"})) {}
 
 float Scene1View::H01(float x) { return 3 * x * x - 2 * x * x * x; }
 
@@ -57,10 +25,6 @@ void Scene1View::Setup() {
   ofEnableAlphaBlending();
   ofEnableSmoothing();
 }
-
-const ofImage& Scene1View::BackgroundImage() { return Uploaded(decoded_background, background_image); }
-
-const ofImage& Scene1View::TitleImage() { return Uploaded(decoded_title, title_image); }
 
 void Scene1View::ApplyCourtTransform(const Scene1Model& model) {
   ofMultMatrix(view_matrix);
@@ -81,7 +45,7 @@ void Scene1View::Draw(Model& base) {
   ofSetRectMode(OF_RECTMODE_CENTER);
   const float s = court_length / window_width;
   ofScale(s, -s, 1);
-  BackgroundImage().draw(0, -half_court_height / s);
+  pictures[kBackground].Image().draw(0, -half_court_height / s);
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofPopMatrix();
 
@@ -92,7 +56,7 @@ void Scene1View::Draw(Model& base) {
     const float scale = 0.2f + 0.8f * model.title_progress;
     ofScale(scale, scale, 1);
     ofSetRectMode(OF_RECTMODE_CENTER);
-    TitleImage().draw(0, 0);
+    pictures[kTitle].Image().draw(0, 0);
     ofSetRectMode(OF_RECTMODE_CORNER);
     ofPopMatrix();
   }

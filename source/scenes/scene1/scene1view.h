@@ -1,7 +1,8 @@
 #pragma once
-#include <future>
+#include <vector>
 
 #include "app/view.h"
+#include "app/workerpicture.h"
 #include "kit/of.h"
 
 class Scene1Model;
@@ -29,13 +30,7 @@ class Scene1View : public View {
   // The world transform turned by the court's progress.
   void ApplyCourtTransform(const Scene1Model& model);
 
-  // The pictures, their textures made the first time they are asked for
-  // (waiting for the worker if it has not finished).
-  const ofImage& BackgroundImage();
-  const ofImage& TitleImage();
-
-  std::future<ofPixels> decoded_background;
-  ofImage background_image;
-  std::future<ofPixels> decoded_title;
-  ofImage title_image;
+  // The background, then the title, on one worker: the first picture waits
+  // for the background, and the two never compete for the processor.
+  std::vector<WorkerPicture> pictures;
 };

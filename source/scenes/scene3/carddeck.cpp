@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iostream>
 #include <utility>
 
 #include "kit/of.h"
@@ -107,10 +106,7 @@ void CardDeck::Decode() {
     bool whole = false;
     std::exception_ptr thrown;
     try {
-      std::string error;
-      whole = ofImageCodec::load(path, buffer, error);
-      // One insertion, so the line stays whole beside the frame thread's output.
-      if (!whole) std::cerr << error + '\n';
+      whole = ofLoadImage(buffer, path);
     } catch (...) {
       thrown = std::current_exception();
     }

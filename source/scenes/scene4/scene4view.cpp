@@ -21,41 +21,16 @@ const ofColor kUnreached(168, 168, 168, 25);
 
 bool Rising(float g) { return g > 0 && g < kStillFrom; }
 
-std::array<ofPixels, Scene4Model::kTreePeople> DecodeTrees(const std::array<std::string, Scene4Model::kTreePeople>& paths) {
-  std::array<ofPixels, Scene4Model::kTreePeople> trees;
-  for (int k = 0; k < Scene4Model::kTreePeople; ++k) ofLoadImage(trees[k], paths[k]);
-  return trees;
+// Picture k is the file "tree(k + 1).png".
+std::vector<std::string> TreeFiles() {
+  std::vector<std::string> files;
+  for (int k = 0; k < Scene4Model::kTreePeople; ++k) files.push_back("tree" + std::to_string(k + 1) + ".png");
+  return files;
 }
+
 }  // namespace
 
-Scene4View::Scene4View() {
-  decoded_background = std::async(std::launch::async, [path = ofToDataPath("tree bg.png")] {
-    ofPixels pixels;
-    ofLoadImage(pixels, path);
-    return pixels;
-  });
-  std::array<std::string, Scene4Model::kTreePeople> paths;
-  for (int k = 0; k < Scene4Model::kTreePeople; ++k) paths[k] = ofToDataPath("tree" + std::to_string(k + 1) + ".png");
-  decoded_trees = std::async(std::launch::async, DecodeTrees, paths);
-}
-
-const ofImage& Scene4View::BackgroundImage() {
-  if (decoded_background.valid()) {
-    const ofPixels background = decoded_background.get();
-    if (background.isAllocated()) background_image.setFromPixels(background);
-  }
-  return background_image;
-}
-
-const ofImage& Scene4View::TreeImage(int k) {
-  if (decoded_trees.valid()) {
-    const std::array<ofPixels, Scene4Model::kTreePeople> trees = decoded_trees.get();
-    for (int i = 0; i < Scene4Model::kTreePeople; ++i) {
-      if (trees[i].isAllocated()) tree_images[i].setFromPixels(trees[i]);
-    }
-  }
-  return tree_images[k];
-}
+Scene4View::Scene4View() : background("tree bg.png"), trees(WorkerPicture::InTurn(TreeFiles())) {}
 
 float Scene4View::H01(float x) { return 3 * x * x - 2 * x * x * x; }
 
@@ -76,7 +51,7 @@ void Scene4View::Draw(Model& base) {
   ofBackground(0, 0, 0);
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofSetColor(255, 255, 255);
-  BackgroundImage().draw(0, 0);
+  background.Image().draw(0, 0);
   DrawTreePeople(model);
   model.dialogue.Draw();
 
@@ -104,7 +79,7 @@ void Scene4View::DrawTreePeople(const Scene4Model& model) {
     ofVec2f jitter(0, 0);
     if (Rising(g)) jitter = ofVec2f(ofRandomf(), ofRandomf());
     const ofVec2f corner = PicturePosition(k, g) + jitter;
-    TreeImage(k).draw(corner.x, corner.y);
+    trees[k].Image().draw(corner.x, corner.y);
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <array>
-#include <future>
+#include <vector>
 
 #include "app/view.h"
+#include "app/workerpicture.h"
 #include "kit/of.h"
 #include "scenes/scene4/scene4model.h"
 
@@ -35,13 +35,8 @@ class Scene4View : public View {
   // The trail and the ball; the ball's spin is not shown.
   void DrawBall(const Scene4Model& model, ofVec2f position);
 
-  // The pictures, their textures made the first time they are asked for
-  // (waiting for the worker if it has not finished).
-  const ofImage& BackgroundImage();
-  const ofImage& TreeImage(int k);
-
-  std::future<ofPixels> decoded_background;
-  ofImage background_image;
-  std::future<std::array<ofPixels, Scene4Model::kTreePeople>> decoded_trees;
-  std::array<ofImage, Scene4Model::kTreePeople> tree_images;
+  // The background on a worker of its own; the tree people's pictures, file
+  // numbers 1 to 5, on another, in turn.
+  WorkerPicture background;
+  std::vector<WorkerPicture> trees;
 };
