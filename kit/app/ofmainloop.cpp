@@ -89,6 +89,7 @@ bool ofMainLoop::frame() {
   pollWindowEvents();
   if (paused_) {
     // The game stands still and the last picture stays on screen.
+    presentDrawnFrame();
     ofSoundUpdate();
     SDL_Delay(1000 / 60);
     return !(state.exitRequested || windowClosed_);
@@ -105,6 +106,7 @@ bool ofMainLoop::frame() {
   ofEventArgs updateArgs;
   ofEvents().update.notify(updateArgs);
   app_->update();
+  presentDrawnFrame();
 
   if (!options.drawOnlyScreenshots || screenshotDue(frameNumber)) {
     // Black bars round the letterboxed picture, then the picture's own background.
@@ -120,7 +122,10 @@ bool ofMainLoop::frame() {
     app_->draw();
     renderer.endFrame();
     takeScreenshots(frameNumber);
-    state.window->swap();
+    // The renderer starts on the picture now; it is shown after the next update, so a
+    // renderer that draws on the CPU (llvmpipe) works while the game updates, not after.
+    glFlush();
+    framePending_ = true;
   }
   ofSoundUpdate();
   ofClockAdvanceFrame();
@@ -129,6 +134,12 @@ bool ofMainLoop::frame() {
 
   bool limitReached = options.maxFrames >= 0 && framesRun_ >= options.maxFrames;
   return !(state.exitRequested || windowClosed_ || limitReached);
+}
+
+void ofMainLoop::presentDrawnFrame() {
+  if (!framePending_) return;
+  framePending_ = false;
+  ofGetAppState().window->swap();
 }
 
 void ofMainLoop::pollWindowEvents() {

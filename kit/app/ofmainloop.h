@@ -27,14 +27,17 @@ class ofMainLoop {
   // (status 2, nothing run) when the input file cannot be replayed or no window is open
   // (status 1).
   bool start();
-  // One frame; false when the loop should end. While the window is out of focus a frame
-  // only waits 1/60 s and steps the sound's fade (see followFocus).
+  // One frame; false when the loop should end. The frame drawn is shown after the next
+  // frame's update. While the window is out of focus a frame only waits 1/60 s and steps
+  // the sound's fade (see followFocus).
   bool frame();
   // exit() (when started), deletes the app, shuts the sound down, closes the window;
   // returns the exit status.
   int finish();
 
  private:
+  // Shows the frame drawn last, if it is not shown yet.
+  void presentDrawnFrame();
   void pollWindowEvents();
   void handleKeyDown(const SDL_KeyboardEvent& key, const std::string& text, ofEventQueue& queue);
   // Losing the focus pauses the game: keys held are let go, nothing more reaches the app,
@@ -50,6 +53,8 @@ class ofMainLoop {
   bool finished_ = false;
   bool windowClosed_ = false;
   bool paused_ = false;
+  // A frame is drawn and waits to be shown (see frame()).
+  bool framePending_ = false;
   // The focus pause paused the clock (it was not paused already).
   bool clockPaused_ = false;
   ofGamepad gamepad_;

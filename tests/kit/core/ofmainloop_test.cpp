@@ -13,6 +13,8 @@
 #include "kit/app/ofmainloop.h"
 #include "kit/image/ofimagecodec.h"
 #include "kit/of.h"
+#include "kit/core/shownpixel.h"
+#include "kit/core/windowtest.h"
 
 namespace {
 
@@ -373,6 +375,34 @@ TEST_F(FrameLoop, AWindowOpenedFullScreenTogglesToItsOwnSize) {
   EXPECT_EQ(window.getWholeTarget().width, 320);
   EXPECT_EQ(window.getWholeTarget().height, 160);
   loop.finish();
+}
+
+TEST_F(FrameLoop, AFrameIsShownOnceTheNextFrameHasUpdatedOrThePauseBegins) {
+  // A live run, so that losing the focus pauses it.
+  options_.fixedClock = false;
+  options_.uncapped = false;
+  OPEN_OR_SKIP();
+  if (!keepShownPicture()) GTEST_SKIP() << "the display cannot keep a window's picture";
+  SDL_SetEventFilter(OnlyTheTestsFocusChanges, nullptr);
+  const ofColor colours[] = {ofColor::red, ofColor::green, ofColor::blue};
+  std::vector<ofColor> seen;
+  auto* app = new JournalApp(journal_);
+  app->onUpdate = [&] { seen.push_back(shownColour()); };
+  app->onDraw = [&] { ofBackground(colours[ofGetFrameNum() % 3]); };
+  ofMainLoop loop(app);
+  ASSERT_TRUE(loop.start());
+  for (int i = 0; i < 4; ++i) loop.frame();
+  ASSERT_EQ(seen.size(), 4u);
+  // Frame 2's update sees frame 0, while frame 1 is drawn and waits.
+  EXPECT_TRUE(near(seen[2], ofColor::red));
+  EXPECT_TRUE(near(seen[3], ofColor::green));
+  EXPECT_TRUE(near(shownColour(), ofColor::blue));
+  // The pause shows frame 3 and then stands still.
+  push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  loop.frame();
+  EXPECT_TRUE(near(shownColour(), ofColor::red));
+  loop.finish();
+  SDL_SetEventFilter(nullptr, nullptr);
 }
 
 struct FocusCase {

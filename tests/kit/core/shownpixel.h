@@ -1,0 +1,11 @@
+#pragma once
+// What the display really shows, read from the X server: the frame buffer the game draws
+// into says nothing about which of its frames is on screen.
+
+#include "kit/of.h"
+
+// Keeps the current GL window's picture apart from the screen, so that other windows on
+// the same display (tests run side by side) cannot cover it up; false when it cannot.
+bool keepShownPicture();
+// The colour at the centre of the window kept; (1, 2, 3) when it cannot be read.
+ofColor shownColour();
