@@ -7,9 +7,11 @@
 // share of a frame the game itself spends in update and draw, the extra work of each scene
 // change in frames of 1/60 s, and the peak resident memory. ColdStart is a fresh process up
 // to its first frame on screen: the exec and library loading of the real binary (timed by
-// running it with --help) plus window, sounds, first scene and first frame (timed in a
-// forked child that has not touched the window system yet), with the resident memory of the
-// bare window: the floor the GL driver sets before the game loads anything.
+// running it with --help) plus window, sounds, first scene and the first two frames, timed
+// in a forked child that has not touched the window system yet. The loop shows a frame
+// once the next one has updated, so the second frame's drawing counts too: a little more
+// than the first frame's showing. It also gives the resident memory of the bare window: the
+// floor the GL driver sets before the game loads anything.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -267,7 +269,8 @@ FirstFrame FirstFrameMilliseconds() {
       if (loop.start()) {
         times.setup_ms = MillisecondsSince(start);
         start = Clock::now();
-        if (loop.frame()) times.frame_ms = MillisecondsSince(start);
+        // The first frame is on screen once the second has updated.
+        if (loop.frame() && loop.frame()) times.frame_ms = MillisecondsSince(start);
       }
     }
     if (write(pipe_ends[1], &times, sizeof times) != sizeof times) _exit(1);

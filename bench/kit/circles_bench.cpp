@@ -5,9 +5,9 @@
 // serves every run of the program.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
+#include "bench/support/frametiming.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 
@@ -40,13 +40,6 @@ Window& window() {
   return open;
 }
 
-double timeFrame(ofMainLoop& loop) {
-  auto start = std::chrono::steady_clock::now();
-  loop.frame();
-  glFinish();  // the GPU's share of the frame counts too
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void CirclesAgainstEmptyFrame(benchmark::State& state) {
   Window& open = window();
   if (!open.loop) {
@@ -58,9 +51,9 @@ void CirclesAgainstEmptyFrame(benchmark::State& state) {
   int drawCalls = 0;
   for (auto _ : state) {
     open.app->circles = false;
-    empty += timeFrame(*open.loop);
+    empty += TimeFramesAlike(*open.loop, kFramesAlike);
     open.app->circles = true;
-    double seconds = timeFrame(*open.loop);
+    double seconds = TimeFramesAlike(*open.loop, kFramesAlike);
     drawCalls = ofGetDrawCallCount();
     full += seconds;
     state.SetIterationTime(seconds);

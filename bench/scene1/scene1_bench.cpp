@@ -76,9 +76,9 @@ void MatchFrameAgainstEmptyFrame(benchmark::State& state) {
   double empty = 0, match = 0;
   for (auto _ : state) {
     app->empty = true;
-    empty += TimeFrame(loop);
+    empty += TimeFramesAlike(loop, kFramesAlike);
     app->empty = false;
-    const double seconds = TimeFrame(loop);
+    const double seconds = TimeFramesAlike(loop, kFramesAlike);
     match += seconds;
     state.SetIterationTime(seconds);
   }

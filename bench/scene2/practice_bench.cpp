@@ -172,14 +172,10 @@ void BM_DrawAgainstEmptyFrame(benchmark::State& state) {
   int draw_calls = 0;
   for (auto _ : state) {
     app->drawing_scene = true;
-    Clock::time_point begin = Clock::now();
-    loop.frame();
-    const double scene_here = Seconds(Clock::now() - begin);
+    const double scene_here = TimeFramesAlike(loop, kFramesAlike);
     draw_calls = ofGetDrawCallCount();
     app->drawing_scene = false;
-    begin = Clock::now();
-    loop.frame();
-    empty_seconds += Seconds(Clock::now() - begin);
+    empty_seconds += TimeFramesAlike(loop, kFramesAlike);
     scene_seconds += scene_here;
     ++frames;
     state.SetIterationTime(scene_here);

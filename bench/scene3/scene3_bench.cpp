@@ -107,9 +107,9 @@ void BusyFrameAgainstEmpty(benchmark::State& state, int opponent) {
   double empty = 0, busy = 0;
   for (auto _ : state) {
     app->busy = false;
-    empty += TimeFrame(loop);
+    empty += TimeFramesAlike(loop, kFramesAlike);
     app->busy = true;
-    const double seconds = TimeFrame(loop);
+    const double seconds = TimeFramesAlike(loop, kFramesAlike);
     busy += seconds;
     state.SetIterationTime(seconds);
   }

@@ -25,14 +25,6 @@ bool OpenSceneWindow(benchmark::State& state) {
   return false;
 }
 
-double TimeFrame(ofMainLoop& loop, bool* running) {
-  const auto start = std::chrono::steady_clock::now();
-  const bool more = loop.frame();
-  glFinish();
-  if (running != nullptr) *running = more;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 double ThreadSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

@@ -1,7 +1,7 @@
 #pragma once
-// What the scene benchmarks share: the game's window as the game opens it, one frame of the
-// real loop timed to the end of its drawing, the processor time of the calling thread,
-// percentiles, and the work of a scene change in frames.
+// What the scene benchmarks share: the game's window as the game opens it, frames of the
+// real loop timed (frametiming.h), the processor time of the calling thread, percentiles,
+// and the work of a scene change in frames.
 //
 //   if (!OpenSceneWindow(state)) return;
 //   ofMainLoop loop(game);
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/veltrane.h"
+#include "bench/support/frametiming.h"
 #include "kit/app/ofmainloop.h"
 
 constexpr double kFramePeriod = 1.0 / 60;
@@ -22,9 +23,6 @@ constexpr double kFramePeriod = 1.0 / 60;
 // Multisampled, fixed clock, no frame cap, muted, the generated data. A busy virtual display
 // sometimes refuses a window asked for just after the last one closed, so it tries again.
 bool OpenSceneWindow(benchmark::State& state);
-
-// Seconds, up to the end of the frame's drawing (the renderer's share counts too).
-double TimeFrame(ofMainLoop& loop, bool* running = nullptr);
 
 // Processor seconds of the calling thread: the game and the drawing it hands on, not the
 // rasterising a software renderer does on threads of its own.
