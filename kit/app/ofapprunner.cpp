@@ -1,12 +1,25 @@
 #include "kit/app/ofapprunner.h"
 
+#include <malloc.h>
+
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofrenderer.h"
 
+namespace {
+
+// Pictures and sounds come and go in buffers of megabytes. Once glibc has seen one such
+// block freed it keeps later ones in its pools for reuse, so a scene's peak held the scenes
+// before it too, by chance of timing; from this size up every block comes from the system
+// and goes back to it when freed.
+constexpr int kReturnedBlockBytes = 1 << 20;
+
+}  // namespace
+
 bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
+  mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
   ofAppState& state = ofGetAppState();
   state.closeWindow();
   state.width = w;

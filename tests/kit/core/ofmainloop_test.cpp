@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -403,6 +404,17 @@ TEST_F(FrameLoop, AFrameIsShownOnceTheNextFrameHasUpdatedOrThePauseBegins) {
   EXPECT_TRUE(near(shownColour(), ofColor::red));
   loop.finish();
   SDL_SetEventFilter(nullptr, nullptr);
+}
+
+TEST_F(FrameLoop, BuffersOfMegabytesGoBackToTheSystemWhenFreed) {
+  OPEN_OR_SKIP();
+  // The second of two alike is where glibc, left to itself, keeps the block in its pool.
+  for (int i = 0; i < 2; ++i) {
+    const std::size_t pooled = mallinfo2().fordblks;
+    std::vector<unsigned char> picture(3 << 20, 1);
+    picture = std::vector<unsigned char>();
+    EXPECT_LT(mallinfo2().fordblks, pooled + (1 << 20)) << "block " << i;
+  }
 }
 
 struct FocusCase {
