@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofmainloop.h"
-#include "kit/image/ofimagecodec.h"
-#include "kit/of.h"
 #include "kit/core/shownpixel.h"
 #include "kit/core/windowtest.h"
+#include "kit/image/ofimagecodec.h"
+#include "kit/of.h"
 
 namespace {
 

@@ -24,15 +24,26 @@ std::string freshFolder(const std::string& name) {
 
 namespace {
 
-void writeSamples(const std::string& path, const std::vector<short>& interleaved, int channels) {
+// A new WAV file at the test rate with samples of that coding (SF_FORMAT_PCM_16, ...).
+SNDFILE* createWav(const std::string& path, int channels, int coding) {
   SF_INFO info{};
   info.samplerate = kRate;
   info.channels = channels;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  info.format = SF_FORMAT_WAV | coding;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   if (!file) throw std::runtime_error("cannot write " + path);
+  return file;
+}
+
+void writeSamples(const std::string& path, const std::vector<short>& interleaved, int channels) {
+  SNDFILE* file = createWav(path, channels, SF_FORMAT_PCM_16);
   sf_writef_short(file, interleaved.data(), static_cast<sf_count_t>(interleaved.size() / channels));
   sf_close(file);
+}
+
+// Frame i of a sine.
+double sine(long long i, double frequency, double amplitude) {
+  return amplitude * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / kRate);
 }
 
 short sample(double value) { return static_cast<short>(std::lround(value * 32767.0)); }
@@ -43,24 +54,16 @@ void writeTone(const std::string& path, long long frames, double frequency, doub
                int channels) {
   std::vector<short> interleaved;
   for (long long i = 0; i < frames; ++i) {
-    const double value = amplitude * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / kRate);
+    const double value = sine(i, frequency, amplitude);
     for (int c = 0; c < channels; ++c) interleaved.push_back(sample(c == 1 ? value / 2.0 : value));
   }
   writeSamples(path, interleaved, channels);
 }
 
 void writeFloatTone(const std::string& path, long long frames, double frequency, double amplitude) {
-  SF_INFO info{};
-  info.samplerate = kRate;
-  info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (!file) throw std::runtime_error("cannot write " + path);
   std::vector<float> samples;
-  for (long long i = 0; i < frames; ++i) {
-    const double phase = 2.0 * M_PI * frequency * static_cast<double>(i) / kRate;
-    samples.push_back(static_cast<float>(amplitude * std::sin(phase)));
-  }
+  for (long long i = 0; i < frames; ++i) samples.push_back(static_cast<float>(sine(i, frequency, amplitude)));
+  SNDFILE* file = createWav(path, 1, SF_FORMAT_FLOAT);
   sf_writef_float(file, samples.data(), frames);
   sf_close(file);
 }
