@@ -80,7 +80,9 @@ void Interlude1::Update() {
     return;
   }
   dialogue->Update();
-  if (next_scene == kFirstChapterScene && !loops_started) {
+  // The hand-over that this card's own trigger causes stops every effect, so the loops
+  // start once it has run (on a later lap the loop set is registered long before).
+  if (next_scene == kFirstChapterScene && !loops_started && !app.GetMusic().IsHandOverDue()) {
     loops_started = Soundtrack::StartOpponentLoops(app.GetMusic());
   }
   Controller::Update();

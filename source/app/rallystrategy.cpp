@@ -1,5 +1,6 @@
 #include "app/rallystrategy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/autoplaykeys.h"
@@ -11,6 +12,14 @@ namespace {
 constexpr float kDeadZone = 0.12f;
 // Frames of the racket moving against the key before the bot swaps its keys.
 constexpr int kWrongWayFrames = 6;
+// Frames of the racket not moving at all under a held key: pushed against a wall by keys
+// the wrong way round (frozen rackets cost a swap or two, learned back once they move).
+constexpr int kBlockedFrames = 20;
+// Balls slower than this are lying still (m/s).
+constexpr float kStill = 0.05f;
+// Frames a still ball may lie on the player's half, the racket as near as it gets, before
+// the bot gives up on it and takes it out with Delete.
+constexpr int kStalledFrames = 300;
 
 float FoldIntoCourt(float x) {
   const float h = half_court_length;
@@ -28,6 +37,8 @@ void RallyStrategy::Start() {
   mirrored = false;
   held_direction = 0;
   wrong_way_frames = 0;
+  blocked_frames = 0;
+  stalled_frames = 0;
 }
 
 float RallyStrategy::LandingX(const RallyState& rally) {
@@ -68,7 +79,16 @@ float RallyStrategy::TargetX(const RallyState& rally) const {
 void RallyStrategy::LearnKeyDirection(const RallyState& rally) {
   const float moved = rally.RacketPosition().x - last_racket_x;
   last_racket_x = rally.RacketPosition().x;
-  if (held_direction == 0 || std::fabs(moved) < 1e-3f) return;
+  if (held_direction == 0) return;
+  if (std::fabs(moved) < 1e-5f) {
+    if (++blocked_frames >= kBlockedFrames) {
+      mirrored = !mirrored;
+      blocked_frames = 0;
+    }
+    return;
+  }
+  blocked_frames = 0;
+  if (std::fabs(moved) < 1e-3f) return;
   if ((moved > 0) != (held_direction > 0)) {
     if (++wrong_way_frames >= kWrongWayFrames) {
       mirrored = !mirrored;
@@ -81,7 +101,9 @@ void RallyStrategy::LearnKeyDirection(const RallyState& rally) {
 
 void RallyStrategy::SteerTo(float x, const RallyState& rally, AutoplayKeys& keys) {
   LearnKeyDirection(rally);
-  const float error = x - rally.RacketPosition().x;
+  // Beyond a wall the racket cannot go: steering there would only push against it.
+  const float h = half_court_length;
+  const float error = std::clamp(x, -h, h) - rally.RacketPosition().x;
   held_direction = std::fabs(error) < kDeadZone ? 0 : (error > 0 ? 1 : -1);
   const int right_key = mirrored ? OF_KEY_LEFT : OF_KEY_RIGHT;
   const int left_key = mirrored ? OF_KEY_RIGHT : OF_KEY_LEFT;
@@ -89,8 +111,20 @@ void RallyStrategy::SteerTo(float x, const RallyState& rally, AutoplayKeys& keys
   keys.Hold(left_key, held_direction < 0);
 }
 
+bool RallyStrategy::Stalled(const RallyState& rally) {
+  const float side = rally.PlayerOnLeft() ? -1.0f : 1.0f;
+  const bool lying_here = rally.HasBall() && rally.BallPosition().x * side > 0 &&
+                          rally.BallVelocity().length() < kStill;
+  stalled_frames = lying_here && held_direction == 0 ? stalled_frames + 1 : 0;
+  if (stalled_frames < kStalledFrames) return false;
+  stalled_frames = 0;
+  return true;
+}
+
 void RallyStrategy::Play(const Scene& scene, AutoplayKeys& keys) {
   const RallyState* rally = scene.GetRallyState();
   if (rally == nullptr) return;
   SteerTo(TargetX(*rally), *rally, keys);
+  // A ball at rest where the racket cannot play it: out with it, a new one comes.
+  if (Stalled(*rally) && keys.Idle()) keys.Tap(OF_KEY_DEL);
 }

@@ -9,7 +9,8 @@ class RallyState;
 // on its own half, steers the racket there with LEFT and RIGHT, and waits near
 // the middle of its half while the ball is on the other side. Like a player
 // looking at an upside-down court, it notices when the racket answers its keys
-// the wrong way round and swaps them.
+// the wrong way round (or not at all, pushed against a wall) and swaps them, and
+// it takes out with Delete a ball lying where its racket cannot play it.
 class RallyStrategy : public AutoplayStrategy {
  public:
   bool Plays(unsigned slot, const Scene& scene) const override;
@@ -29,9 +30,14 @@ class RallyStrategy : public AutoplayStrategy {
 
  private:
   void LearnKeyDirection(const RallyState& rally);
+  // Counts the frames the ball has lain still on the player's half with the racket at
+  // rest; true (and the count starts over) when the bot should give up on it.
+  bool Stalled(const RallyState& rally);
 
   bool mirrored = false;
   int held_direction = 0;  // +1 steering right, -1 left, 0 still
   float last_racket_x = 0;
   int wrong_way_frames = 0;
+  int blocked_frames = 0;
+  int stalled_frames = 0;
 };

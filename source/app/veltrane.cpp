@@ -181,7 +181,9 @@ void Veltrane::RestartScene() { RequestScene(scene_requested ? requested_index :
 void Veltrane::PreviousScene() {
   const unsigned count = scene_factories.size();
   const unsigned from = scene_requested ? requested_index : scene_index;
-  RequestScene((from + count - 1) % count);
+  const unsigned to = (from + count - 1) % count;
+  Soundtrack::StepBack(*music, from, to);
+  RequestScene(to);
 }
 
 void Veltrane::ToggleSettings() { show_settings = !show_settings; }

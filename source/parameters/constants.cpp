@@ -43,7 +43,8 @@ Parameter<int> ball_trail_length("ball_trail_length", Always(256), 0, 0);
 Parameter<int> ball_trail_length_scholar("ball_trail_length_scholar", Always(400), 0, 0);
 Parameter<int> box2d_velocity_iterations("box2d_velocity_iterations", Always(8), 1, 10);
 Parameter<int> box2d_position_iterations("box2d_position_iterations", Always(3), 1, 10);
-Parameter<float> ceiling_height("ceiling_height", Always(100.0f), 0, 100);
+// Walls need some height and length for the court to be built at all.
+Parameter<float> ceiling_height("ceiling_height", Always(100.0f), 0.5f, 100);
 Parameter<float> court_height(
     "court_height",
     [](Dependent* self) { return court_length.GetValue(self) / aspect_ratio.GetValue(self); },
@@ -71,7 +72,8 @@ Parameter<b2Vec2> gravity_vector("gravity_vector",
 Parameter<float> half_court_height(
     "half_court_height", [](Dependent* self) { return court_height.GetValue(self) / 2; }, 0, 10);
 Parameter<float> half_court_length(
-    "half_court_length", [](Dependent* self) { return court_length.GetValue(self) / 2; }, 0, 25);
+    "half_court_length", [](Dependent* self) { return court_length.GetValue(self) / 2; }, 0.25f,
+    25);
 Parameter<float> half_court_thickness(
     "half_court_thickness", [](Dependent* self) { return court_thickness.GetValue(self) / 2; }, 0,
     5);

@@ -142,6 +142,11 @@ class Parameter : public Dependent {
 
   // The set value holds until one of the parameter's inputs changes.
   void Set(const T& new_value) {
+    // Only the formula tells which values are the inputs: it runs once to record them.
+    if (!inputs_recorded) {
+      compute(this);
+      inputs_recorded = true;
+    }
     value = new_value;
     stale = false;
     NotifyDependents();
@@ -166,6 +171,7 @@ class Parameter : public Dependent {
     if (stale) {
       value = compute(this);
       stale = false;
+      inputs_recorded = true;
     }
     return value;
   }
@@ -181,6 +187,7 @@ class Parameter : public Dependent {
   std::string name;
   Formula compute;
   T value;
+  bool inputs_recorded = false;
 };
 
 template <typename T>

@@ -1,13 +1,43 @@
 #include "rally/court.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "parameters/constants.h"
 
+namespace {
+
+// Box2D refuses chain links shorter than its linear slop; a wall keeps a margin above it.
+constexpr float kShortestWall = 10 * b2_linearSlop;
+
+// The length a wall is built with, in metres: the parameter's, or where that leaves no
+// wall, the last good one (the slider's least before any was built), set back into the
+// parameter so that all of the game agrees on it.
+float WallLength(Parameter<float>& parameter, float& last_good, WorldScale scale) {
+  const float metres = parameter;
+  if (std::isfinite(metres) && scale.ToWorld(metres) > kShortestWall) {
+    last_good = metres;
+    return metres;
+  }
+  const float kept = last_good > 0 ? last_good : parameter.GetMinimum();
+  std::fprintf(stderr, "court: %s = %g leaves no room for a court; keeping %g\n",
+               parameter.GetName().c_str(), double(metres), double(kept));
+  parameter = kept;
+  return kept;
+}
+
+}  // namespace
+
 b2Body* Court::CreateBorder(b2World& world, Kind kind, WorldScale scale) {
+  // The lengths the last borders were built with, which a degenerate size falls back to.
+  static float last_half_length = 0, last_court_height = 0, last_ceiling_height = 0;
+  const float side = scale.ToWorld(WallLength(half_court_length, last_half_length, scale));
+  const float top = scale.ToWorld(kind == Kind::Closed
+                                      ? WallLength(court_height, last_court_height, scale)
+                                      : WallLength(ceiling_height, last_ceiling_height, scale));
   b2BodyDef definition;
   definition.position.Set(0, scale.ToWorld(court_thickness));
   b2Body* body = world.CreateBody(&definition);
-  const float top = scale.ToWorld(kind == Kind::Closed ? float(court_height) : float(ceiling_height));
-  const float side = scale.ToWorld(half_court_length);
   const b2Vec2 points[4] = {{-side, 0}, {-side, top}, {side, top}, {side, 0}};
   b2ChainShape chain;
   // An open chain: the ghost vertices continue each end straight on.

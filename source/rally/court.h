@@ -15,7 +15,10 @@ class Court {
  public:
   enum class Kind { Closed, Open };
 
-  // Left wall, top and right wall as one open chain standing on the floor.
+  // Left wall, top and right wall as one open chain standing on the floor. A wall
+  // too short to build (of no length, or not a number, as extreme settings can make
+  // it) is refused: its parameter goes back to the last length a border was built
+  // with, and one line on standard error says so.
   static b2Body* CreateBorder(b2World& world, Kind kind, WorldScale scale = WorldScale());
   // The floor filling y from 0 to `court_thickness`; the closed court adds the
   // ceiling slab, the floor mirrored about half the court height.

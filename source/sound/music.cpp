@@ -89,13 +89,34 @@ void Music::Run(const Event& event) {
 }
 
 void Music::HandOver() {
-  for (std::unique_ptr<Sound>& song : playing) {
+  FadeOut(playing);
+  StopEffects();
+  playing = std::move(queued);
+  queued.clear();
+}
+
+void Music::FadeOut(std::vector<std::unique_ptr<Sound>>& group) {
+  for (std::unique_ptr<Sound>& song : group) {
     song->Stop();
     fading.push_back(std::move(song));
   }
+  group.clear();
+}
+
+void Music::StopEffects() {
   for (const auto& [name, effect] : effects) effect->Stop();
-  playing = std::move(queued);
-  queued.clear();
+}
+
+bool Music::IsHandOverDue() const { return handover_armed || passed_transition >= 0; }
+
+void Music::Rewind() {
+  FadeOut(playing);
+  FadeOut(queued);
+  StopEffects();
+  next_event = 0;
+  waiting.clear();
+  handover_armed = true;
+  passed_transition = -1;
 }
 
 bool Music::IsBlocked() const {

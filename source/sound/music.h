@@ -62,6 +62,11 @@ class Music {
   void Update();
   bool IsBlocked() const;
   void TriggerTransition(const std::string& name);
+  // A trigger's hand-over has not run yet: what starts now would be stopped by it.
+  bool IsHandOverDue() const;
+  // Back to the start of the schedule, as freshly queued: the songs fade out and the
+  // effects stop (they stay registered, as on a second lap).
+  void Rewind();
   // Play(1) on the effect of that name; nothing when none is registered yet.
   void PlaySoundEffect(const std::string& name);
   // The effect of that name as a T, or null when there is none or it is no T.
@@ -80,6 +85,9 @@ class Music {
   void Run(const Event& event);
   // The playing group fades out, every effect too, the queued group takes over.
   void HandOver();
+  // Every song of the group is stopped and moves to the fading ones.
+  void FadeOut(std::vector<std::unique_ptr<Sound>>& group);
+  void StopEffects();
   // Index of the first transition event from next_event on, -1 if there is none.
   int NextTransition() const;
 

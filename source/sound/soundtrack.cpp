@@ -9,6 +9,15 @@ constexpr std::pair<unsigned, const char*> kSlotTransitions[] = {
     {0, "introduction"}, {1, "scene1"}, {3, "scene3"}, {5, "scene2"}, {7, "scene4"}, {9, "scene5"},
 };
 
+// The slot whose trigger starts the part of the soundtrack that `slot` plays in.
+unsigned PartOf(unsigned slot) {
+  unsigned part = 0;
+  for (const auto& [trigger_slot, name] : kSlotTransitions) {
+    if (trigger_slot <= slot) part = trigger_slot;
+  }
+  return part;
+}
+
 // More than any stretch of the schedule between two transitions.
 constexpr int kMaxFramesToTransition = 32;
 
@@ -74,9 +83,15 @@ void Soundtrack::PrepareForSlot(Music& music, unsigned slot) {
   if (slot == kOpponentsSlot) StartOpponentLoops(music);
 }
 
+void Soundtrack::StepBack(Music& music, unsigned from, unsigned to) {
+  if (PartOf(from) == PartOf(to)) return;
+  music.Rewind();
+  PrepareForSlot(music, to);
+}
+
 bool Soundtrack::StartOpponentLoops(Music& music) {
   LoopSet* loops = music.GetSoundEffect<LoopSet>("opponents");
-  if (loops == nullptr || loops->IsPlaying()) return false;
+  if (loops == nullptr || (loops->IsPlaying() && loops->GetVolumeTarget() > 0)) return false;
   loops->SetVolumeTargets({0.1f, 0.5f, 0, 0, 0, 0, 0, 0});
   music.PlaySoundEffect("opponents");
   return true;

@@ -28,9 +28,13 @@ class Soundtrack {
   // in order, and the hand-over that the slot's own trigger causes already
   // done, as if the player had come there. Slot 0 is the schedule's start.
   static void PrepareForSlot(Music& music, unsigned slot);
+  // A step back from slot `from` to slot `to` plays the music `to` plays when entered from
+  // the front: a running schedule is rewound and prepared for `to`, unless both slots
+  // belong to the same part of the soundtrack and its music goes on.
+  static void StepBack(Music& music, unsigned from, unsigned to);
   // Starts the ten opponents' loop set at the first opponent's shares, unless
-  // it already plays; the "Part I" card does this, and so does a start at the
-  // opponents themselves. Returns whether it started the loops.
+  // it already plays (and is not fading out); the "Part I" card does this, and so
+  // does a start at the opponents themselves. Returns whether it started the loops.
   static bool StartOpponentLoops(Music& music);
 
  private:

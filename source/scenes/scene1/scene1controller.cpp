@@ -1,5 +1,7 @@
 #include "scenes/scene1/scene1controller.h"
 
+#include <algorithm>
+
 #include "app/veltrane.h"
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr float kTurnSeconds = 20;
 constexpr float kTitleEnd = 1.275f;
 const ofVec2f kBallRest(6, 0);
+
+// Where the player's racket comes to rest against the ceiling once it has fallen.
+float RestingHeight() { return court_height - court_thickness - racket_radius; }
 }  // namespace
 
 Scene1Controller::Scene1Controller(Veltrane& app, Scene1Model& model) : Controller(app), scene_model(model) {}
@@ -35,14 +40,17 @@ void Scene1Controller::CreateNet() { scene_model.net = Court::CreateNet(scene_mo
 
 void Scene1Controller::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
   scene_model.ball = BallFactory::Create(scene_model.world, position, velocity, angle, spin);
-  scene_model.ball->GetFixtureList()->SetRestitution(scene_model.ball_restitution);
+  ApplyBallRestitution();
 }
 
 void Scene1Controller::DestroyBall(b2Body* body) { BallFactory::Destroy(scene_model.world, body); }
 
-void Scene1Controller::SetBallRestitution(float value) {
-  scene_model.ball_restitution = value;
-  if (scene_model.ball != nullptr) scene_model.ball->GetFixtureList()->SetRestitution(value);
+float Scene1Controller::BallRestitution() const {
+  return scene_model.split_gravity && !scene_model.retrieved ? 0.0f : float(restitution);
+}
+
+void Scene1Controller::ApplyBallRestitution() {
+  if (scene_model.ball != nullptr) scene_model.ball->GetFixtureList()->SetRestitution(BallRestitution());
 }
 
 void Scene1Controller::QueueScript() {
@@ -74,7 +82,7 @@ void Scene1Controller::QueueScript() {
       .Then([this, &m] {
         m.net->SetEnabled(false);
         m.split_gravity = true;
-        SetBallRestitution(0);
+        ApplyBallRestitution();
         m.ceiling_fading = true;
       })
       .Barrier("ball_below")
@@ -84,7 +92,7 @@ void Scene1Controller::QueueScript() {
         m.net->SetEnabled(true);
         m.retrieved = true;
         app.GetMusic().PlaySoundEffect("title_sound");
-        SetBallRestitution(restitution);
+        ApplyBallRestitution();
       })
       .Clear();
 }
@@ -167,7 +175,7 @@ void Scene1Controller::MovePlayer() {
     if (right && half_court_length > m.racket2_target.x) m.racket2_target.x += racket_speed;
     return;
   }
-  const float resting_height = court_height - court_thickness - racket_radius;
+  const float resting_height = RestingHeight();
   if (m.racket2_target.y < resting_height) {
     const ofVec2f fall = -OpenFrameworksVector(gravity_vector);
     m.racket2_velocity += delta_time * fall;
@@ -247,6 +255,8 @@ ofVec2f Scene1Controller::Gravity() const { return GravitySign() * OpenFramework
 
 ofVec3f Scene1Controller::HandOverPosition() const {
   const ofVec2f r = scene_model.racket2_position;
-  if (scene_model.ball_below) return ofVec3f(-r.x, court_height - r.y, 0);
-  return ofVec3f(-r.x, r.y, 0);
+  if (!scene_model.ball_below) return ofVec3f(-r.x, r.y, 0);
+  // The next scenes stand the racket on their floor: while it still falls it is handed on
+  // at the height it will rest at, mirrored, and reflected through the centre after that.
+  return ofVec3f(-r.x, court_height - std::max(r.y, RestingHeight()), 0);
 }

@@ -45,7 +45,11 @@ class Scene1Controller : public Controller, public b2ContactListener, public Ral
   void PlaceSpeakers();
   void MovePlayer();
   void MoveOpponent();
-  void SetBallRestitution(float value);
+  // The bounce of every ball in the current phase: dead from the split of gravity until
+  // the retrieve, so that a ball made after a Delete lands like the one it replaces, and
+  // otherwise what the restitution slider holds now.
+  float BallRestitution() const;
+  void ApplyBallRestitution();
   // Sound pans follow the picture once the court is upside down.
   float Pan(float x) const;
   // Gravity on the ball: +1 normally, -1 on the player's half once gravity is split.

@@ -8,5 +8,4 @@ Scene1Model::Scene1Model()
       racket2_position(racket2_start_position),
       racket1_target(racket1_start_position),
       racket2_target(racket2_start_position),
-      racket2_velocity(0, 0),
-      ball_restitution(restitution) {}
+      racket2_velocity(0, 0) {}

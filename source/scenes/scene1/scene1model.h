@@ -35,7 +35,4 @@ class Scene1Model : public Model {
   bool retrieved = false;
   bool rotating = false;
   bool ceiling_fading = false;
-  // The bounce of every ball in the current phase: dead while gravity is
-  // split, so that a ball made after a Delete lands like the one it replaces.
-  float ball_restitution;
 };

@@ -49,6 +49,14 @@ void GameDriver::Frames(int count) {
   }
 }
 
+void GameDriver::Updates(int count) {
+  for (int i = 0; i < count; ++i) {
+    BeginFrame();
+    app->update();
+    ofClockAdvanceFrame();
+  }
+}
+
 ofPixels GameDriver::FramePixels() {
   BeginFrame();
   app->update();

@@ -23,6 +23,8 @@ class GameDriver {
 
   Veltrane& App() { return *app; }
   void Frames(int count);
+  // Frames that are updated and not drawn, as --no-draw plays them.
+  void Updates(int count);
   // One frame, drawn into a buffer of the window's size and read back.
   ofPixels FramePixels();
 

@@ -98,11 +98,15 @@ TEST(ParameterTest, ValueSetByHandHoldsUntilAnInputChanges) {
   EXPECT_EQ(float(graph.d), 5);
 }
 
-TEST(ParameterTest, ValueSetBeforeTheFirstReadIsKept) {
+TEST(ParameterTest, ValueSetBeforeTheFirstReadHoldsUntilAnInputChanges) {
   Graph graph;
   graph.b = 10;
   EXPECT_EQ(float(graph.c), 11);
-  EXPECT_EQ(graph.runs_b, 0);
+  EXPECT_EQ(float(graph.b), 10);
+
+  graph.a = 1;
+  EXPECT_EQ(float(graph.b), 3) << "the input changed after the set still reaches it";
+  EXPECT_EQ(float(graph.c), 4);
 }
 
 TEST(ParameterTest, RegistryAndListingFollowConstruction) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
@@ -114,6 +116,34 @@ TEST(Court, OpenCourtHasNoCeilingButANet) {
   low = 1e9f, high = -1e9f, left = 1e9f, right = -1e9f;
   court.Run(120, low_ball, &low, &high, &left, &right);
   EXPECT_LT(right, 0) << "the net stops a low ball";
+}
+
+TEST(Court, ASizeWithNoRoomKeepsTheLastGoodOne) {
+  struct Case {
+    Court::Kind kind;
+    Parameter<float>* length;
+    float bad;
+  };
+  const Case cases[] = {
+      {Court::Kind::Closed, &half_court_length, 0},
+      {Court::Kind::Open, &half_court_length, NAN},
+      {Court::Kind::Closed, &court_height, 0.01f},
+      {Court::Kind::Open, &ceiling_height, -3},
+      {Court::Kind::Open, &ceiling_height, INFINITY},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length->GetName());
+    const float good = *c.length;
+    { CourtWorld built(c.kind); }
+    *c.length = c.bad;
+    testing::internal::CaptureStderr();
+    CourtWorld kept(c.kind);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(float(*c.length), good) << "the whole game goes on with the last good size";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(c.length->GetName()), std::string::npos) << said;
+    c.length->SetStale(true);
+  }
 }
 
 TEST(BallFactory, MakesTheGameBallAndDestroysIt) {

@@ -254,30 +254,29 @@ TEST_F(FirstMatch, HandsOnARacketStandingOnTheFloor) {
   const ofVec2f start = racket2_start_position;
   EXPECT_EQ(fresh->GetPlayerPosition(), ofVec3f(-start.x, start.y, 0)) << "the carried position is ignored";
 
-  struct Case {
-    Phase phase;
-    bool point_reflected;
-  };
-  const Case cases[] = {
-      {Phase::kRally, false},
-      {Phase::kUpsideDown, false},
-      {Phase::kFall, true},
-      {Phase::kTitle, true},
-  };
   const float floor_height = court_thickness + racket_radius;
+  const auto expect_on_floor = [&] {
+    const ofVec2f r = model().racket2_position;
+    const ofVec3f handed = match->controller.HandOverPosition();
+    EXPECT_EQ(handed.x, -r.x);
+    EXPECT_NEAR(handed.y, floor_height, 1e-4) << "the next scene starts the racket on its floor";
+  };
   ASSERT_TRUE(match->Reach(Phase::kRally));
   match->Key(OF_KEY_LEFT, true);
   match->Frame(20);
   match->Key(OF_KEY_LEFT, false);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(MatchDriver::Name(c.phase));
-    ASSERT_TRUE(match->Reach(c.phase));
-    match->Frame(200);  // the racket settles, on the floor or on the ceiling
-    const ofVec2f r = model().racket2_position;
-    const ofVec3f handed = match->controller.HandOverPosition();
-    const float y = c.point_reflected ? court_height - r.y : r.y;
-    EXPECT_EQ(handed, ofVec3f(-r.x, y, 0));
-    EXPECT_NEAR(handed.y, floor_height, 1e-3) << "the next scene starts the racket on its floor";
+  for (const Phase phase : {Phase::kRally, Phase::kUpsideDown}) {
+    SCOPED_TRACE(MatchDriver::Name(phase));
+    ASSERT_TRUE(match->Reach(phase));
+    match->Frame(200);
+    expect_on_floor();
+  }
+  // Skipped at any moment of the racket's fall towards the ceiling, and once it rests there.
+  ASSERT_TRUE(match->Reach(Phase::kFall));
+  for (int frame = 0; frame <= 200; frame += 10) {
+    SCOPED_TRACE(frame);
+    expect_on_floor();
+    match->Frame(10);
   }
 }
 
