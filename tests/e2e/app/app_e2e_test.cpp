@@ -1,7 +1,6 @@
 // The real game driven by input files: the settings panels, the pause and its
 // question, muting, the soundtrack as it is heard, and the trace's last line.
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +9,10 @@
 #include <vector>
 
 #include "e2e/gameprocess.h"
+#include "e2e/recording.h"
 #include "kit/of.h"
 
 namespace {
-
-// Mixed frames the recorder writes per game frame (1/60 s at 44.1 kHz).
-constexpr long kSamplesPerFrame = 735;
 
 using Outcome = GameProcess::Output;
 
@@ -27,36 +24,6 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
     if (line.rfind(start, 0) == 0) found.push_back(line);
   }
   return found;
-}
-
-// A recording as interleaved samples in [-1, 1].
-struct Recording {
-  int channels = 0;
-  std::vector<float> samples;
-
-  long Frames() const { return channels == 0 ? 0 : long(samples.size()) / channels; }
-
-  // Loudness of the game frames [first, last).
-  double Rms(long first, long last) const {
-    const std::size_t begin = std::size_t(first * kSamplesPerFrame * channels);
-    const std::size_t end =
-        std::min(samples.size(), std::size_t(last * kSamplesPerFrame * channels));
-    double sum = 0;
-    for (std::size_t i = begin; i < end; ++i) sum += double(samples[i]) * samples[i];
-    return end > begin ? std::sqrt(sum / double(end - begin)) : 0;
-  }
-};
-
-Recording ReadRecording(const std::string& path) {
-  Recording recording;
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (file == nullptr) return recording;
-  recording.channels = info.channels;
-  recording.samples.resize(std::size_t(info.frames * info.channels));
-  sf_readf_float(file, recording.samples.data(), info.frames);
-  sf_close(file);
-  return recording;
 }
 
 class App : public ::testing::Test {
@@ -123,9 +90,9 @@ TEST_F(App, StoryCardStartsTheSongsInScheduleOrderAndTheyAreHeard) {
                                              "Playing scene1loop2.wav", "Playing scene1loop3.wav"};
   EXPECT_EQ(LinesStartingWith(run.out, "Playing "), expected) << run.out;
 
-  const Recording mix = ReadRecording(wav);
+  const Recording mix = Recording::Read(wav);
   ASSERT_EQ(mix.channels, 2);
-  EXPECT_EQ(mix.Frames(), frames * kSamplesPerFrame);
+  EXPECT_EQ(mix.Frames(), frames * Recording::kSamplesPerFrame);
   EXPECT_GT(mix.Rms(frames / 2, frames), 0.02);
 }
 
@@ -134,8 +101,8 @@ TEST_F(App, MuteKeySilencesTheMixUntilPressedAgain) {
   const Outcome run = Start("--scene 2 --frames 540 --record-audio " + wav,
                             "180 key 109 down\n181 key 109 up\n360 key 109 down\n361 key 109 up\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  const Recording mix = ReadRecording(wav);
-  ASSERT_EQ(mix.Frames(), 540 * kSamplesPerFrame);
+  const Recording mix = Recording::Read(wav);
+  ASSERT_EQ(mix.Frames(), 540 * Recording::kSamplesPerFrame);
   EXPECT_GT(mix.Rms(100, 180), 0.02);
   EXPECT_LT(mix.Rms(185, 355), 1e-4);
   EXPECT_GT(mix.Rms(370, 540), 0.02);
