@@ -89,6 +89,8 @@ void Interlude1::Update() {
 }
 
 void Interlude1::Draw() {
+  // The text's soft edges and its see-through box blend, whatever the scene before left on.
+  ofEnableAlphaBlending();
   ofBackground(0);
   ofSetColor(255);
   dialogue->Draw();

@@ -165,6 +165,31 @@ TEST_F(InterludeTest, ChapterCardTypesItsTitleLetterByLetter) {
   EXPECT_GT(more.bottom - more.top, 15);
 }
 
+TEST_F(InterludeTest, CardsLookTheSameWhateverTheSceneBeforeLeftBlending) {
+  struct Card {
+    unsigned slot;
+    std::string text;
+    const char* next_scene;
+    float pause;
+  };
+  const Card cards[] = {{1, Interlude1::StoryText(), "scene1", 0},
+                        {5, "Part II: Practice", "scene2", 2}};
+  for (const Card& c : cards) {
+    SCOPED_TRACE(c.next_scene);
+    StartAt(c.slot, c.text, c.next_scene, c.pause, c.slot);
+    Frames(240);
+    ofDisableAlphaBlending();
+    const ofPixels after_no_blending = card->DrawImage().getPixelsRef();
+    ofEnableAlphaBlending();
+    const ofPixels after_blending = card->DrawImage().getPixelsRef();
+    ASSERT_GT(FindInk(after_blending).count, 0);
+    EXPECT_EQ(FindInk(after_no_blending).count, FindInk(after_blending).count);
+    EXPECT_TRUE(std::equal(after_blending.getPixels(),
+                           after_blending.getPixels() + after_blending.size(),
+                           after_no_blending.getPixels()));
+  }
+}
+
 TEST_F(InterludeTest, FirstChapterCardStartsTheOpponentsLoopsOnce) {
   StartAt(3, "Part I: Ten Opponents", "scene3", 2, 2);
   testing::internal::CaptureStdout();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/veltrane.h"
+#include "game/parameters/restoredefaults.h"
 #include "game/scene1/matchdriver.h"
 #include "parameters/constants.h"
 #include "scenes/scene1/scene1.h"
@@ -29,6 +30,7 @@ class FirstMatch : public ::testing::Test {
   void TearDown() override {
     match.reset();
     ofClockSetFixed(false);
+    RestoreDefaults();
   }
   Scene1Model& model() { return match->model; }
 
@@ -93,14 +95,17 @@ TEST_F(FirstMatch, OpponentChasesOnlyOnItsHalf) {
 TEST_F(FirstMatch, DeleteGivesANewRestingBallNextFrame) {
   struct Case {
     Phase phase;
-    float restitution;
+    bool dead;
   };
   const Case cases[] = {
-      {Phase::kIntroduction, restitution},
-      {Phase::kRally, restitution},
-      {Phase::kSplitGravity, 0},
-      {Phase::kTitle, restitution},
+      {Phase::kIntroduction, false},
+      {Phase::kRally, false},
+      {Phase::kSplitGravity, true},
+      {Phase::kTitle, false},
   };
+  // Moved on the panel after the scene was built: the new balls bounce as it says now.
+  const float slid = 0.4f;
+  restitution = slid;
   const ofVec2f start(6, court_thickness + ball_radius + 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(MatchDriver::Name(c.phase));
@@ -113,7 +118,7 @@ TEST_F(FirstMatch, DeleteGivesANewRestingBallNextFrame) {
     ASSERT_NE(model().ball, nullptr);
     EXPECT_EQ(match->BallPosition(), start);
     EXPECT_EQ(match->BallVelocity(), ofVec2f(0, 0));
-    EXPECT_FLOAT_EQ(model().ball->GetFixtureList()->GetRestitution(), c.restitution);
+    EXPECT_FLOAT_EQ(model().ball->GetFixtureList()->GetRestitution(), c.dead ? 0 : slid);
     match->Frame(5);
     EXPECT_NE(model().ball, nullptr) << "a held key deletes once";
     match->Key(OF_KEY_DEL, false);

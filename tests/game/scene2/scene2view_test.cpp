@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "game/parameters/restoredefaults.h"
@@ -132,14 +133,30 @@ class Scene2Picture : public ::testing::Test {
 TEST_F(Scene2Picture, CounterGlyphsAreRedAtTheCourtsMiddle) {
   Resting(345);
   const ofPixels pixels = Draw();
-  // The counter stands on the court's half height, from 9 m left of the net.
+  // The counter stands on the court's half height, from 9 m left of the net; its face (the
+  // game's or the fallback) sets how wide the places are.
   const ofVec3f from = ofVec3f(-9, half_court_height, 0) * ofMatrix4x4(view_matrix);
   const int left = int(from.x), baseline = int(from.y);
-  const int inside = RedPixels(pixels, left - 5, baseline - 150, left + 600, baseline + 40);
-  EXPECT_GT(inside, 3000) << "four digits, a slash and four more";
-  EXPECT_EQ(RedPixels(pixels, 0, 0, window_width, window_height), inside) << "no red anywhere else";
-  EXPECT_EQ(RedPixels(pixels, left - 5, baseline - 150, left + 50, baseline + 40), 0)
-      << "the first place of 345 is a space";
+  int red = 0, red_left = window_width, red_right = 0, red_top = window_height, red_bottom = 0;
+  for (int y = 0; y < window_height; ++y) {
+    for (int x = 0; x < window_width; ++x) {
+      if (!Red(pixels.getColor(x, y))) continue;
+      ++red;
+      red_left = std::min(red_left, x);
+      red_right = std::max(red_right, x);
+      red_top = std::min(red_top, y);
+      red_bottom = std::max(red_bottom, y);
+    }
+  }
+  EXPECT_GT(red, 3000) << "four digits, a slash and four more";
+  // On the court's half height; the slash reaches below it.
+  EXPECT_GT(red_bottom, baseline - 5);
+  EXPECT_LT(red_bottom, baseline + 40);
+  EXPECT_LT(red_top, baseline - 40);
+  // " 345/1200": the eight glyphs after the first place, which is a space.
+  const float place = float(red_right - red_left) / 8;
+  EXPECT_GT(red_left, left + place / 2) << "the first place of 345 is a space";
+  EXPECT_LT(red_left, left + 2 * place);
 }
 
 TEST_F(Scene2Picture, PictureDarkensWithTheCount) {
