@@ -4,7 +4,9 @@
 // in every drawn frame of a rise.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,9 @@ std::string Play(const GameProcess& game, int frames, const std::string& drawing
 TEST(Drawing, PlaysTheSameGameHoweverOftenFramesAreDrawn) {
   GameProcess game;
   std::string screenshots = "--no-draw";
-  for (int frame = 50; frame < 7400; frame += 97) screenshots += " --screenshot " + std::to_string(frame) + ":" + game.File("shot.png");
+  for (int frame = 50; frame < 7400; frame += 97) {
+    screenshots += " --screenshot " + std::to_string(frame) + ":" + game.File("shot.png");
+  }
   struct Case {
     const char* name;
     // Drawing every frame is slow under a software renderer: the first rises only.

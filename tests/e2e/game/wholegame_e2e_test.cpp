@@ -98,8 +98,8 @@ TEST_P(QuitAnswer, EndsTheGameAfterTheEndingWithStatusZero) {
   // the exit frame after the ending has started.
   ASSERT_GE(run.err.size(), 3u);
   for (const std::string& line : run.err) {
-    EXPECT_TRUE(StartsWith(line, "scene ") || StartsWith(line, "checksum ") || StartsWith(line, "exit frame "))
-        << line;
+    const bool trace = StartsWith(line, "scene ") || StartsWith(line, "checksum ") || StartsWith(line, "exit frame ");
+    EXPECT_TRUE(trace) << line;
   }
   const std::string& last = run.err.back();
   ASSERT_TRUE(StartsWith(last, "exit frame ")) << last;
