@@ -47,6 +47,8 @@ struct FullCourt {
   // pairs are wasted work.
   int contacts = 0;
   int touching = 0;
+  // Balls Box2D still steps; a ball at rest falls asleep and costs next to nothing.
+  int awake = 0;
 };
 
 const FullCourt& TheFullCourt() {
@@ -64,6 +66,7 @@ const FullCourt& TheFullCourt() {
       court.contacts += 1;
       court.touching += c->IsTouching() ? 1 : 0;
     }
+    for (const PracticeRun::BallState& ball : court.balls) court.awake += ball.awake ? 1 : 0;
     return court;
   }();
   return court;
@@ -139,6 +142,7 @@ void BM_UpdateAgainstBareStep(benchmark::State& state) {
   state.counters["contacts"] = TheFullCourt().contacts;
   state.counters["touching"] = TheFullCourt().touching;
   state.counters["balls"] = double(TheFullCourt().balls.size());
+  state.counters["awake"] = TheFullCourt().awake;
   state.counters["update_ms"] = update_seconds / frames * 1e3;
   state.counters["bare_step_ms"] = step_seconds / frames * 1e3;
   state.counters["update_over_step"] = update_seconds / step_seconds;

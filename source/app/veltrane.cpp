@@ -6,6 +6,7 @@
 
 #include "app/interlude1.h"
 #include "app/pausescreen.h"
+#include "app/statechecksum.h"
 #include "app/transition.h"
 #include "parameters/constants.h"
 #include "parameters/settingspanels.h"
@@ -83,6 +84,10 @@ void Veltrane::setup() {
   ofSetFrameRate(60);
   RequestScene(config.first_slot % scene_factories.size());
   panels->Setup(config.settings_file);
+}
+
+void Veltrane::exit() {
+  if (config.trace) std::fprintf(stderr, "checksum %016llx\n", StateChecksum::Of(scene_index, scene.get()));
 }
 
 void Veltrane::update() {

@@ -32,7 +32,8 @@ class Veltrane : public ofBaseApp {
   struct Config {
     // Slot of the first scene; the music is brought to where that slot expects it.
     unsigned first_slot = 0;
-    // Write "scene INDEX NAME frame FRAME" on standard error when a scene starts.
+    // Write "scene INDEX NAME frame FRAME" on standard error when a scene starts, and
+    // "checksum HEX" (StateChecksum) when the game ends.
     bool trace = false;
     // Save and load file of the settings panels; empty: settings.xml in the
     // user's settings folder.
@@ -61,6 +62,7 @@ class Veltrane : public ofBaseApp {
   void setup() override;
   void update() override;
   void draw() override;
+  void exit() override;
 
   // Requests made by controllers while their scene updates; each replaces the
   // current scene after its Update has returned (or at once outside an update).

@@ -20,6 +20,7 @@ b2Body* BallFactory::Create(b2World& world, ofVec2f position, ofVec2f velocity, 
   fixture.density = scale.DensityToWorld(density);
   fixture.restitution = restitution;
   fixture.friction = friction;
+  fixture.restitutionThreshold = scale.RestitutionThreshold();
   body->CreateFixture(&fixture);
   return body;
 }

@@ -13,6 +13,7 @@
 //   WorldScale scale(5);
 //   b2Vec2 at = scale.ToWorld(ofVec2f(6, 2));           // (30, 10)
 //   ofVec2f seen = scale.ToCourt(ball->GetPosition());  // back in metres
+//   fixture.restitutionThreshold = scale.RestitutionThreshold();
 class WorldScale {
  public:
   constexpr explicit WorldScale(float units_per_metre = 1) : units_per_metre(units_per_metre) {}
@@ -26,7 +27,14 @@ class WorldScale {
   float DensityToWorld(float per_square_metre) const {
     return per_square_metre / (units_per_metre * units_per_metre);
   }
+  // Box2D ends a bounce slower than the restitution threshold its fixtures hold, 1 unit a
+  // second unless told otherwise: only a fifth of that in a world of fifths of a metre, where
+  // a ball at rest would keep hopping on the floor and never sleep. Every fixture of a scaled
+  // world holds the threshold of a world of metres instead.
+  float RestitutionThreshold() const { return ToWorld(kRestitutionThreshold); }
 
  private:
+  // m/s: Box2D's own threshold in a world of metres.
+  static constexpr float kRestitutionThreshold = 1;
   float units_per_metre;
 };

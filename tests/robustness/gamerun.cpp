@@ -19,7 +19,9 @@ const std::regex& SceneLine() {
 
 bool IsTrace(const std::string& line) {
   static const std::regex exit_line("exit frame [0-9]+");
-  return std::regex_match(line, SceneLine()) || std::regex_match(line, exit_line);
+  static const std::regex checksum_line("checksum [0-9a-f]{16}");
+  return std::regex_match(line, SceneLine()) || std::regex_match(line, exit_line) ||
+         std::regex_match(line, checksum_line);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class GameRun {
     int status = -1;
     std::string out;
     std::string err;
-    // "scene INDEX NAME frame FRAME" and "exit frame FRAME" lines, in order.
+    // "scene INDEX NAME frame FRAME", "checksum HEX" and "exit frame FRAME" lines, in order.
     std::vector<std::string> trace;
     // Every other line of standard error.
     std::vector<std::string> messages;

@@ -29,7 +29,11 @@ void IntroductionController::Update() {
   // One test, not a loop on the live clock: with no delay set on the panel a
   // loop would never catch up with the clock.
   if (ofGetElapsedTimef() > m.last_box_time + IntroductionModel::create_delay) {
-    CreateBox(ofVec2f(1, court_height + 1 + ofRandomf()), ofVec2f(0, 0), ofRandomuf() * PI, 10 * ofRandomf());
+    // One draw a statement: the order of a call's arguments is the compiler's to choose.
+    const float height = court_height + 1 + ofRandomf();
+    const float angle = ofRandomuf() * PI;
+    const float spin = 10 * ofRandomf();
+    CreateBox(ofVec2f(1, height), ofVec2f(0, 0), angle, spin);
     m.last_box_time = ofGetElapsedTimef();
   }
   m.world.Step(kSlowMotion * delta_time, box2d_velocity_iterations, box2d_position_iterations);

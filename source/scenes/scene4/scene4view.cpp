@@ -59,7 +59,9 @@ void Scene4View::Draw(Model& base) {
   ofMultMatrix(view_matrix);
   ofPushMatrix();
   if (std::any_of(model.growth.begin(), model.growth.end(), Rising)) {
-    ofTranslate(court_length / window_width * ofRandomf(), court_height / window_height * ofRandomf(), 0);
+    const float dx = court_length / window_width * ofDrawingRandom().randomf();
+    const float dy = court_height / window_height * ofDrawingRandom().randomf();
+    ofTranslate(dx, dy, 0);
   }
   DrawParticles(model);
   DrawCourt();
@@ -77,7 +79,10 @@ void Scene4View::DrawTreePeople(const Scene4Model& model) {
     if (g <= 0) continue;
     ofSetColor(model.story_index >= k + 1 ? ofColor::white : kUnreached);
     ofVec2f jitter(0, 0);
-    if (Rising(g)) jitter = ofVec2f(ofRandomf(), ofRandomf());
+    if (Rising(g)) {
+      jitter.x = ofDrawingRandom().randomf();
+      jitter.y = ofDrawingRandom().randomf();
+    }
     const ofVec2f corner = PicturePosition(k, g) + jitter;
     trees[k].Image().draw(corner.x, corner.y);
   }

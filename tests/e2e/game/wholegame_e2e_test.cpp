@@ -94,15 +94,17 @@ TEST_P(QuitAnswer, EndsTheGameAfterTheEndingWithStatusZero) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(SlotsStarted(run), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(SongsStarted(run), kSongs);
-  // Nothing on standard error but the trace, which ends with the exit frame
-  // after the ending has started.
-  ASSERT_GE(run.err.size(), 2u);
+  // Nothing on standard error but the trace, which ends with the checksum and
+  // the exit frame after the ending has started.
+  ASSERT_GE(run.err.size(), 3u);
   for (const std::string& line : run.err) {
-    EXPECT_TRUE(StartsWith(line, "scene ") || StartsWith(line, "exit frame ")) << line;
+    const bool trace = StartsWith(line, "scene ") || StartsWith(line, "checksum ") || StartsWith(line, "exit frame ");
+    EXPECT_TRUE(trace) << line;
   }
   const std::string& last = run.err.back();
   ASSERT_TRUE(StartsWith(last, "exit frame ")) << last;
-  const std::string& ending = run.err[run.err.size() - 2];
+  ASSERT_TRUE(StartsWith(run.err[run.err.size() - 2], "checksum ")) << run.err[run.err.size() - 2];
+  const std::string& ending = run.err[run.err.size() - 3];
   ASSERT_TRUE(StartsWith(ending, "scene 9 scene5 frame ")) << ending;
   EXPECT_GT(FrameOf(last), FrameOf(ending));
 }

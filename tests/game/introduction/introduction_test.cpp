@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -80,6 +81,32 @@ TEST_F(SquaresTest, MakesASquareOncePerDelayAndNeverTwoInOneFrame) {
     EXPECT_EQ(first, c.first_frame);
     EXPECT_EQ(int(fresh.boxes.size()), c.made_by_frame_60);
   }
+}
+
+// A seed gives the same opening whatever the compiler: each square takes its height, then its
+// angle, then its spin, from the draws in that order.
+TEST_F(SquaresTest, EachSquareDrawsItsHeightThenItsAngleThenItsSpin) {
+  ofRandomGenerator replay;
+  replay.setState(ofRandomGetState());
+  const float step = 0.1f * delta_time;
+  int made = 0;
+  for (int frame = 0; frame < 60 && made < 3; ++frame) {
+    const size_t before = model.boxes.size();
+    Frame();
+    if (model.boxes.size() == before) continue;
+    SCOPED_TRACE(made);
+    const float height = court_height + 1 + replay.randomf();
+    const float angle = replay.randomuf() * PI;
+    const float spin = 10 * replay.randomf();
+    b2Body* box = model.boxes.back();
+    EXPECT_NEAR(box->GetPosition().y, height, 1e-3f);
+    EXPECT_NEAR(box->GetAngularVelocity(), spin, 0.01f * std::abs(spin) + 1e-3f);
+    EXPECT_NEAR(box->GetAngle(), angle + box->GetAngularVelocity() * step, 1e-3f);
+    // Out of the way of the next square, which falls from the same x.
+    box->SetEnabled(false);
+    ++made;
+  }
+  EXPECT_EQ(made, 3);
 }
 
 TEST_F(SquaresTest, WithNoDelayOnTheLiveClockOneFrameMakesOneSquare) {

@@ -215,6 +215,37 @@ TEST_F(Practice, WorldRunsAtHalfTheTimeStep) {
   EXPECT_NEAR(Velocity(ball).y, -g * delta_time * 0.5f, 1e-3f);
 }
 
+// A ball alone on the court settles as a ball in a world of metres does: it stops bouncing,
+// stays on the floor and falls asleep, so that Box2D stops stepping it.
+TEST_F(Practice, ALoneBallComesToRestOnTheFloorAndSleeps) {
+  struct Case {
+    const char* name;
+    ofVec2f position;
+    ofVec2f velocity;
+  };
+  const Case cases[] = {
+      {"set down on the floor", {5, OnFloor()}, {0, 0}},
+      {"dropped from a metre", {-5, OnFloor() + 1}, {0, 0}},
+      {"thrown up", {3, OnFloor()}, {0, 3}},
+  };
+  // 4.5 s of the world's time: a metre's bounces take under 3 s.
+  constexpr int kFrames = 600;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    max_balls = 1;  // the machine leaves the court to this ball
+    const b2Body* ball = AddBall(c.position, c.velocity);
+    bool slept = false;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      Frame();
+      slept = slept || !ball->IsAwake();
+    }
+    EXPECT_TRUE(slept) << "still awake after " << kFrames << " frames";
+    EXPECT_FALSE(ball->IsAwake()) << "woke again";
+    EXPECT_NEAR(Position(ball).y, OnFloor(), 0.01f) << "asleep off the floor";
+  }
+}
+
 TEST_F(Practice, BallsDrivenAtTheNetNeverPassBelowItsTop) {
   // Fast balls from both sides, low, into the net and a heap leaning on it.
   for (int i = 0; i < 60; ++i) AddBall({0.2f + 0.15f * float(i % 12), OnFloor() + 0.15f * float(i / 12)});
