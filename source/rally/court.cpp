@@ -26,6 +26,13 @@ float WallLength(Parameter<float>& parameter, float& last_good, WorldScale scale
   return kept;
 }
 
+// Bounces slower than a metre a second are dead, in whatever units the world counts.
+b2FixtureDef Fixture(WorldScale scale) {
+  b2FixtureDef fixture;
+  fixture.restitutionThreshold = scale.RestitutionThreshold();
+  return fixture;
+}
+
 }  // namespace
 
 b2Body* Court::CreateBorder(b2World& world, Kind kind, WorldScale scale) {
@@ -42,7 +49,7 @@ b2Body* Court::CreateBorder(b2World& world, Kind kind, WorldScale scale) {
   b2ChainShape chain;
   // An open chain: the ghost vertices continue each end straight on.
   chain.CreateChain(points, 4, points[0] + (points[0] - points[1]), points[3] + (points[3] - points[2]));
-  b2FixtureDef fixture;
+  b2FixtureDef fixture = Fixture(scale);
   fixture.shape = &chain;
   body->CreateFixture(&fixture);
   return body;
@@ -54,7 +61,7 @@ b2Body* Court::CreateCourt(b2World& world, Kind kind, WorldScale scale) {
   b2Body* body = world.CreateBody(&definition);
   b2PolygonShape floor;
   floor.SetAsBox(scale.ToWorld(half_court_length), scale.ToWorld(half_court_thickness));
-  b2FixtureDef fixture;
+  b2FixtureDef fixture = Fixture(scale);
   fixture.shape = &floor;
   fixture.friction = friction;
   body->CreateFixture(&fixture);
@@ -70,7 +77,7 @@ b2Body* Court::CreateCourt(b2World& world, Kind kind, WorldScale scale) {
 
 b2Body* Court::CreateNet(b2World& world, Kind kind, WorldScale scale) {
   b2BodyDef definition;
-  b2FixtureDef fixture;
+  b2FixtureDef fixture = Fixture(scale);
   b2EdgeShape edge;
   fixture.shape = &edge;
   if (kind == Kind::Open) {

@@ -33,7 +33,6 @@ void Scene2Controller::Setup() {
   CreateBorder();
   CreateCourt();
   CreateNet();
-  ScaleRestitutionThresholds();
   start_time = ofGetElapsedTimef();
   QueueScript();
 }
@@ -46,17 +45,6 @@ void Scene2Controller::CreateCourt() {
 }
 void Scene2Controller::CreateNet() {
   scene_model.net = Court::CreateNet(scene_model.world, Court::Kind::Open, scene_model.scale);
-}
-
-// The court's fixtures come with the threshold of a world of metres in this world's units;
-// the balls have theirs from BallFactory.
-void Scene2Controller::ScaleRestitutionThresholds() {
-  Scene2Model& m = scene_model;
-  for (b2Body* body : {m.border, m.court, m.net}) {
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-      fixture->SetRestitutionThreshold(m.scale.RestitutionThreshold());
-    }
-  }
 }
 
 void Scene2Controller::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {

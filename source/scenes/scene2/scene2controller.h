@@ -37,7 +37,6 @@ class Scene2Controller : public Controller, public b2ContactListener, public Ral
   void CreateBorder();
   void CreateCourt();
   void CreateNet();
-  void ScaleRestitutionThresholds();
   void CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin);
   void DestroyBall(b2Body* body);
   void UpdateRackets();
