@@ -5,8 +5,12 @@
 // (without a depth buffer: the kit never depth-tests), and asks for 4 samples when the
 // string names none.
 //
+// The icon is a picture file (in the data folder when relative) that the window manager
+// shows for the window; none when not set.
+//
 //   ofAppGlutWindow window;
 //   window.setDisplayString("rgba double depth alpha samples>=4");
+//   window.setIconFile("icon.png");
 //   ofSetupOpenGL(&window, 1024, 640, OF_WINDOW);
 
 #include <string>
@@ -19,7 +23,10 @@ class ofAppGlutWindow {
   const std::string& getDisplayString() const { return displayString_; }
   // Multisampling samples the display string asks for; 4 when it does not say.
   int getRequestedSamples() const;
+  void setIconFile(const std::string& file) { iconFile_ = file; }
+  const std::string& getIconFile() const { return iconFile_; }
 
  private:
   std::string displayString_;
+  std::string iconFile_;
 };

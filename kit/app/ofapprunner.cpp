@@ -7,6 +7,7 @@
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofrenderer.h"
+#include "kit/image/ofimage.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   int samples = window ? window->getRequestedSamples() : 4;
   state.window = ofWindow::open(w, h, fullscreen, samples, state.title);
   if (!state.window) return false;
+  if (window && !window->getIconFile().empty()) {
+    ofPixels icon;
+    if (ofLoadImage(icon, window->getIconFile())) state.window->setIcon(icon);
+  }
   ofRenderer& renderer = ofGetRenderer();
   renderer.contextCreated();
   renderer.setWindowTarget(state.window->getTarget());

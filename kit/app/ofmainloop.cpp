@@ -70,7 +70,7 @@ bool ofMainLoop::start() {
   }
   state.exitRequested = false;
   state.exitStatus = 0;
-  gamepad_.open();
+  gamepad_.open(options.gamepadMappingFiles);
   state.pacer.reset();
   state.applySwapInterval();
   ofClockSetFixed(options.fixedClock);

@@ -24,9 +24,11 @@ BitmapFont& BitmapFont::shared() {
 
 BitmapFont::BitmapFont() : atlas_(256) {
   FontFace face;
-  if (!face.open(kDejaVuSansMonoPath)) {
-    std::cerr << "bitmap text: cannot read " << kDejaVuSansMonoPath << "; bitmap text is not drawn"
-              << std::endl;
+  const std::string file = ofStandInFontFile();
+  if (!face.open(file)) {
+    std::cerr << "bitmap text: cannot read DejaVu Sans Mono ("
+              << (file.empty() ? "not in the data folder nor installed" : file)
+              << "); bitmap text is not drawn" << std::endl;
     return;
   }
   for (char32_t c = 32; c < 256; ++c) {

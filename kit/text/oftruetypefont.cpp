@@ -128,7 +128,7 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
   }
   if (!problem.empty()) {
     loaded = std::make_shared<Loaded>(pixelSize);
-    bool fallback = loaded->face.open(kDejaVuSansMonoPath);
+    bool fallback = loaded->face.open(ofStandInFontFile());
     if (firstComplaintAbout(path)) {
       std::cerr << "ofTrueTypeFont: " << problem
                 << (fallback ? "; using DejaVu Sans Mono instead"
