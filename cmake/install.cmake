@@ -42,12 +42,13 @@ set(CPACK_PACKAGE_VENDOR "The Veltrane developers")
 set(CPACK_PACKAGE_CONTACT "The Veltrane developers <veltrane@veltrane.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "short, quiet, single-player narrative tennis game")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Ten scenes in a loop: an opening picture, a story card, a first match whose court turns\n"
-    "upside down, a match against ten opponents who each bend one rule, a practice against a\n"
-    "ball machine and a match in which every landing of the ball tells one line of a story\n"
-    "about tree people. Tennis is seen from the side on a physics court; text types itself\n"
-    "out and the music cross-fades from one part of the game to the next.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+    "Ten scenes in a loop: an opening picture, a story card, a first match whose\n"
+    "court turns upside down, a match against ten opponents who each bend one rule,\n"
+    "a practice against a ball machine and a match in which every landing of the\n"
+    "ball tells one line of a story about tree people. Tennis is seen from the side\n"
+    "on a physics court. Text types itself out and the music cross-fades from one\n"
+    "part of the game to the next.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -56,6 +57,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})
-set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/_CPack_Packages_root)
+set(CPACK_INSTALL_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debiangames.cmake)
 include(CPack)

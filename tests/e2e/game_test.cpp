@@ -55,16 +55,35 @@ TEST_F(Game, ListsEveryParameter) {
   }
 }
 
-TEST_F(Game, RejectsBadFlagsWithUsage) {
-  for (const char* arguments : {"--bogus", "--frames ten", "--scene 10", "--screenshot 5"}) {
+TEST_F(Game, RejectsBadFlagsWithAHint) {
+  for (const char* arguments : {"--bogus", "--frames ten", "--scene 10", "--screenshot 5", "-x"}) {
     const Outcome run = Start(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out, "") << arguments;
     const std::vector<std::string> lines = Lines(run.err);
-    ASSERT_GE(lines.size(), 2u) << arguments;
+    ASSERT_EQ(lines.size(), 2u) << arguments << ": " << run.err;
     EXPECT_EQ(lines[0].rfind("veltrane: ", 0), 0u) << arguments;
-    EXPECT_EQ(lines[1].rfind("usage: veltrane", 0), 0u) << arguments;
+    EXPECT_EQ(lines[1], "try 'veltrane --help'") << arguments;
   }
+}
+
+TEST_F(Game, HelpAndVersionPrintAndExit) {
+  struct Case {
+    const char* arguments;
+    const char* first_line;
+  };
+  const Case cases[] = {{"-h", "usage: veltrane [flags]"},
+                        {"--help", "usage: veltrane [flags]"},
+                        {"--version", "veltrane 1.0.0"}};
+  for (const Case& c : cases) {
+    const Outcome run = Start(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments;
+    EXPECT_EQ(run.err, "") << c.arguments;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty()) << c.arguments;
+    EXPECT_EQ(lines[0], c.first_line) << c.arguments;
+  }
+  EXPECT_EQ(Lines(Start("--version").out).size(), 1u);
 }
 
 TEST_F(Game, WithoutADisplayExplainsAndExits) {
