@@ -2,12 +2,15 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofrenderer.h"
 #include "kit/image/ofimage.h"
+#include "kit/sound/ofsoundsystem.h"
 
 namespace {
 
@@ -79,3 +82,11 @@ void ofSetWindowTitle(const std::string& title) {
   state.title = title;
   if (state.window) state.window->setTitle(title);
 }
+
+void ofSetVolume(float volume) {
+  ofAppState& state = ofGetAppState();
+  state.volume = std::clamp(volume, 0.0f, 1.0f);
+  ofSoundSetMasterGain(state.volume);
+}
+
+float ofGetVolume() { return ofGetAppState().volume; }

@@ -46,3 +46,7 @@ void ofSetVerticalSync(bool sync);
 int ofGetWidth();
 int ofGetHeight();
 void ofSetWindowTitle(const std::string& title);
+// The master volume, 0 to 1 (1 at start): the whole mix's gain, at once; out of focus the
+// mix still fades out and comes back to it.
+void ofSetVolume(float volume);
+float ofGetVolume();
