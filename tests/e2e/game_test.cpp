@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -38,6 +39,20 @@ TEST_F(Game, RunsAndTakesAScreenshot) {
     for (int x = 0; x < 1024 && !varied; x += 4) varied = picture.getColor(x, y) != corner;
   }
   EXPECT_TRUE(varied);
+}
+
+// The window opens at the largest whole multiple of the game's size within four fifths of
+// the screen, and the picture fills it: on a 3840 x 2160 screen, 2048 x 1280.
+TEST_F(Game, OpensAtTwiceItsSizeOnA4KScreen) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  game.Through({"xvfb-run", "-a", "-s", "-screen 0 3840x2160x24"});
+  const std::string shot = game.File("large.png");
+  const Outcome run = Start("--fixed-clock --uncapped --mute --frames 40 --screenshot 30:" + shot);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ofImage picture;
+  ASSERT_TRUE(picture.loadImage(shot));
+  EXPECT_EQ(picture.getWidth(), 2048);
+  EXPECT_EQ(picture.getHeight(), 1280);
 }
 
 TEST_F(Game, ListsEveryParameter) {
