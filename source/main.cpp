@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
   ofAppGlutWindow window;
   window.setDisplayString("rgba double depth alpha samples>=4");
   window.setIconFile("icon-64.png");
+  window.setGrownToDesktop(true);
   ofSetWindowTitle("Veltrane");
   // Without a display the kit has said why, in one line.
   if (!ofSetupOpenGL(&window, window_width, window_height,

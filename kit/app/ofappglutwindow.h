@@ -6,11 +6,14 @@
 // string names none.
 //
 // The icon is a picture file (in the data folder when relative) that the window manager
-// shows for the window; none when not set.
+// shows for the window; none when not set. Grown to the desktop, the window opens at the
+// largest whole multiple of its size that fits in four fifths of the usable desktop (on a
+// 3840 x 2160 screen a 1024 x 640 game opens at 2048 x 1280); otherwise at its own size.
 //
 //   ofAppGlutWindow window;
 //   window.setDisplayString("rgba double depth alpha samples>=4");
 //   window.setIconFile("icon.png");
+//   window.setGrownToDesktop(true);
 //   ofSetupOpenGL(&window, 1024, 640, OF_WINDOW);
 
 #include <string>
@@ -25,8 +28,11 @@ class ofAppGlutWindow {
   int getRequestedSamples() const;
   void setIconFile(const std::string& file) { iconFile_ = file; }
   const std::string& getIconFile() const { return iconFile_; }
+  void setGrownToDesktop(bool grown) { grownToDesktop_ = grown; }
+  bool isGrownToDesktop() const { return grownToDesktop_; }
 
  private:
   std::string displayString_;
   std::string iconFile_;
+  bool grownToDesktop_ = false;
 };

@@ -30,7 +30,8 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   state.height = h;
   bool fullscreen = mode == OF_FULLSCREEN || ofGetRunOptions().fullscreen;
   int samples = window ? window->getRequestedSamples() : 4;
-  state.window = ofWindow::open(w, h, fullscreen, samples, state.title);
+  const bool grown = window && window->isGrownToDesktop();
+  state.window = ofWindow::open(w, h, fullscreen, samples, state.title, grown);
   if (!state.window) return false;
   if (window && !window->getIconFile().empty()) {
     ofPixels icon;

@@ -55,7 +55,7 @@ Attempt tryOpen(int width, int height, bool fullscreen, int samples, const std::
 }  // namespace
 
 std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen, int samples,
-                                         const std::string& title) {
+                                         const std::string& title, bool grownToDesktop) {
   // SDL would fall back to an invisible off-screen window: without a display server that
   // is only wanted when asked for by name (SDL_VIDEODRIVER=offscreen).
   bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -78,7 +78,7 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
   }
   int windowedWidth = width, windowedHeight = height;
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+  if (grownToDesktop && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     const int scale = windowScale(width, height, usable.w, usable.h);
     windowedWidth *= scale;
     windowedHeight *= scale;

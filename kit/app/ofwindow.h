@@ -1,9 +1,9 @@
 #pragma once
 // The SDL window with its OpenGL context. The logical picture (the size given to
 // ofSetupOpenGL) is letterboxed into whatever size the window has, keeping its aspect;
-// mouse positions are mapped back to logical pixels. The window opens at the largest whole
-// multiple of the logical size that fits in 80 % of the usable desktop, on high-density
-// screens in device pixels; the cursor is hidden in full screen.
+// mouse positions are mapped back to logical pixels. Grown to the desktop, the window opens
+// at the largest whole multiple of the logical size that fits in 80 % of the usable desktop
+// (in device pixels on high-density screens); the cursor is hidden in full screen.
 //
 //   auto window = ofWindow::open(1024, 640, false, 4);   // null, with a line on stderr
 //   renderer.setWindowTarget(window->getTarget());
@@ -24,7 +24,7 @@ class ofWindow {
   // one line on stderr) and no depth buffer. Null, with one line on stderr, when no window
   // can be opened.
   static std::unique_ptr<ofWindow> open(int width, int height, bool fullscreen, int samples,
-                                        const std::string& title);
+                                        const std::string& title, bool grownToDesktop = false);
   // The whole-number magnification of the logical size the window opens at on a usable
   // desktop of that size: at least 1.
   static int windowScale(int logicalWidth, int logicalHeight, int usableWidth, int usableHeight);

@@ -24,35 +24,36 @@ class Game : public ::testing::Test {
   GameProcess game;
 };
 
-TEST_F(Game, RunsAndTakesAScreenshot) {
-  const std::string shot = game.File("frame30.png");
-  const Outcome run = Start("--fixed-clock --uncapped --frames 60 --screenshot 30:" + shot);
-  ASSERT_EQ(run.status, 0) << run.err;
-  ofImage picture;
-  ASSERT_TRUE(picture.loadImage(shot));
-  EXPECT_EQ(picture.getWidth(), 1024);
-  EXPECT_EQ(picture.getHeight(), 640);
-  // Something is drawn: not one flat colour.
-  const ofColor corner = picture.getColor(0, 0);
-  bool varied = false;
-  for (int y = 0; y < 640 && !varied; y += 4) {
-    for (int x = 0; x < 1024 && !varied; x += 4) varied = picture.getColor(x, y) != corner;
-  }
-  EXPECT_TRUE(varied);
-}
-
 // The window opens at the largest whole multiple of the game's size within four fifths of
-// the screen, and the picture fills it: on a 3840 x 2160 screen, 2048 x 1280.
-TEST_F(Game, OpensAtTwiceItsSizeOnA4KScreen) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  game.Through({"xvfb-run", "-a", "-s", "-screen 0 3840x2160x24"});
-  const std::string shot = game.File("large.png");
-  const Outcome run = Start("--fixed-clock --uncapped --mute --frames 40 --screenshot 30:" + shot);
-  ASSERT_EQ(run.status, 0) << run.err;
-  ofImage picture;
-  ASSERT_TRUE(picture.loadImage(shot));
-  EXPECT_EQ(picture.getWidth(), 2048);
-  EXPECT_EQ(picture.getHeight(), 1280);
+// the screen, and the picture fills it: on the tests' 1280 x 800 screen the game's own size,
+// on a 3840 x 2160 one twice that.
+TEST_F(Game, RunsAndTakesAScreenshotOfTheWholeWindow) {
+  struct Case {
+    const char* screen;  // nullptr: the tests' own display
+    int width, height;
+  };
+  const Case cases[] = {{nullptr, 1024, 640}, {"-screen 0 3840x2160x24", 2048, 1280}};
+  for (const Case& c : cases) {
+    GameProcess run_on;
+    if (c.screen != nullptr) {
+      if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+      run_on.Through({"xvfb-run", "-a", "-s", c.screen});
+    }
+    const std::string shot = run_on.File("frame30.png");
+    const Outcome run = run_on.Run("--fixed-clock --uncapped --frames 60 --screenshot 30:" + shot);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ofImage picture;
+    ASSERT_TRUE(picture.loadImage(shot));
+    EXPECT_EQ(picture.getWidth(), c.width);
+    EXPECT_EQ(picture.getHeight(), c.height);
+    // Something is drawn: not one flat colour.
+    const ofColor corner = picture.getColor(0, 0);
+    bool varied = false;
+    for (int y = 0; y < c.height && !varied; y += 4) {
+      for (int x = 0; x < c.width && !varied; x += 4) varied = picture.getColor(x, y) != corner;
+    }
+    EXPECT_TRUE(varied);
+  }
 }
 
 TEST_F(Game, ListsEveryParameter) {

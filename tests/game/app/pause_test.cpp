@@ -137,6 +137,7 @@ TEST(Pause, ScenesNeverTakeThePauseKeysForTheirOwn) {
       {"+m | -m | |", 0},
       {"+M | | -M | +E -E +E -E | |", 0},
       {"+m | +x | -m -x |", 1},
+      {"+- | -- | += | -= | |", 0},
   };
   for (const Case& c : cases) {
     GameDriver game{Veltrane::Config()};
