@@ -78,6 +78,12 @@ int ofGetWidth() { return ofGetAppState().width; }
 
 int ofGetHeight() { return ofGetAppState().height; }
 
+float ofGetPixelDensity() {
+  const ofAppState& state = ofGetAppState();
+  if (!state.window || state.height <= 0) return 1.0f;
+  return static_cast<float>(state.window->getTarget().height) / static_cast<float>(state.height);
+}
+
 void ofSetWindowTitle(const std::string& title) {
   ofAppState& state = ofGetAppState();
   state.title = title;

@@ -56,6 +56,31 @@ TEST_F(Game, RunsAndTakesAScreenshotOfTheWholeWindow) {
   }
 }
 
+// On a 3840 x 2160 screen the story card's line is rasterised at twice its size, not a
+// 13-pixel line blown up: most of its lit pixels are full white, few are the mid-grey of a
+// blurred edge (about a quarter sharp, two thirds blown up).
+TEST_F(Game, TextIsSharpInAWindowTwiceTheGamesSize) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  game.Through({"xvfb-run", "-a", "-s", "-screen 0 3840x2160x24"});
+  const std::string shot = game.File("story.png");
+  const Outcome run = Start("--fixed-clock --uncapped --mute --scene 1 --frames 200 --screenshot 180:" + shot);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ofImage picture;
+  ASSERT_TRUE(picture.loadImage(shot));
+  ASSERT_EQ(picture.getWidth(), 2048);
+  // The line's first half, white on black from (100, 95) in the game's pixels.
+  int lit = 0, mid_grey = 0;
+  for (int y = 164; y < 204; ++y) {
+    for (int x = 200; x < 920; ++x) {
+      const int level = picture.getColor(x, y).r;
+      lit += level > 25;
+      mid_grey += level > 64 && level < 192;
+    }
+  }
+  ASSERT_GT(lit, 1000) << "the line is drawn";
+  EXPECT_LT(double(mid_grey) / lit, 0.4) << mid_grey << " of " << lit << " lit pixels are mid-grey";
+}
+
 TEST_F(Game, ListsEveryParameter) {
   const Outcome run = Start("--list-parameters");
   ASSERT_EQ(run.status, 0) << run.err;
