@@ -1,7 +1,11 @@
+#include <SDL2/SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/autoplay.h"
 #include "app/options.h"
@@ -11,12 +15,49 @@
 
 namespace {
 
-// data/ beside the executable, wherever it is started from.
-std::string DefaultDataFolder(const char* argv0) {
+// The executable's own folder, wherever it is started from.
+std::string ExecutableFolder(const char* argv0) {
   std::error_code error;
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) executable = std::filesystem::absolute(argv0, error);
-  return (executable.parent_path() / "data").string();
+  return executable.parent_path().string();
+}
+
+// A folder holds the game's data when it has any of its pictures or sounds; single files
+// that are missing or broken are reported as they are loaded, and the game goes on.
+bool HoldsGameData(const std::string& folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string extension = it->path().extension().string();
+    if (extension == ".png" || extension == ".wav") return true;
+  }
+  return false;
+}
+
+// The first of the folders that holds the data; empty, after one line naming them all, when
+// none does.
+std::string FindDataFolder(const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    if (HoldsGameData(folder)) return folder;
+  }
+  std::string looked;
+  for (const std::string& folder : folders) looked += (looked.empty() ? "" : ", ") + folder;
+  std::fprintf(stderr, "veltrane: no game data (pictures and sounds) in %s\n", looked.c_str());
+  return "";
+}
+
+// Where the player's settings file is: beside --settings' file, else the user's settings
+// folder; empty when there is none.
+std::string SettingsFolder(const std::string& settings_file) {
+  if (!settings_file.empty()) {
+    return std::filesystem::absolute(settings_file).parent_path().string();
+  }
+  char* folder = SDL_GetPrefPath("", "veltrane");
+  if (folder == nullptr) return "";
+  std::string result = folder;
+  SDL_free(folder);
+  return result;
 }
 
 }  // namespace
@@ -24,17 +65,24 @@ std::string DefaultDataFolder(const char* argv0) {
 int main(int argc, char** argv) {
   Options options;
   if (!options.Parse(argc, argv)) {
-    std::fprintf(stderr, "%s\n%s", options.GetError().c_str(), Options::Usage().c_str());
+    std::fprintf(stderr, "%s\n%s\n", options.GetError().c_str(), Options::Hint().c_str());
     return 2;
   }
   if (options.help) {
     std::cout << Options::Usage();
     return 0;
   }
+  if (options.version) {
+    std::cout << "veltrane " << VELTRANE_VERSION << '\n';
+    return 0;
+  }
   if (options.list_parameters) {
     PrintParameters(std::cout);
     return 0;
   }
+
+  const std::string data_folder = FindDataFolder(options.DataFolders(ExecutableFolder(argv[0])));
+  if (data_folder.empty()) return 1;
 
   ofRunOptions run;
   run.fixedClock = options.fixed_clock;
@@ -45,12 +93,22 @@ int main(int argc, char** argv) {
   run.inputFile = options.input_file;
   run.fullscreen = options.fullscreen;
   run.drawOnlyScreenshots = options.no_draw;
+  const std::string settings_folder = SettingsFolder(options.settings_file);
+  if (!settings_folder.empty()) {
+    run.gamepadMappingFiles.push_back(
+        (std::filesystem::path(settings_folder) / "gamecontrollerdb.txt").string());
+  }
+  run.gamepadMappingFiles.push_back(
+      (std::filesystem::path(data_folder) / "gamecontrollerdb.txt").string());
   ofSetRunOptions(run);
   if (options.seeded) ofSeedRandom(options.seed);
-  ofSetDataPathRoot(options.data_dir.empty() ? DefaultDataFolder(argv[0]) : options.data_dir);
+  ofSetDataPathRoot(data_folder);
   if (!options.record_audio_file.empty()) ofSoundRecordTo(options.record_audio_file);
   ofAppGlutWindow window;
   window.setDisplayString("rgba double depth alpha samples>=4");
+  window.setIconFile("icon-64.png");
+  window.setGrownToDesktop(true);
+  ofSetWindowTitle("Veltrane");
   // Without a display the kit has said why, in one line.
   if (!ofSetupOpenGL(&window, window_width, window_height,
                      options.fullscreen ? OF_FULLSCREEN : OF_WINDOW)) {

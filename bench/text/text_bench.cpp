@@ -18,8 +18,8 @@ class TextApp : public ofBaseApp {
  public:
   explicit TextApp(Content content) : content_(content) {}
   void setup() override {
-    font_.loadFont(kDejaVuSansMonoPath, 12);
-    counterFont_.loadFont(kDejaVuSansMonoPath, 2, true, false, true, 0, 0);
+    font_.loadFont(ofStandInFontFile(), 12);
+    counterFont_.loadFont(ofStandInFontFile(), 2, true, false, true, 0, 0);
   }
   void draw() override {
     ofBackground(255);

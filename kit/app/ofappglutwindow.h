@@ -5,8 +5,15 @@
 // (without a depth buffer: the kit never depth-tests), and asks for 4 samples when the
 // string names none.
 //
+// The icon is a picture file (in the data folder when relative) that the window manager
+// shows for the window; none when not set. Grown to the desktop, the window opens at the
+// largest whole multiple of its size that fits in four fifths of the usable desktop (on a
+// 3840 x 2160 screen a 1024 x 640 game opens at 2048 x 1280); otherwise at its own size.
+//
 //   ofAppGlutWindow window;
 //   window.setDisplayString("rgba double depth alpha samples>=4");
+//   window.setIconFile("icon.png");
+//   window.setGrownToDesktop(true);
 //   ofSetupOpenGL(&window, 1024, 640, OF_WINDOW);
 
 #include <string>
@@ -19,7 +26,13 @@ class ofAppGlutWindow {
   const std::string& getDisplayString() const { return displayString_; }
   // Multisampling samples the display string asks for; 4 when it does not say.
   int getRequestedSamples() const;
+  void setIconFile(const std::string& file) { iconFile_ = file; }
+  const std::string& getIconFile() const { return iconFile_; }
+  void setGrownToDesktop(bool grown) { grownToDesktop_ = grown; }
+  bool isGrownToDesktop() const { return grownToDesktop_; }
 
  private:
   std::string displayString_;
+  std::string iconFile_;
+  bool grownToDesktop_ = false;
 };

@@ -2,11 +2,15 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofrenderer.h"
+#include "kit/image/ofimage.h"
+#include "kit/sound/ofsoundsystem.h"
 
 namespace {
 
@@ -26,8 +30,13 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   state.height = h;
   bool fullscreen = mode == OF_FULLSCREEN || ofGetRunOptions().fullscreen;
   int samples = window ? window->getRequestedSamples() : 4;
-  state.window = ofWindow::open(w, h, fullscreen, samples, state.title);
+  const bool grown = window && window->isGrownToDesktop();
+  state.window = ofWindow::open(w, h, fullscreen, samples, state.title, grown);
   if (!state.window) return false;
+  if (window && !window->getIconFile().empty()) {
+    ofPixels icon;
+    if (ofLoadImage(icon, window->getIconFile())) state.window->setIcon(icon);
+  }
   ofRenderer& renderer = ofGetRenderer();
   renderer.contextCreated();
   renderer.setWindowTarget(state.window->getTarget());
@@ -69,8 +78,22 @@ int ofGetWidth() { return ofGetAppState().width; }
 
 int ofGetHeight() { return ofGetAppState().height; }
 
+float ofGetPixelDensity() {
+  const ofAppState& state = ofGetAppState();
+  if (!state.window || state.height <= 0) return 1.0f;
+  return static_cast<float>(state.window->getTarget().height) / static_cast<float>(state.height);
+}
+
 void ofSetWindowTitle(const std::string& title) {
   ofAppState& state = ofGetAppState();
   state.title = title;
   if (state.window) state.window->setTitle(title);
 }
+
+void ofSetVolume(float volume) {
+  ofAppState& state = ofGetAppState();
+  state.volume = std::clamp(volume, 0.0f, 1.0f);
+  ofSoundSetMasterGain(state.volume);
+}
+
+float ofGetVolume() { return ofGetAppState().volume; }

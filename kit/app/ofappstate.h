@@ -18,6 +18,8 @@ struct ofAppState {
   int height = 0;
   std::string title;
   bool verticalSync = true;
+  // The player's master volume (0 to 1): the gain the mix has while the window has the focus.
+  float volume = 1.0f;
   ofFramePacer pacer;
   ofKeyboard keyboard;
   bool exitRequested = false;

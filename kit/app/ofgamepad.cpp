@@ -1,6 +1,8 @@
 #include "kit/app/ofgamepad.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <iterator>
 
 #include "kit/app/ofkeys.h"
@@ -19,9 +21,18 @@ int steer(int current, int value) {
 
 ofGamepad::~ofGamepad() { close(); }
 
-bool ofGamepad::open() {
+bool ofGamepad::open(const std::vector<std::string>& mappingFiles) {
   if (!opened_) opened_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  return opened_;
+  if (!opened_) return false;
+  for (const std::string& file : mappingFiles) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) continue;
+    if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0) {
+      std::cerr << "cannot read the controller mappings " << file << " (" << SDL_GetError()
+                << ")\n";
+    }
+  }
+  return true;
 }
 
 void ofGamepad::close() {

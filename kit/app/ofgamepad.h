@@ -16,6 +16,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "kit/app/ofinputevent.h"
@@ -27,8 +28,10 @@ class ofGamepad {
   ofGamepad(const ofGamepad&) = delete;
   ofGamepad& operator=(const ofGamepad&) = delete;
 
-  // Starts SDL's game-controller support; false (and no pads) when it cannot start.
-  bool open();
+  // Starts SDL's game-controller support; false (and no pads) when it cannot start. Mappings
+  // for pads SDL does not know are added from each of the files (SDL's gamecontrollerdb.txt
+  // format) that exists; one that cannot be read is named in one line on stderr.
+  bool open(const std::vector<std::string>& mappingFiles = {});
   // Lets go of every pad and stops the support.
   void close();
 

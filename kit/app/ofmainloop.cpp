@@ -70,7 +70,8 @@ bool ofMainLoop::start() {
   }
   state.exitRequested = false;
   state.exitStatus = 0;
-  gamepad_.open();
+  state.volume = 1.0f;
+  gamepad_.open(options.gamepadMappingFiles);
   state.pacer.reset();
   state.applySwapInterval();
   ofClockSetFixed(options.fixedClock);
@@ -231,7 +232,7 @@ void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
     ofClockSetPaused(false);
     clockPaused_ = false;
   }
-  ofSoundSetMasterGain(paused_ ? 0.0f : 1.0f, kFocusFadeSeconds);
+  ofSoundSetMasterGain(paused_ ? 0.0f : ofGetAppState().volume, kFocusFadeSeconds);
 }
 
 void ofMainLoop::deliver(const ofInputEvent& event) {

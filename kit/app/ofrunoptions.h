@@ -31,6 +31,8 @@ struct ofRunOptions {
   // Draws only the frames a screenshot needs: long test runs play the same game
   // without paying for pictures nobody looks at.
   bool drawOnlyScreenshots = false;
+  // Controller mappings (gamecontrollerdb.txt) read when the loop starts, where they exist.
+  std::vector<std::string> gamepadMappingFiles;
 };
 
 void ofSetRunOptions(const ofRunOptions& options);

@@ -1,5 +1,6 @@
 #include "kit/app/ofwindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -29,7 +30,8 @@ Attempt tryOpen(int width, int height, bool fullscreen, int samples, const std::
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN |
+                  SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_DisplayMode desktop;
   if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     // Opened at the desktop's size already, so it covers the screen even where no window
@@ -53,7 +55,7 @@ Attempt tryOpen(int width, int height, bool fullscreen, int samples, const std::
 }  // namespace
 
 std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen, int samples,
-                                         const std::string& title) {
+                                         const std::string& title, bool grownToDesktop) {
   // SDL would fall back to an invisible off-screen window: without a display server that
   // is only wanted when asked for by name (SDL_VIDEODRIVER=offscreen).
   bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -74,11 +76,18 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
     std::cerr << "cannot open a window: no display server answers\n";
     return nullptr;
   }
-  Attempt attempt = tryOpen(width, height, fullscreen, samples, title);
+  int windowedWidth = width, windowedHeight = height;
+  SDL_Rect usable;
+  if (grownToDesktop && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const int scale = windowScale(width, height, usable.w, usable.h);
+    windowedWidth *= scale;
+    windowedHeight *= scale;
+  }
+  Attempt attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, samples, title);
   if (!attempt.window && samples > 0) {
     std::cerr << "multisampled window refused (" << SDL_GetError()
               << "); drawing without multisampling\n";
-    attempt = tryOpen(width, height, fullscreen, 0, title);
+    attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, 0, title);
   }
   if (!attempt.window) {
     std::cerr << "cannot open a window: " << SDL_GetError() << '\n';
@@ -87,16 +96,46 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
   }
   SDL_GL_MakeCurrent(attempt.window, attempt.context);
   if (samples > 0) glEnable(GL_MULTISAMPLE);
-  return std::unique_ptr<ofWindow>(new ofWindow(attempt.window, attempt.context, width, height));
+  std::unique_ptr<ofWindow> window(new ofWindow(attempt.window, attempt.context, width, height,
+                                                windowedWidth, windowedHeight));
+  window->showCursorFor(fullscreen);
+  return window;
 }
 
-ofWindow::ofWindow(SDL_Window* window, SDL_GLContext context, int width, int height)
+ofWindow::ofWindow(SDL_Window* window, SDL_GLContext context, int width, int height,
+                   int windowedWidth, int windowedHeight)
     : window_(window),
       context_(context),
       width_(width),
       height_(height),
-      windowedWidth_(width),
-      windowedHeight_(height) {}
+      windowedWidth_(windowedWidth),
+      windowedHeight_(windowedHeight) {}
+
+int ofWindow::windowScale(int logicalWidth, int logicalHeight, int usableWidth, int usableHeight) {
+  // A fifth of the desktop is left for the window's frame, panels and docks.
+  const int across = usableWidth * 4 / 5 / std::max(1, logicalWidth);
+  const int down = usableHeight * 4 / 5 / std::max(1, logicalHeight);
+  return std::max(1, std::min(across, down));
+}
+
+void ofWindow::showCursorFor(bool fullscreen) {
+  SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
+}
+
+std::string ofWindow::getTitle() const { return SDL_GetWindowTitle(window_); }
+
+bool ofWindow::setIcon(const ofPixels& icon) {
+  const int channels = icon.getNumChannels();
+  if (!icon.isAllocated() || channels < 3) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<unsigned char*>(icon.getPixels()), icon.getWidth(), icon.getHeight(),
+      channels * 8, icon.getWidth() * channels,
+      channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+  if (!surface) return false;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+  return true;
+}
 
 ofWindow::~ofWindow() {
   SDL_GL_DeleteContext(context_);
@@ -115,8 +154,10 @@ void ofWindow::setFullscreen(bool fullscreen) {
   if (fullscreen) {
     SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    showCursorFor(true);
     return;
   }
+  showCursorFor(false);
   SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowBordered(window_, SDL_TRUE);  // a window opened full screen has no border
   SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);

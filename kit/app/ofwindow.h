@@ -1,7 +1,9 @@
 #pragma once
 // The SDL window with its OpenGL context. The logical picture (the size given to
 // ofSetupOpenGL) is letterboxed into whatever size the window has, keeping its aspect;
-// mouse positions are mapped back to logical pixels.
+// mouse positions are mapped back to logical pixels. Grown to the desktop, the window opens
+// at the largest whole multiple of the logical size that fits in 80 % of the usable desktop
+// (in device pixels on high-density screens); the cursor is hidden in full screen.
 //
 //   auto window = ofWindow::open(1024, 640, false, 4);   // null, with a line on stderr
 //   renderer.setWindowTarget(window->getTarget());
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "kit/graphics/ofrenderer.h"
+#include "kit/image/ofpixels.h"
 
 class ofWindow {
  public:
@@ -21,7 +24,10 @@ class ofWindow {
   // one line on stderr) and no depth buffer. Null, with one line on stderr, when no window
   // can be opened.
   static std::unique_ptr<ofWindow> open(int width, int height, bool fullscreen, int samples,
-                                        const std::string& title);
+                                        const std::string& title, bool grownToDesktop = false);
+  // The whole-number magnification of the logical size the window opens at on a usable
+  // desktop of that size: at least 1.
+  static int windowScale(int logicalWidth, int logicalHeight, int usableWidth, int usableHeight);
   ~ofWindow();
   ofWindow(const ofWindow&) = delete;
   ofWindow& operator=(const ofWindow&) = delete;
@@ -29,6 +35,9 @@ class ofWindow {
   int getWidth() const { return width_; }
   int getHeight() const { return height_; }
   void setTitle(const std::string& title);
+  std::string getTitle() const;
+  // The window manager's icon, from RGB or RGBA pixels; false for grey ones.
+  bool setIcon(const ofPixels& icon);
   void setSwapInterval(int interval);
   void swap();
   // Desktop full screen, or back to the window's size before (where no window manager
@@ -48,13 +57,15 @@ class ofWindow {
                                   int logicalHeight);
 
  private:
-  ofWindow(SDL_Window* window, SDL_GLContext context, int width, int height);
+  ofWindow(SDL_Window* window, SDL_GLContext context, int width, int height, int windowedWidth,
+           int windowedHeight);
+  static void showCursorFor(bool fullscreen);
 
   SDL_Window* window_;
   SDL_GLContext context_;
   int width_;
   int height_;
-  // The window's size when it last went full screen.
+  // The window's size when it last went full screen (or as it opened).
   int windowedWidth_;
   int windowedHeight_;
 };

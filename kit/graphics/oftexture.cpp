@@ -9,6 +9,8 @@ struct ofTexture::Data {
   GLuint id = 0;
   int width = 0;
   int height = 0;
+  float displayWidth = 0;
+  float displayHeight = 0;
   GLenum format = GL_RGBA;
   bool bottomUp = false;
   unsigned int generation = 0;
@@ -51,6 +53,8 @@ void ofTexture::allocate(int w, int h, int internalFormat) {
   auto data = std::make_shared<Data>();
   data->width = w;
   data->height = h;
+  data->displayWidth = static_cast<float>(w);
+  data->displayHeight = static_cast<float>(h);
   data->format = static_cast<GLenum>(internalFormat);
   data->generation = renderer.getGeneration();
   glGenTextures(1, &data->id);
@@ -72,6 +76,8 @@ void ofTexture::loadData(const unsigned char* pixels, int w, int h, int glFormat
   if (!data_) return;
   ofGetRenderer().flush();  // earlier draws of this frame must see the old pixels
   data_->bottomUp = false;
+  data_->displayWidth = static_cast<float>(w);
+  data_->displayHeight = static_cast<float>(h);
   glBindTexture(GL_TEXTURE_2D, data_->id);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, data_->format, GL_UNSIGNED_BYTE, pixels);
 }
@@ -87,9 +93,15 @@ bool ofTexture::isAllocated() const {
   return data_ && data_->generation == ofGetRenderer().getGeneration();
 }
 
-float ofTexture::getWidth() const { return data_ ? static_cast<float>(data_->width) : 0; }
+float ofTexture::getWidth() const { return data_ ? data_->displayWidth : 0; }
 
-float ofTexture::getHeight() const { return data_ ? static_cast<float>(data_->height) : 0; }
+float ofTexture::getHeight() const { return data_ ? data_->displayHeight : 0; }
+
+void ofTexture::setDisplaySize(float w, float h) {
+  if (!data_) return;
+  data_->displayWidth = w;
+  data_->displayHeight = h;
+}
 
 unsigned int ofTexture::getTextureId() const { return isAllocated() ? data_->id : 0; }
 
@@ -131,8 +143,8 @@ void ofTexture::drawSubsection(float x, float y, float z, float w, float h, floa
     x -= w / 2;
     y -= h / 2;
   }
-  float u0 = sx / data_->width, u1 = (sx + sw) / data_->width;
-  float v0 = sy / data_->height, v1 = (sy + sh) / data_->height;
+  float u0 = sx / data_->displayWidth, u1 = (sx + sw) / data_->displayWidth;
+  float v0 = sy / data_->displayHeight, v1 = (sy + sh) / data_->displayHeight;
   if (data_->bottomUp) {
     v0 = 1 - v0;
     v1 = 1 - v1;

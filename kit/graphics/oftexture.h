@@ -29,15 +29,19 @@ class ofTexture {
   bool isAllocated() const;
   bool bAllocated() const { return isAllocated(); }
 
+  // The size it is measured and drawn at: its pixels' unless set apart.
   float getWidth() const;
   float getHeight() const;
+  // Kit extension: measured and drawn as w x h whatever its pixels (an ofFbo's at a high
+  // pixel density); subsections are then in those units too. Loading pixels ends it.
+  void setDisplaySize(float w, float h);
   // Kit extension: the GL name, 0 when not allocated.
   unsigned int getTextureId() const;
   int getNumChannels() const;
   // Kit extension: rows are stored bottom-up (the texture of an ofFbo); drawing flips back.
   void setStoredBottomUp(bool bottomUp);
-  // The pixels, rows from the top, with the channels of the format; false (pixels cleared)
-  // when not allocated.
+  // The pixels (all of them, whatever the display size), rows from the top, with the
+  // channels of the format; false (pixels cleared) when not allocated.
   bool readToPixels(ofPixels& pixels) const;
 
   void draw(float x, float y) const;

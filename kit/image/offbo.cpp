@@ -1,9 +1,11 @@
 #include "kit/image/offbo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <vector>
 
+#include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofmatrixstack.h"
 #include "kit/graphics/ofrenderer.h"
@@ -31,7 +33,7 @@ void ofFbo::clear() {
     }
   }
   framebuffer_ = multisampleFramebuffer_ = multisampleColor_ = 0;
-  width_ = height_ = samples_ = 0;
+  width_ = height_ = deviceWidth_ = deviceHeight_ = samples_ = 0;
   texture_.clear();
 }
 
@@ -41,7 +43,11 @@ void ofFbo::allocate(int w, int h, int internalFormat, int numSamples) {
   ofRenderer& renderer = ofGetRenderer();
   if (!renderer.hasContext() || w <= 0 || h <= 0) return;
   renderer.flush();
-  texture_.allocate(w, h, GL_RGBA);
+  const float density = ofGetPixelDensity();
+  const int deviceWidth = std::max(1, static_cast<int>(std::lround(w * density)));
+  const int deviceHeight = std::max(1, static_cast<int>(std::lround(h * density)));
+  texture_.allocate(deviceWidth, deviceHeight, GL_RGBA);
+  texture_.setDisplaySize(static_cast<float>(w), static_cast<float>(h));
   texture_.setStoredBottomUp(true);
 
   GLuint framebuffer = 0;
@@ -59,7 +65,8 @@ void ofFbo::allocate(int w, int h, int internalFormat, int numSamples) {
   if (complete && samples_ > 0) {
     glGenRenderbuffers(1, &multisampleColor_);
     glBindRenderbuffer(GL_RENDERBUFFER, multisampleColor_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, deviceWidth,
+                                     deviceHeight);
     glGenFramebuffers(1, &multisampleFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, multisampleFramebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
@@ -73,7 +80,8 @@ void ofFbo::allocate(int w, int h, int internalFormat, int numSamples) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, renderer.getTarget().framebuffer);
   if (!complete) {
-    std::cerr << "cannot make an off-screen buffer of " << w << " x " << h << '\n';
+    std::cerr << "cannot make an off-screen buffer of " << deviceWidth << " x " << deviceHeight
+              << '\n';
     glDeleteFramebuffers(1, &framebuffer);
     texture_.clear();
     samples_ = 0;
@@ -82,6 +90,8 @@ void ofFbo::allocate(int w, int h, int internalFormat, int numSamples) {
   framebuffer_ = framebuffer;
   width_ = w;
   height_ = h;
+  deviceWidth_ = deviceWidth;
+  deviceHeight_ = deviceHeight;
   generation_ = renderer.getGeneration();
 }
 
@@ -91,8 +101,8 @@ void ofFbo::begin(bool setupScreen) {
   savedMatrices().push_back(stack.save());
   ofRenderTarget target;
   target.framebuffer = samples_ > 0 ? multisampleFramebuffer_ : framebuffer_;
-  target.width = width_;
-  target.height = height_;
+  target.width = deviceWidth_;
+  target.height = deviceHeight_;
   ofGetRenderer().pushTarget(target);
   if (setupScreen) ofSetupScreenPerspective(static_cast<float>(width_), static_cast<float>(height_));
 }
@@ -112,8 +122,8 @@ void ofFbo::resolve() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampleFramebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(0, 0, deviceWidth_, deviceHeight_, 0, 0, deviceWidth_, deviceHeight_,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, ofGetRenderer().getTarget().framebuffer);
 }
@@ -127,9 +137,9 @@ void ofFbo::readToPixels(ofPixels& pixels, int attachmentPoint) const {
   ofRenderer& renderer = ofGetRenderer();
   renderer.flush();
   resolve();
-  pixels.allocate(width_, height_, 4);
+  pixels.allocate(deviceWidth_, deviceHeight_, 4);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.getPixels());
+  glReadPixels(0, 0, deviceWidth_, deviceHeight_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.getPixels());
   glBindFramebuffer(GL_FRAMEBUFFER, renderer.getTarget().framebuffer);
   pixels.mirror(true, false);  // GL rows run bottom-up
 }

@@ -1,7 +1,9 @@
 #pragma once
 // An off-screen picture to draw into. begin(true) sets up the same screen as the window's
 // (origin top left, y down, 60 degree perspective) for the buffer's size; readToPixels gives
-// rows from the top, as the picture looks.
+// rows from the top, as the picture looks. Its pixels are at the window's pixel density when
+// allocated (ofGetPixelDensity), so a picture shown at twice its size is drawn at twice its
+// size: w x h is the size it is drawn in and measured at, readToPixels gives all its pixels.
 //
 //   ofFbo fbo;
 //   fbo.allocate(1024, 640, GL_RGBA);
@@ -48,6 +50,9 @@ class ofFbo {
 
   int width_ = 0;
   int height_ = 0;
+  // Its pixels.
+  int deviceWidth_ = 0;
+  int deviceHeight_ = 0;
   int samples_ = 0;
   unsigned int framebuffer_ = 0;
   // Multisampled drawing goes here, then is resolved into framebuffer_.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/text/utf8.h"
 
@@ -23,36 +24,46 @@ BitmapFont& BitmapFont::shared() {
 }
 
 BitmapFont::BitmapFont() : atlas_(256) {
-  FontFace face;
-  if (!face.open(kDejaVuSansMonoPath)) {
-    std::cerr << "bitmap text: cannot read " << kDejaVuSansMonoPath << "; bitmap text is not drawn"
-              << std::endl;
+  const std::string file = ofStandInFontFile();
+  if (!face_.open(file)) {
+    std::cerr << "bitmap text: cannot read DejaVu Sans Mono ("
+              << (file.empty() ? "not in the data folder nor installed" : file)
+              << "); bitmap text is not drawn" << std::endl;
     return;
   }
+  loaded_ = true;
+  build(ofGetPixelDensity());
+}
+
+void BitmapFont::build(float density) const {
+  GlyphAtlas atlas(std::max(256, static_cast<int>(std::ceil(256 * density))), density);
+  // Cells, ascent and em in device pixels, copied from glyphs clipped to the cell.
+  const int cellWidth = static_cast<int>(std::lround(kCellWidth * density));
+  const int cellHeight = static_cast<int>(std::lround(kCellHeight * density));
+  const int ascent = static_cast<int>(std::lround(kAscent * density));
   for (char32_t c = 32; c < 256; ++c) {
     FontFace::Bitmap glyph;
-    if (!printable(c) || !face.hasGlyph(c) || !face.render(c, kEm, true, glyph)) {
+    if (!printable(c) || !face_.hasGlyph(c) || !face_.render(c, kEm * density, true, glyph)) {
       continue;
     }
-    // Copy into a fixed cell, clipping what spills over.
     FontFace::Bitmap cell;
-    cell.width = kCellWidth;
-    cell.height = kCellHeight;
-    cell.top = kAscent;
-    cell.advance = kCellWidth;
-    cell.coverage.assign(kCellWidth * kCellHeight, 0);
+    cell.width = cellWidth;
+    cell.height = cellHeight;
+    cell.top = ascent;
+    cell.advance = cellWidth;
+    cell.coverage.assign(static_cast<size_t>(cellWidth) * cellHeight, 0);
     for (int y = 0; y < glyph.height; ++y) {
-      int cy = kAscent - glyph.top + y;
+      int cy = ascent - glyph.top + y;
       for (int x = 0; x < glyph.width; ++x) {
         int cx = glyph.left + x;
-        if (cx >= 0 && cx < kCellWidth && cy >= 0 && cy < kCellHeight) {
-          cell.coverage[cy * kCellWidth + cx] = glyph.coverage[y * glyph.width + x];
+        if (cx >= 0 && cx < cellWidth && cy >= 0 && cy < cellHeight) {
+          cell.coverage[cy * cellWidth + cx] = glyph.coverage[y * glyph.width + x];
         }
       }
     }
-    atlas_.add(c, cell);
+    atlas.add(c, cell);
   }
-  loaded_ = true;
+  atlas_ = std::move(atlas);
 }
 
 float BitmapFont::lineBaseline(float y, int line) {
@@ -63,6 +74,9 @@ void BitmapFont::draw(const std::string& text, float x, float y) const {
   if (!loaded_) {
     return;
   }
+  // Full screen and back change the density the cells are shown at.
+  const float density = ofGetPixelDensity();
+  if (density != atlas_.getDensity()) build(density);
   // Glyph edges are soft, so they are blended whatever the caller's blending.
   ofPushStyle();
   ofEnableAlphaBlending();

@@ -1,6 +1,9 @@
 #pragma once
-// The fixed 8 x 13-pixel text face: DejaVu Sans Mono rasterised once into cells, each line's
+// The fixed 8 x 13-pixel text face: DejaVu Sans Mono rasterised into cells, each line's
 // baseline 10 pixels below its cell's top, lines 13.6 pixels apart (kept to whole pixels).
+// The cells are rasterised at the window's pixel density (16 x 26 device pixels in a window
+// at twice the game's size), and again when it changes, so the text is as sharp as the
+// screen while its cells keep their logical size.
 //
 //   BitmapFont& font = BitmapFont::shared();
 //   font.draw("score\n15 - 30", 20, 40);   // two lines, the first baseline at y = 40
@@ -30,7 +33,10 @@ class BitmapFont {
 
  private:
   BitmapFont();
+  // Rasterises the cells at this density.
+  void build(float density) const;
 
-  GlyphAtlas atlas_;
+  mutable FontFace face_;
+  mutable GlyphAtlas atlas_;
   bool loaded_ = false;
 };

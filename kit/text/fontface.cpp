@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+
+#include "kit/image/ofdatapath.h"
+#include "kit/text/fontlookup.h"
 
 namespace {
 
@@ -113,6 +117,13 @@ std::vector<bool> glyphsPastTheEnd(FT_Face face) {
 }
 
 }  // namespace
+
+std::string ofStandInFontFile() {
+  const std::string copy = ofToDataPath(kStandInFontCopy);
+  std::error_code error;
+  if (std::filesystem::is_regular_file(copy, error)) return copy;
+  return ofFindFontFile("DejaVu Sans Mono", "Book");
+}
 
 struct FontFace::Handles {
   FT_Face face = nullptr;

@@ -3,7 +3,7 @@
 // glyph outlines as flattened contours. Used by the bitmap text and by ofTrueTypeFont.
 //
 //   FontFace face;
-//   if (face.open("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")) {
+//   if (face.open(ofStandInFontFile())) {
 //     FontFace::Bitmap a;
 //     face.render(U'a', 16, true, a);          // 16-pixel em, antialiased
 //     FontFace::Outline o;
@@ -16,9 +16,11 @@
 
 #include "kit/math/ofvec2f.h"
 
-// The face behind the bitmap text and the stand-in for fonts that fail to load.
-inline constexpr const char* kDejaVuSansMonoPath =
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+// The face behind the bitmap text and the stand-in for fonts that fail to load, DejaVu Sans
+// Mono: the copy in the data folder (the build puts one there), else the installed face
+// fontconfig finds; empty when there is neither.
+inline constexpr const char* kStandInFontCopy = "DejaVuSansMono.ttf";
+std::string ofStandInFontFile();
 
 class FontFace {
  public:

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-GlyphAtlas::GlyphAtlas(int width) : width_(std::max(width, 4 * kPadding)) {}
+GlyphAtlas::GlyphAtlas(int width, float density)
+    : width_(std::max(width, 4 * kPadding)), density_(density > 0 ? density : 1.0f) {}
 
 void GlyphAtlas::add(char32_t code, const FontFace::Bitmap& bitmap) {
   Glyph glyph;
@@ -55,6 +56,12 @@ void GlyphAtlas::draw(const Glyph& glyph, float x, float baseline) const {
     texture_.loadData(rgba_.data(), width_, height_, GL_RGBA);
     uploaded_ = true;
   }
-  texture_.drawSubsection(x + glyph.left, baseline - glyph.top, glyph.width, glyph.height,
-                          glyph.x, glyph.y, glyph.width, glyph.height);
+  const ofRectangle ink = inkOf(glyph, x, baseline);
+  texture_.drawSubsection(ink.x, ink.y, ink.width, ink.height, glyph.x, glyph.y, glyph.width,
+                          glyph.height);
+}
+
+ofRectangle GlyphAtlas::inkOf(const Glyph& glyph, float x, float baseline) const {
+  return {x + glyph.left / density_, baseline - glyph.top / density_, glyph.width / density_,
+          glyph.height / density_};
 }

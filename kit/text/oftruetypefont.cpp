@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/image/ofdatapath.h"
 #include "kit/text/fontface.h"
@@ -50,11 +51,15 @@ struct ofTrueTypeFont::Loaded {
     float advance = 0;
   };
 
-  explicit Loaded(double pixelSize) : pixelSize(pixelSize), atlas(atlasWidth(pixelSize)) {}
+  // Glyphs are rendered at the size they are shown: density device pixels to a unit.
+  Loaded(double pixelSize, float density)
+      : pixelSize(pixelSize),
+        renderSize(pixelSize * density),
+        atlas(atlasWidth(renderSize), density) {}
 
-  // The space's advance stands in for characters the font lacks.
-  int advanceOf(const GlyphAtlas::Glyph* glyph) const {
-    return glyph != nullptr ? glyph->advance : spaceAdvance;
+  // In drawing units; the space's advance stands in for characters the font lacks.
+  float advanceOf(const GlyphAtlas::Glyph* glyph) const {
+    return (glyph != nullptr ? glyph->advance : spaceAdvance) / atlas.getDensity();
   }
   // Rasterises the character set into the atlas; the number of characters the face maps
   // but cannot render.
@@ -65,7 +70,7 @@ struct ofTrueTypeFont::Loaded {
       if (!inCharacterSet(c, fullCharacterSet) || !face.hasGlyph(c)) {
         continue;
       }
-      if (face.render(c, pixelSize, antialiased, bitmap)) {
+      if (face.render(c, renderSize, antialiased, bitmap)) {
         atlas.add(c, bitmap);
       } else {
         ++failed;
@@ -90,12 +95,13 @@ struct ofTrueTypeFont::Loaded {
       }
       made.advance = outline.advance;
     } else {
-      made.advance = static_cast<float>(spaceAdvance / pixelSize);
+      made.advance = static_cast<float>(spaceAdvance / renderSize);
     }
     return made;
   }
 
   double pixelSize;
+  double renderSize;
   FontFace face;
   GlyphAtlas atlas;
   int spaceAdvance = 0;
@@ -117,7 +123,8 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
   fullCharacterSet_ = fullCharacterSet;
   lineHeight_ = size_ * 1.43f;
   double pixelSize = size_ * (dpi > 0 ? dpi : globalDpi()) / 72.0;
-  auto loaded = std::make_shared<Loaded>(pixelSize);
+  const float density = ofGetPixelDensity();
+  auto loaded = std::make_shared<Loaded>(pixelSize, density);
   std::string path = ofToDataPath(filename);
   std::string problem;
   if (!loaded->face.open(path)) {
@@ -127,8 +134,8 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
               " glyphs cannot be drawn)";
   }
   if (!problem.empty()) {
-    loaded = std::make_shared<Loaded>(pixelSize);
-    bool fallback = loaded->face.open(kDejaVuSansMonoPath);
+    loaded = std::make_shared<Loaded>(pixelSize, density);
+    bool fallback = loaded->face.open(ofStandInFontFile());
     if (firstComplaintAbout(path)) {
       std::cerr << "ofTrueTypeFont: " << problem
                 << (fallback ? "; using DejaVu Sans Mono instead"
@@ -166,10 +173,11 @@ ofRectangle ofTrueTypeFont::getStringBoundingBox(const std::string& text, float 
     }
     const GlyphAtlas::Glyph* glyph = loaded_->atlas.find(c);
     if (glyph != nullptr && glyph->width > 0 && glyph->height > 0) {
-      left = std::min(left, pen + glyph->left);
-      right = std::max(right, pen + glyph->left + glyph->width);
-      top = std::min(top, baseline - glyph->top);
-      bottom = std::max(bottom, baseline - glyph->top + glyph->height);
+      const ofRectangle ink = loaded_->atlas.inkOf(*glyph, pen, baseline);
+      left = std::min(left, ink.x);
+      right = std::max(right, ink.x + ink.width);
+      top = std::min(top, ink.y);
+      bottom = std::max(bottom, ink.y + ink.height);
     }
     pen += loaded_->advanceOf(glyph);
     right = std::max(right, pen);

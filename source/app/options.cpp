@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -44,8 +45,10 @@ bool Options::Parse(int argc, const char* const* argv) {
     auto no_value = [&]() { return !has_value; };
     std::string text;
 
-    if (flag == "--help" && no_value()) {
+    if ((flag == "--help" || flag == "-h") && no_value()) {
       help = true;
+    } else if (flag == "--version" && no_value()) {
+      version = true;
     } else if (flag == "--data") {
       if (!take(data_dir) || data_dir.empty()) return Fail("--data needs a folder");
     } else if (flag == "--seed") {
@@ -117,11 +120,21 @@ bool Options::Fail(const std::string& message) {
   return false;
 }
 
+std::string Options::Hint() { return "try 'veltrane --help'"; }
+
+std::vector<std::string> Options::DataFolders(const std::string& executable_folder) const {
+  if (!data_dir.empty()) return {data_dir};
+  const std::filesystem::path beside(executable_folder);
+  return {(beside / "data").string(),
+          (beside / ".." / "share" / "veltrane").lexically_normal().string()};
+}
+
 std::string Options::Usage() {
   return "usage: veltrane [flags]\n"
-         "  --help                 this text\n"
-         "  --data DIR             read pictures, sounds and the font from DIR\n"
-         "                         (default: data/ next to the executable)\n"
+         "  -h, --help             this text\n"
+         "  --version              print the version\n"
+         "  --data DIR             read pictures, sounds and the font from DIR (default:\n"
+         "                         data/ next to the executable, else ../share/veltrane)\n"
          "  --seed N               seed the random numbers\n"
          "  --fixed-clock          time is exactly frame / 60 seconds\n"
          "  --uncapped             no frame rate cap\n"
@@ -148,6 +161,7 @@ std::string Options::Usage() {
          "  r, [, ]                restart the scene, previous scene, next scene\n"
          "  Esc                    pause and ask whether to quit: Enter quits, Esc plays on\n"
          "  m                      mute or unmute\n"
+         "  -, =                   master volume down, up (10 % steps, for this run)\n"
          "  F11, Alt+Enter         full screen or window\n"
          "  any other key, a mouse button  leave the opening picture\n"
          "game controller:\n"

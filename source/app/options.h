@@ -8,7 +8,7 @@
 //
 //   Options options;
 //   if (!options.Parse(argc, argv)) {
-//     std::fprintf(stderr, "%s\n%s", options.GetError().c_str(), Options::Usage().c_str());
+//     std::fprintf(stderr, "%s\n%s\n", options.GetError().c_str(), Options::Hint().c_str());
 //     return 2;
 //   }
 class Options {
@@ -20,11 +20,17 @@ class Options {
   // or after "=".
   bool Parse(int argc, const char* const* argv);
   const std::string& GetError() const;
-  // The flags and the keys, for --help and after an error.
+  // The flags and the keys, for --help.
   static std::string Usage();
+  // The line after an error: where to read the usage.
+  static std::string Hint();
+  // The folders to look for the game's data in, in order: only --data's when given, else
+  // data/ beside the executable (the build tree), then ../share/veltrane (an install).
+  std::vector<std::string> DataFolders(const std::string& executable_folder) const;
 
   bool help = false;
-  // Empty: data/ next to the executable.
+  bool version = false;
+  // Empty: searched for beside the executable (see DataFolders).
   std::string data_dir;
   bool seeded = false;
   unsigned seed = 0;

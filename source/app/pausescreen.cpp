@@ -60,7 +60,8 @@ void PauseScreen::Draw() {
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofDisableAlphaBlending();
   ofSetColor(255);
-  picture.draw(0, 0);
+  // Its pixels are the window's, at whatever density the window shows the game.
+  picture.draw(0, 0, float(window_width), float(window_height));
   ofEnableAlphaBlending();
   ofFill();
   ofSetColor(kVeil);

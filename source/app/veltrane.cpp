@@ -111,13 +111,14 @@ void Veltrane::draw() {
   // Undrawn panels ignore the mouse, so nothing under the veil can be changed.
   if (IsPaused()) {
     pause_screen->Draw();
-    return;
+  } else {
+    DrawGame();
+    if (show_settings) {
+      ofSetRectMode(OF_RECTMODE_CORNER);
+      panels->Draw();
+    }
   }
-  DrawGame();
-  if (show_settings) {
-    ofSetRectMode(OF_RECTMODE_CORNER);
-    panels->Draw();
-  }
+  volume.Draw();
 }
 
 void Veltrane::DrawGame() {
@@ -131,13 +132,15 @@ void Veltrane::DrawGame() {
 
 bool Veltrane::IsApplicationKey(int key) {
   // With Shift or Caps Lock the kit delivers the capital of the mute key.
-  return key == kPauseKey || key == kMuteKey || key == 'M';
+  return key == kPauseKey || key == kMuteKey || key == 'M' || VolumeKeys::IsVolumeKey(key);
 }
 
 void Veltrane::ApplicationKeyPressed(ofKeyEventArgs& args) {
   if (args.key == kMuteKey || args.key == 'M') {
     muted = !muted;
     ofSoundSetMute(muted);
+  } else if (VolumeKeys::IsVolumeKey(args.key)) {
+    volume.Press(args.key);
   } else if (args.key == kPauseKey) {
     if (pause == Pause::kRunning) {
       pause = Pause::kAsking;

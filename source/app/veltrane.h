@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scene.h"
+#include "app/volumekeys.h"
 #include "kit/of.h"
 
 class Music;
@@ -45,8 +46,8 @@ class Veltrane : public ofBaseApp {
   static constexpr int kPauseKey = OF_KEY_ESC;
   static constexpr int kQuitKey = OF_KEY_RETURN;
   static constexpr int kMuteKey = 'm';
-  // Keys that only the application answers (Esc, m, M), which scenes never
-  // hear; Enter quits only while paused, so it stays a scene key.
+  // Keys that only the application answers (Esc, m, M, the volume keys), which scenes
+  // never hear; Enter quits only while paused, so it stays a scene key.
   static bool IsApplicationKey(int key);
 
   static constexpr unsigned kSlotCount = 10;
@@ -111,6 +112,7 @@ class Veltrane : public ofBaseApp {
   std::unique_ptr<PauseScreen> pause_screen;
   ofRandomState random_before_pause;
   bool muted = false;
+  VolumeKeys volume;
   // The soundtrack's sounds are registered with the music, so the music goes first.
   std::unique_ptr<Soundtrack> soundtrack;
   std::unique_ptr<Music> music;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,21 +24,61 @@ class Game : public ::testing::Test {
   GameProcess game;
 };
 
-TEST_F(Game, RunsAndTakesAScreenshot) {
-  const std::string shot = game.File("frame30.png");
-  const Outcome run = Start("--fixed-clock --uncapped --frames 60 --screenshot 30:" + shot);
+// The window opens at the largest whole multiple of the game's size within four fifths of
+// the screen, and the picture fills it: on the tests' 1280 x 800 screen the game's own size,
+// on a 3840 x 2160 one twice that.
+TEST_F(Game, RunsAndTakesAScreenshotOfTheWholeWindow) {
+  struct Case {
+    const char* screen;  // nullptr: the tests' own display
+    int width, height;
+  };
+  const Case cases[] = {{nullptr, 1024, 640}, {"-screen 0 3840x2160x24", 2048, 1280}};
+  for (const Case& c : cases) {
+    GameProcess run_on;
+    if (c.screen != nullptr) {
+      if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+      run_on.Through({"xvfb-run", "-a", "-s", c.screen});
+    }
+    const std::string shot = run_on.File("frame30.png");
+    const Outcome run = run_on.Run("--fixed-clock --uncapped --frames 60 --screenshot 30:" + shot);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ofImage picture;
+    ASSERT_TRUE(picture.loadImage(shot));
+    EXPECT_EQ(picture.getWidth(), c.width);
+    EXPECT_EQ(picture.getHeight(), c.height);
+    // Something is drawn: not one flat colour.
+    const ofColor corner = picture.getColor(0, 0);
+    bool varied = false;
+    for (int y = 0; y < c.height && !varied; y += 4) {
+      for (int x = 0; x < c.width && !varied; x += 4) varied = picture.getColor(x, y) != corner;
+    }
+    EXPECT_TRUE(varied);
+  }
+}
+
+// On a 3840 x 2160 screen the story card's line is rasterised at twice its size, not a
+// 13-pixel line blown up: most of its lit pixels are full white, few are the mid-grey of a
+// blurred edge (about a quarter sharp, two thirds blown up).
+TEST_F(Game, TextIsSharpInAWindowTwiceTheGamesSize) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  game.Through({"xvfb-run", "-a", "-s", "-screen 0 3840x2160x24"});
+  const std::string shot = game.File("story.png");
+  const Outcome run = Start("--fixed-clock --uncapped --mute --scene 1 --frames 200 --screenshot 180:" + shot);
   ASSERT_EQ(run.status, 0) << run.err;
   ofImage picture;
   ASSERT_TRUE(picture.loadImage(shot));
-  EXPECT_EQ(picture.getWidth(), 1024);
-  EXPECT_EQ(picture.getHeight(), 640);
-  // Something is drawn: not one flat colour.
-  const ofColor corner = picture.getColor(0, 0);
-  bool varied = false;
-  for (int y = 0; y < 640 && !varied; y += 4) {
-    for (int x = 0; x < 1024 && !varied; x += 4) varied = picture.getColor(x, y) != corner;
+  ASSERT_EQ(picture.getWidth(), 2048);
+  // The line's first half, white on black from (100, 95) in the game's pixels.
+  int lit = 0, mid_grey = 0;
+  for (int y = 164; y < 204; ++y) {
+    for (int x = 200; x < 920; ++x) {
+      const int level = picture.getColor(x, y).r;
+      lit += level > 25;
+      mid_grey += level > 64 && level < 192;
+    }
   }
-  EXPECT_TRUE(varied);
+  ASSERT_GT(lit, 1000) << "the line is drawn";
+  EXPECT_LT(double(mid_grey) / lit, 0.4) << mid_grey << " of " << lit << " lit pixels are mid-grey";
 }
 
 TEST_F(Game, ListsEveryParameter) {
@@ -55,16 +96,35 @@ TEST_F(Game, ListsEveryParameter) {
   }
 }
 
-TEST_F(Game, RejectsBadFlagsWithUsage) {
-  for (const char* arguments : {"--bogus", "--frames ten", "--scene 10", "--screenshot 5"}) {
+TEST_F(Game, RejectsBadFlagsWithAHint) {
+  for (const char* arguments : {"--bogus", "--frames ten", "--scene 10", "--screenshot 5", "-x"}) {
     const Outcome run = Start(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out, "") << arguments;
     const std::vector<std::string> lines = Lines(run.err);
-    ASSERT_GE(lines.size(), 2u) << arguments;
+    ASSERT_EQ(lines.size(), 2u) << arguments << ": " << run.err;
     EXPECT_EQ(lines[0].rfind("veltrane: ", 0), 0u) << arguments;
-    EXPECT_EQ(lines[1].rfind("usage: veltrane", 0), 0u) << arguments;
+    EXPECT_EQ(lines[1], "try 'veltrane --help'") << arguments;
   }
+}
+
+TEST_F(Game, HelpAndVersionPrintAndExit) {
+  struct Case {
+    const char* arguments;
+    const char* first_line;
+  };
+  const Case cases[] = {{"-h", "usage: veltrane [flags]"},
+                        {"--help", "usage: veltrane [flags]"},
+                        {"--version", "veltrane 1.0.0"}};
+  for (const Case& c : cases) {
+    const Outcome run = Start(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments;
+    EXPECT_EQ(run.err, "") << c.arguments;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty()) << c.arguments;
+    EXPECT_EQ(lines[0], c.first_line) << c.arguments;
+  }
+  EXPECT_EQ(Lines(Start("--version").out).size(), 1u);
 }
 
 TEST_F(Game, WithoutADisplayExplainsAndExits) {

@@ -45,6 +45,11 @@ GameProcess& GameProcess::Through(std::vector<std::string> words) {
   return *this;
 }
 
+GameProcess& GameProcess::Binary(fs::path file) {
+  binary = std::move(file);
+  return *this;
+}
+
 GameProcess& GameProcess::StartIn(fs::path start) {
   start_folder = std::move(start);
   return *this;
@@ -84,7 +89,7 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
   if (!start_folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, start_folder.c_str());
   std::vector<std::string> words = launcher;
-  words.push_back(VELTRANE_BINARY);
+  words.push_back(binary.string());
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<std::string> variables = Environment();
   std::vector<char*> argv, envp;

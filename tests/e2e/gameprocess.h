@@ -44,6 +44,8 @@ class GameProcess {
   // Starts the game through a launcher (its words come first, found on PATH), e.g. one that
   // runs it as another user.
   GameProcess& Through(std::vector<std::string> launcher);
+  // Runs another build of the game (an installed one) instead of the build tree's.
+  GameProcess& Binary(std::filesystem::path file);
   // The folder the game starts in; the test's own when empty.
   GameProcess& StartIn(std::filesystem::path folder);
   // Ends a run (SIGTERM, which the game takes as its window closing) at the first line of
@@ -66,5 +68,6 @@ class GameProcess {
   std::map<std::string, std::optional<std::string>> changes;
   std::function<bool(const std::string&)> stop_when;
   std::vector<std::string> launcher;
+  std::filesystem::path binary = VELTRANE_BINARY;
   std::filesystem::path start_folder;
 };

@@ -1,6 +1,10 @@
 #include "tools/assetgen/font.h"
 
 #include <cstdio>
+#include <mutex>
+#include <set>
+
+#include "kit/text/fontlookup.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -43,12 +47,28 @@ int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vecto
   return 0;
 }
 
+// Several pictures letter in one face, on several threads: a missing face is told once.
+void ReportMissing(const std::string& name, const std::string& file) {
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (!reported.insert(name).second) return;
+  if (file.empty()) {
+    std::fprintf(stderr, "assetgen: the face %s is not installed; lettering in it is left out\n", name.c_str());
+  } else {
+    std::fprintf(stderr, "assetgen: cannot load the face %s (%s); lettering in it is left out\n", name.c_str(),
+                 file.c_str());
+  }
+}
+
 }  // namespace
 
-Font::Font(const std::string& file) : library_(new Library) {
+Font::Font(const std::string& family, const std::string& style) : library_(new Library) {
+  const std::string file = ofFindFontFile(family, style);
   FT_Face face = nullptr;
-  if (FT_Init_FreeType(&library_->handle) != 0 || FT_New_Face(library_->handle, file.c_str(), 0, &face) != 0) {
-    std::fprintf(stderr, "assetgen: cannot load font %s; lettering from it is left out\n", file.c_str());
+  if (file.empty() || FT_Init_FreeType(&library_->handle) != 0 ||
+      FT_New_Face(library_->handle, file.c_str(), 0, &face) != 0) {
+    ReportMissing(family + " " + style, file);
     return;
   }
   face_ = face;

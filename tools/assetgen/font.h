@@ -6,12 +6,13 @@
 namespace assetgen {
 
 // The outlines of a TrueType face, for lettering drawn as shapes (so it can be wobbled,
-// washed and inked like everything else). Only the printable ASCII range is used.
-//   Font font("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+// washed and inked like everything else). Only the printable ASCII range is used. The face is
+// found by name through fontconfig; a missing one is reported once, in one line.
+//   Font font("DejaVu Serif", "Book");
 //   if (font.IsLoaded()) canvas.Paint(Rasterizer::Fill(font.Outline("gravity", {40, 600}, 32), w, h), ink);
 class Font {
  public:
-  explicit Font(const std::string& file);
+  Font(const std::string& family, const std::string& style);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

@@ -58,6 +58,32 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_TRUE(options.help);
 }
 
+TEST(Options, ShortHelpAndVersion) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool help;
+    bool version;
+  };
+  const Case cases[] = {{{"-h"}, true, false}, {{"--version"}, false, true}, {{}, false, false}};
+  for (const Case& c : cases) {
+    Options options;
+    ASSERT_TRUE(ParseArguments(options, c.arguments));
+    EXPECT_EQ(options.help, c.help);
+    EXPECT_EQ(options.version, c.version);
+  }
+}
+
+// --data alone when given; else the build tree's data/, then an install's share/veltrane.
+TEST(Options, DataFoldersInTheOrderTheyAreSearched) {
+  Options installed;
+  ASSERT_TRUE(ParseArguments(installed, {}));
+  const std::vector<std::string> searched = {"/opt/game/bin/data", "/opt/game/share/veltrane"};
+  EXPECT_EQ(installed.DataFolders("/opt/game/bin"), searched);
+  Options chosen;
+  ASSERT_TRUE(ParseArguments(chosen, {"--data", "/tmp/d"}));
+  EXPECT_EQ(chosen.DataFolders("/opt/game/bin"), std::vector<std::string>{"/tmp/d"});
+}
+
 TEST(Options, PlainAutoplayPlaysAgain) {
   Options options;
   ASSERT_TRUE(ParseArguments(options, {"--autoplay"}));
@@ -68,7 +94,9 @@ TEST(Options, RejectsUnknownFlagsAndBadValues) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},
       {"bogus"},
-      {"-h"},
+      {"-h=1"},
+      {"-x"},
+      {"--version=2"},
       {"--seed"},
       {"--seed", "-1"},
       {"--seed", "4294967296"},
@@ -119,8 +147,8 @@ std::set<std::string> FlagsIn(const std::string& text) {
 // from what the parser takes.
 TEST(Options, UsageListsTheFlagsTheParserTakesAndTheReadmeTheSame) {
   const std::string usage = Options::Usage();
-  // A flag's line: "  --name[=quit] [VALUE]".
-  static const std::regex line("\\n  (--[a-z-]+)(\\[=quit\\])?( ([A-Z:]+))? ");
+  // A flag's line: "  [-x, ]--name[=quit] [VALUE]".
+  static const std::regex line("\\n  (?:-[a-z], )?(--[a-z-]+)(\\[=quit\\])?( ([A-Z:]+))? ");
   const std::vector<std::pair<std::string, std::string>> samples = {
       {"N", "1"}, {"DIR", "/tmp"}, {"FILE", "f.txt"}, {"FRAME:FILE", "1:f.png"}};
   int flags = 0;

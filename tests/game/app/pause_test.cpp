@@ -1,5 +1,5 @@
 // The keys the application answers in every scene: Esc pauses and asks
-// whether to quit, M mutes.
+// whether to quit, M mutes, "-" and "=" step the volume.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +33,7 @@ void Play(GameDriver& game, const std::string& steps) {
 int Brightness(const ofColor& color) { return std::max({color.r, color.g, color.b}); }
 
 void ReleaseAll() {
-  for (int key : {OF_KEY_ESC, OF_KEY_RETURN, int('m'), int('x')}) GameDriver::Key(key, false);
+  for (int key : {OF_KEY_ESC, OF_KEY_RETURN, int('m'), int('x'), int('-'), int('=')}) GameDriver::Key(key, false);
 }
 
 // The application over probe scenes, which count their updates.
@@ -137,6 +137,7 @@ TEST(Pause, ScenesNeverTakeThePauseKeysForTheirOwn) {
       {"+m | -m | |", 0},
       {"+M | | -M | +E -E +E -E | |", 0},
       {"+m | +x | -m -x |", 1},
+      {"+- | -- | += | -= | |", 0},
   };
   for (const Case& c : cases) {
     GameDriver game{Veltrane::Config()};
@@ -266,6 +267,46 @@ TEST(Pause, MuteKeyTogglesTheSoundEvenWhilePaused) {
     EXPECT_EQ(game.App().IsMuted(), c.muted) << c.steps;
     ReleaseAll();
   }
+}
+
+TEST(Pause, VolumeKeysStepTheMasterVolumeAndShowTheLevelForASecond) {
+  struct Case {
+    const char* steps;
+    float volume;
+  };
+  const Case cases[] = {
+      {"+- -- |", 0.9f},
+      {"+- -- +- -- +- -- |", 0.7f},
+      {"+= -= |", 1.0f},
+      {"+- -- +- -- ++ -+ |", 0.9f},
+      {"+E -E +- -- |", 0.9f},
+  };
+  for (const Case& c : cases) {
+    ProbeGame game;
+    Play(game.Driver(), c.steps);
+    EXPECT_FLOAT_EQ(ofGetVolume(), c.volume) << c.steps;
+    ReleaseAll();
+  }
+  ProbeGame silent;
+  for (int step = 0; step < 12; ++step) Play(silent.Driver(), "+- -- ");
+  EXPECT_EQ(ofGetVolume(), 0.0f) << "no lower than silence";
+
+  // The level is drawn in the top right corner over the scene, then goes.
+  ProbeGame shown;
+  auto corner = [&shown] {
+    const ofPixels seen = shown.Driver().FramePixels();
+    int white = 0;
+    for (int y = 10; y < 40; ++y) {
+      for (int x = seen.getWidth() - 140; x < seen.getWidth(); ++x) white += Brightness(seen.getColor(x, y)) > 240;
+    }
+    return white;
+  };
+  const int before = corner();
+  Play(shown.Driver(), "+- -- |");
+  EXPECT_GT(corner(), before + 20);
+  shown.Driver().Frames(60);
+  EXPECT_EQ(corner(), before);
+  ofSetVolume(1.0f);
 }
 
 }  // namespace

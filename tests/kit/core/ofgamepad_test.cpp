@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,28 @@ TEST(Gamepad, ReleaseAllLetsGoOfEverythingOnce) {
   // The pads start afresh: a stick still held over presses again as it next moves, and a
   // button let go meanwhile has nothing left to release.
   EXPECT_EQ(feed(pads, {button(1, SDL_CONTROLLER_BUTTON_Y, false), stick(1, 31000)}), "358 down");
+}
+
+// A pad SDL does not know plays once a gamecontrollerdb.txt line names it; files that are not
+// there are passed over without a word.
+TEST(Gamepad, ReadsTheMappingFilesThatExist) {
+  const std::string guid = "03000000de0500001234000000000000";
+  const std::string folder = ::testing::TempDir();
+  const std::string mappings = folder + "gamecontrollerdb.txt";
+  std::ofstream(mappings) << "# a pad made up for the test\n"
+                          << guid << ",Veltrane Test Pad,a:b0,b:b1,leftx:a0,platform:Linux,\n";
+
+  ofGamepad pads;
+  ::testing::internal::CaptureStderr();
+  const bool opened = pads.open({folder + "missing/gamecontrollerdb.txt", mappings});
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  if (!opened) GTEST_SKIP() << "no game-controller support";
+  char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid.c_str()));
+  ASSERT_NE(mapping, nullptr);
+  EXPECT_NE(std::string(mapping).find("Veltrane Test Pad"), std::string::npos) << mapping;
+  SDL_free(mapping);
+  EXPECT_EQ(told, "");
+  pads.close();
 }
 
 }  // namespace

@@ -336,6 +336,7 @@ TEST_F(FrameLoop, F11AndAltEnterToggleALetterboxedFullScreen) {
   push(keyDown(SDLK_F11, SDL_SCANCODE_F11));
   settle(desktop.w);
   ASSERT_TRUE(window.isFullscreen());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "no cursor over the full screen";
   const ofRenderTarget whole = window.getWholeTarget();
   EXPECT_EQ(whole.width, desktop.w);
   EXPECT_EQ(whole.height, desktop.h);
@@ -353,6 +354,7 @@ TEST_F(FrameLoop, F11AndAltEnterToggleALetterboxedFullScreen) {
   push(keyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT));
   settle(320);
   EXPECT_FALSE(window.isFullscreen());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
   EXPECT_EQ(window.getWholeTarget().width, 320);
   EXPECT_EQ(window.getWholeTarget().height, 160);
   loop.finish();
@@ -368,6 +370,7 @@ TEST_F(FrameLoop, AWindowOpenedFullScreenTogglesToItsOwnSize) {
   ASSERT_TRUE(loop.start());
   ofWindow& window = *ofGetAppState().window;
   ASSERT_TRUE(window.isFullscreen());
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "no cursor over a window opened full screen";
   push(keyDown(SDLK_F11, SDL_SCANCODE_F11));
   for (int i = 0; i < 200 && window.getWholeTarget().width != 320; ++i) {
     loop.frame();

@@ -46,3 +46,19 @@ ofColor shownColour() {
   XDestroyImage(image);
   return ofColor((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
 }
+
+long windowPropertyItems(const char* name) {
+  SDL_SysWMinfo info;
+  int width = 0, height = 0;
+  if (!currentWindow(info, width, height)) return -1;
+  Display* display = info.info.x11.display;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, left = 0;
+  unsigned char* data = nullptr;
+  XSync(display, False);
+  const int status = XGetWindowProperty(display, info.info.x11.window, XInternAtom(display, name, False), 0,
+                                        1 << 20, False, AnyPropertyType, &type, &format, &items, &left, &data);
+  if (data != nullptr) XFree(data);
+  return status == Success && type != None ? long(items) : -1;
+}

@@ -9,3 +9,6 @@
 bool keepShownPicture();
 // The colour at the centre of the window kept; (1, 2, 3) when it cannot be read.
 ofColor shownColour();
+// The number of items of the current GL window's X property (_NET_WM_ICON's are 32-bit
+// numbers); -1 when the window has no such property.
+long windowPropertyItems(const char* name);

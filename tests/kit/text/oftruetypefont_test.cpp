@@ -17,7 +17,7 @@ namespace {
 // Measuring needs no window: the glyphs are rasterised at load, uploaded at first draw.
 class MonospaceFont : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(font.loadFont(kDejaVuSansMonoPath, 24)); }
+  void SetUp() override { ASSERT_TRUE(font.loadFont(ofStandInFontFile(), 24)); }
   ofTrueTypeFont font;
 };
 
@@ -64,7 +64,7 @@ TEST_F(MonospaceFont, SizeDpiAndLineHeight) {
   const float width = font.stringWidth("Veltrane tennis");
   for (const Case& c : cases) {
     ofTrueTypeFont other;
-    ASSERT_TRUE(other.loadFont(kDejaVuSansMonoPath, c.size, true, true, false, 0.3f, c.dpi));
+    ASSERT_TRUE(other.loadFont(ofStandInFontFile(), c.size, true, true, false, 0.3f, c.dpi));
     // Advances are whole pixels: up to one pixel of rounding per character.
     EXPECT_NEAR(other.stringWidth("Veltrane tennis"), width * c.scale, 15)
         << c.size << " pt at " << c.dpi;

@@ -128,7 +128,7 @@ TEST_F(TextRender, HighlightBoxCoversEveryLineWithPadding) {
 
 TEST_F(TextRender, TrueTypeInkStaysInsideItsBoundingBox) {
   ofTrueTypeFont font;
-  ASSERT_TRUE(font.loadFont(kDejaVuSansMonoPath, 28));
+  ASSERT_TRUE(font.loadFont(ofStandInFontFile(), 28));
   const char* text = "Tag\nVolley";
   render([&] { font.drawString(text, 15, 60); });
   ofRectangle box = font.getStringBoundingBox(text, 15, 60);
@@ -146,7 +146,7 @@ TEST_F(TextRender, TrueTypeInkStaysInsideItsBoundingBox) {
 
 TEST_F(TextRender, ShapesFillTheOutlineAndLeaveTheHole) {
   ofTrueTypeFont font;
-  ASSERT_TRUE(font.loadFont(kDejaVuSansMonoPath, 2, true, false, true, 0, 0));
+  ASSERT_TRUE(font.loadFont(ofStandInFontFile(), 2, true, false, true, 0, 0));
   // As the game does it: a tiny font under a large world scale, flipped to stay upright.
   render([&] {
     ofPushMatrix();
@@ -185,7 +185,7 @@ TEST_F(TextRender, ShapesFillTheOutlineAndLeaveTheHole) {
 
 TEST_F(TextRender, ShapesLandWhereTheRasterTextDoes) {
   ofTrueTypeFont font;
-  ASSERT_TRUE(font.loadFont(kDejaVuSansMonoPath, 36));
+  ASSERT_TRUE(font.loadFont(ofStandInFontFile(), 36));
   render([&] { font.drawString("7g", 40, 100); });
   ofRectangle raster = litBounds();
   render([&] { font.drawStringAsShapes("7g", 40, 100); });
@@ -200,7 +200,7 @@ TEST_F(TextRender, ShapesLandWhereTheRasterTextDoes) {
 
 TEST_F(TextRender, DrawingDoesNotDisturbTheCallersStyle) {
   ofTrueTypeFont font;
-  ASSERT_TRUE(font.loadFont(kDejaVuSansMonoPath, 20));
+  ASSERT_TRUE(font.loadFont(ofStandInFontFile(), 20));
   render([&] {
     ofSetRectMode(OF_RECTMODE_CENTER);
     ofDisableAlphaBlending();
@@ -218,7 +218,7 @@ TEST_F(TextRender, DrawingDoesNotDisturbTheCallersStyle) {
 
 TEST_F(TextRender, TextStillDrawsAfterTheWindowIsReplaced) {
   ofTrueTypeFont font;
-  ASSERT_TRUE(font.loadFont(kDejaVuSansMonoPath, 20));
+  ASSERT_TRUE(font.loadFont(ofStandInFontFile(), 20));
   render([&] {
     ofDrawBitmapString("before", 20, 40);
     font.drawString("before", 20, 80);

@@ -216,7 +216,7 @@ void PaintCar(Canvas& canvas, const Paper& paper, const Font& font) {
 Canvas PaintIntroScreen() {
   Canvas canvas(kWidth, kHeight);
   Paper paper(40, {0.07f, 0.05f, 0.3f, 0}, kWidth, kHeight);
-  Font font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  Font font("DejaVu Sans", "Book");
   PaintSky(canvas, paper);
   PaintHills(canvas, paper);
   PaintRoad(canvas, paper);

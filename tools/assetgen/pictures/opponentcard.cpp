@@ -110,7 +110,7 @@ Canvas PaintOpponentCard(int opponent) {
   const Colour number = inverted ? palette::kOpponents : palette::kInk;
   PaintTile(canvas, face);
   PaintNumber(canvas, opponent, number, inverted ? palette::kInk.Scaled(0.6f) : palette::kPaper);
-  Font font("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf");
+  Font font("DejaVu Serif", "Bold");
   PaintOpponentMotif(canvas, opponent, kMotifCentre, inverted, font);
   PaintWord(canvas, opponent, font, inverted ? palette::kOpponents : palette::kPaper);
   PaintHinge(canvas);

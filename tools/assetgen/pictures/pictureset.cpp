@@ -8,6 +8,7 @@
 
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/pictures/firstmatchbackdrop.h"
+#include "tools/assetgen/pictures/icon.h"
 #include "tools/assetgen/pictures/introscreen.h"
 #include "tools/assetgen/pictures/opponentcard.h"
 #include "tools/assetgen/pictures/palette.h"
@@ -36,6 +37,9 @@ std::vector<Picture> AllPictures() {
     pictures.push_back({"tree" + std::to_string(tree) + ".png", [tree] { return PaintTreePerson(tree); }});
   for (int opponent = 0; opponent <= 9; ++opponent)
     pictures.push_back({std::to_string(opponent) + ".png", [opponent] { return PaintOpponentCard(opponent); }});
+  // The window's icon, and the installed icons of the desktop's menus.
+  for (int size : {32, 64, 128, 256})
+    pictures.push_back({"icon-" + std::to_string(size) + ".png", [size] { return PaintIcon(size); }});
   return pictures;
 }
 

@@ -227,7 +227,7 @@ Canvas PaintPracticeBackdrop() {
   PaintBunting(canvas);
   PaintClockAndTally(canvas);
   PaintScoreboard(canvas, paper);
-  PaintPoster(canvas, paper, Font("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+  PaintPoster(canvas, paper, Font("DejaVu Sans", "Bold"));
   PaintBench(canvas);
   PaintBallMachine(canvas);
   return canvas;

@@ -1,0 +1,36 @@
+#include "kit/text/fontlookup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+std::string ofFindFontFile(const std::string& family, const std::string& style) {
+  // A configuration of its own, let go of after the look-up: nothing of fontconfig's stays
+  // behind (the sanitizer build checks for leaks), and threads looking up faces at once
+  // share nothing.
+  std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                               FcConfigDestroy);
+  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
+                                                                  FcPatternDestroy);
+  if (!config || !pattern) return "";
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddString(pattern.get(), FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+  FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(
+      FcFontMatch(config.get(), pattern.get(), &result), FcPatternDestroy);
+  FcChar8* found_family = nullptr;
+  FcChar8* found_style = nullptr;
+  FcChar8* file = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &found_family) != FcResultMatch ||
+      FcPatternGetString(match.get(), FC_STYLE, 0, &found_style) != FcResultMatch ||
+      FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
+    return "";
+  }
+  if (family != reinterpret_cast<const char*>(found_family) ||
+      style != reinterpret_cast<const char*>(found_style)) {
+    return "";
+  }
+  return reinterpret_cast<const char*>(file);
+}
