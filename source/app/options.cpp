@@ -149,7 +149,7 @@ std::string Options::Usage() {
          "  --fullscreen           full-screen window\n"
          "  --no-draw              draw only the frames --screenshot asks for (long test runs)\n"
          "  --list-parameters      print every parameter's name, type and value, then exit\n"
-         "  --trace                scene changes and the last frame on standard error\n"
+         "  --trace                scene changes, the state's checksum and the last frame on stderr\n"
          "  --settings FILE        save and load file of the settings panels\n"
          "                         (default: settings.xml in the user's settings folder)\n"
          "keys:\n"
