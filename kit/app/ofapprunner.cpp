@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "kit/app/ofappstate.h"
+#include "kit/app/ofdisplayloss.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgraphics.h"
@@ -28,6 +29,7 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   int samples = window ? window->getRequestedSamples() : 4;
   state.window = ofWindow::open(w, h, fullscreen, samples, state.title);
   if (!state.window) return false;
+  ofEndOnLostDisplay();
   ofRenderer& renderer = ofGetRenderer();
   renderer.contextCreated();
   renderer.setWindowTarget(state.window->getTarget());

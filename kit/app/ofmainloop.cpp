@@ -1,11 +1,14 @@
 #include "kit/app/ofmainloop.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofcoreevents.h"
 #include "kit/app/ofeventqueue.h"
 #include "kit/app/ofinputfile.h"
+#include "kit/app/ofoutputfailure.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgl.h"
 #include "kit/graphics/ofgraphics.h"
@@ -66,7 +69,7 @@ bool ofMainLoop::start() {
   }
   if (!options.recordFile.empty()) {
     record_.open(options.recordFile);
-    if (!record_) std::cerr << "cannot write the record file " << options.recordFile << '\n';
+    if (!record_) failRecord();
   }
   state.exitRequested = false;
   state.exitStatus = 0;
@@ -234,8 +237,17 @@ void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
   ofSoundSetMasterGain(paused_ ? 0.0f : 1.0f, kFocusFadeSeconds);
 }
 
+void ofMainLoop::failRecord() {
+  ofReportOutputFailure("cannot write the record file " + ofGetRunOptions().recordFile + ": " +
+                        std::strerror(errno));
+  record_.close();
+}
+
 void ofMainLoop::deliver(const ofInputEvent& event) {
-  if (record_.is_open()) record_ << ofFormatInputEvent(event) << '\n';
+  if (record_.is_open()) {
+    record_ << ofFormatInputEvent(event) << '\n';
+    if (!record_) failRecord();
+  }
   ofCoreEvents& events = ofEvents();
   if (event.kind == ofInputEvent::KEY) {
     ofKeyEventArgs args;
@@ -295,7 +307,7 @@ void ofMainLoop::takeScreenshots(long long frameNumber) {
     // The window's alpha is not what the player sees.
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     std::string error;
-    if (!ofImageCodec::save(file, pixels, error)) std::cerr << error << '\n';
+    if (!ofImageCodec::save(file, pixels, error)) ofReportOutputFailure(error);
   }
 }
 
@@ -309,7 +321,10 @@ int ofMainLoop::finish() {
   }
   delete app_;
   app_ = nullptr;
-  record_.close();
+  if (record_.is_open()) {
+    record_.close();
+    if (!record_) failRecord();
+  }
   ofGetEventQueue().clear();
   gamepad_.close();
   paused_ = false;
@@ -317,5 +332,6 @@ int ofMainLoop::finish() {
   clockPaused_ = false;
   ofSoundShutdown();
   state.closeWindow();
+  if (ofTakeOutputFailure() && status_ == 0) status_ = 1;
   return status_;
 }

@@ -1,5 +1,6 @@
 #include "kit/sound/sounddata.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "kit/sound/soundfile.h"
@@ -26,7 +27,11 @@ std::shared_ptr<const SoundData> SoundData::decode(SoundFile& file) {
   std::vector<short> left, right, chunkLeft, chunkRight;
   left.reserve(static_cast<size_t>(file.frames()));
   if (!file.mono()) right.reserve(static_cast<size_t>(file.frames()));
-  while (file.read(65536, chunkLeft, chunkRight) > 0) {
+  // Never past the frames the header claims (which the file's opening held to a budget): a
+  // compressed stream may decode to more than it said.
+  long long left_to_read = file.frames();
+  while (left_to_read > 0 && file.read(std::min(65536LL, left_to_read), chunkLeft, chunkRight) > 0) {
+    left_to_read -= static_cast<long long>(chunkLeft.size());
     left.insert(left.end(), chunkLeft.begin(), chunkLeft.end());
     right.insert(right.end(), chunkRight.begin(), chunkRight.end());
   }

@@ -1,5 +1,8 @@
 #include "kit/sound/soundrecorder.h"
 
+#include <cstdio>
+
+#include "kit/app/ofoutputfailure.h"
 #include "kit/sound/sounddevice.h"
 
 SoundRecorder::~SoundRecorder() { close(); }
@@ -15,6 +18,7 @@ bool SoundRecorder::open(const std::string& path, std::string& error) {
     error = sf_strerror(nullptr);
     return false;
   }
+  path_ = path;
   // Loud mixes clip instead of wrapping round.
   sf_command(file_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
   sf_command(file_, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
@@ -22,11 +26,22 @@ bool SoundRecorder::open(const std::string& path, std::string& error) {
 }
 
 void SoundRecorder::write(const std::vector<float>& stereo, int frames) {
-  if (file_) sf_writef_float(file_, stereo.data(), frames);
+  if (!file_ || sf_writef_float(file_, stereo.data(), frames) == frames) return;
+  fail(sf_strerror(file_));
 }
 
 void SoundRecorder::close() {
   if (!file_) return;
-  sf_close(file_);
+  const int status = sf_close(file_);
   file_ = nullptr;
+  if (status != SF_ERR_NO_ERROR) fail(sf_error_number(status));
+}
+
+void SoundRecorder::fail(const std::string& reason) {
+  // A header that promises more than the file holds is worse than no file.
+  if (file_) sf_close(file_);
+  file_ = nullptr;
+  std::remove(path_.c_str());
+  ofReportOutputFailure("cannot record sound to \"" + path_ + "\": " + reason +
+                        "; the recording is removed");
 }

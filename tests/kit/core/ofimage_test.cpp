@@ -91,9 +91,25 @@ TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
   const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::size_t idat = 33;  // after the signature and the header chunk
   ASSERT_EQ(good.substr(idat + 4, 4), "IDAT");
-  auto withWord = [&good](std::size_t at, std::uint32_t value) {
-    std::string bytes = good;
+  auto setWord = [](std::string& bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+  };
+  auto withWord = [&](std::size_t at, std::uint32_t value) {
+    std::string bytes = good;
+    setWord(bytes, at, value);
+    return bytes;
+  };
+  // A header of another size, with its checksum made right, so that only the size is wrong.
+  auto withSize = [&](std::uint32_t width, std::uint32_t height) {
+    std::string bytes = good;
+    setWord(bytes, 16, width);
+    setWord(bytes, 20, height);
+    std::uint32_t crc = 0xffffffffu;
+    for (std::size_t i = 12; i < 29; ++i) {
+      crc ^= static_cast<unsigned char>(bytes[i]);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    setWord(bytes, 29, ~crc);
     return bytes;
   };
   struct Case {
@@ -102,9 +118,10 @@ TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
     const char* reason;
   };
   const Case refused[] = {
-      {"long.png", withWord(idat, 0x7ffffff0), "past the end"},
-      {"cut.png", good.substr(0, idat + 8), "past the end"},
-      {"wide.png", withWord(16, 9000), "larger than 8192"},
+      {"long.png", withWord(idat, 0x7ffffff0), "end of stream"},
+      {"cut.png", good.substr(0, idat + 8), "end of stream"},
+      {"many.png", withSize(8192, 8192), "pixels a picture may have"},
+      {"wide.png", withSize(9000, 2), "larger than 8192"},
   };
   for (const Case& c : refused) {
     write(c.name, c.bytes);
@@ -117,7 +134,7 @@ TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
   }
   // An empty data chunk carries nothing: the picture is the same without it.
   std::string empty = good;
-  empty.insert(idat, std::string("\0\0\0\0IDAT\0\0\0\0", 12));
+  empty.insert(idat, std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12));
   write("empty.png", empty);
   ofImage loaded;
   ASSERT_TRUE(loaded.loadImage("empty.png"));
