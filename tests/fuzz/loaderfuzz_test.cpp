@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 struct Corpus {
+  // The test's name.
+  const char* name;
   const char* target;
   fs::path folder;
   const char* extension;
@@ -27,14 +29,19 @@ struct Corpus {
   int mutations;
 };
 
+const fs::path kSeeds = fs::path(VELTRANE_SOURCE_DIR) / "fuzz/seeds";
+
 const Corpus kCorpora[] = {
-    {"picture", VELTRANE_DATA_DIR, ".png", 3000},
-    {"sound", VELTRANE_DATA_DIR, ".wav", 3000},
-    {"font", VELTRANE_DATA_DIR, ".ttf", 500},
-    {"settings", fs::path(VELTRANE_SOURCE_DIR) / "fuzz/seeds/settings", ".xml", 5000},
+    {"picture", "picture", VELTRANE_DATA_DIR, ".png", 3000},
+    {"sound", "sound", VELTRANE_DATA_DIR, ".wav", 3000},
+    {"soundformats", "sound", kSeeds / "sound", "", 3000},
+    {"font", "font", VELTRANE_DATA_DIR, ".ttf", 500},
+    {"settings", "settings", kSeeds / "settings", ".xml", 5000},
+    {"panels", "panels", kSeeds / "panels", ".xml", 3000},
+    {"input", "input", kSeeds / "input", ".txt", 5000},
 };
 
-void PrintTo(const Corpus& corpus, std::ostream* out) { *out << corpus.target; }
+void PrintTo(const Corpus& corpus, std::ostream* out) { *out << corpus.name; }
 
 // Seeds larger than this take part whole but are not mutated: decoding them is slow and
 // their headers are the same as the small ones'.
@@ -160,7 +167,7 @@ TEST_P(LoaderFuzz, SurvivesMutatedSeeds) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, LoaderFuzz, ::testing::ValuesIn(kCorpora),
                          [](const ::testing::TestParamInfo<Corpus>& info) {
-                           return std::string(info.param.target);
+                           return std::string(info.param.name);
                          });
 
 }  // namespace
