@@ -1,5 +1,7 @@
 #include "kit/sound/soundfile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,6 +17,30 @@ constexpr long long kMaxFileBytes = 64LL << 20;
 // anything is set aside for it.
 constexpr long long kMaxDecodedSamples = 32LL << 20;
 constexpr int kMaxRate = 768000;
+
+// The game's sounds are WAV files. libsndfile reads whatever format it finds, whatever the
+// file's name says, and its readers of the other formats are more than a data file needs
+// (its Ogg reader leaks on a damaged file): the first bytes must say WAV before it sees any.
+bool sayWav(int fd, std::string& error) {
+  unsigned char header[12] = {};
+  const ssize_t got = pread(fd, header, sizeof header, 0);
+  const bool riff = got == static_cast<ssize_t>(sizeof header) &&
+                    (std::memcmp(header, "RIFF", 4) == 0 || std::memcmp(header, "RIFX", 4) == 0 ||
+                     std::memcmp(header, "RF64", 4) == 0) &&
+                    std::memcmp(header + 8, "WAVE", 4) == 0;
+  if (riff) return true;
+  static const struct {
+    const char* magic;
+    const char* name;
+  } kOthers[] = {{"fLaC", "FLAC"}, {"OggS", "Ogg"}, {"FORM", "AIFF"}, {".snd", "AU"}, {"caff", "CAF"}};
+  error = "not a WAV file";
+  for (const auto& other : kOthers) {
+    if (got >= 4 && std::memcmp(header, other.magic, 4) == 0) {
+      error += std::string(" (it is ") + other.name + ")";
+    }
+  }
+  return false;
+}
 
 // Bytes one sample takes in the file, for the codings that store every sample at one size;
 // 0 for the compressed ones.
@@ -70,9 +96,11 @@ std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string&
   long long size = 0;
   const int fd = ofOpenDataFile(path, kMaxFileBytes, size, error);
   if (fd < 0) return nullptr;
+  if (!sayWav(fd, error)) {
+    ::close(fd);
+    return nullptr;
+  }
   SF_INFO info{};
-  // libsndfile reads whatever format it finds, whatever the file's name says; the checks
-  // below hold for all of them.
   SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
   if (!file) {
     error = sf_strerror(nullptr);
