@@ -1,6 +1,7 @@
 #include "kit/app/ofmainloop.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -238,9 +239,12 @@ void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
 }
 
 void ofMainLoop::failRecord() {
-  ofReportOutputFailure("cannot write the record file " + ofGetRunOptions().recordFile + ": " +
-                        std::strerror(errno));
+  const std::string& file = ofGetRunOptions().recordFile;
+  ofReportOutputFailure("cannot write the record file " + file + ": " + std::strerror(errno) +
+                        "; it is removed");
   record_.close();
+  // A recording cut short would replay a different game.
+  std::remove(file.c_str());
 }
 
 void ofMainLoop::deliver(const ofInputEvent& event) {

@@ -1,6 +1,10 @@
 #include "kit/sound/soundrecorder.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "kit/app/ofoutputfailure.h"
 #include "kit/sound/sounddevice.h"
@@ -13,9 +17,16 @@ bool SoundRecorder::open(const std::string& path, std::string& error) {
   info.samplerate = SoundDevice::kRate;
   info.channels = 2;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  file_ = sf_open(path.c_str(), SFM_WRITE, &info);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  file_ = sf_open_fd(fd, SFM_WRITE, &info, SF_TRUE);
   if (!file_) {
+    // Not even the header fits: the file made here goes again.
     error = sf_strerror(nullptr);
+    std::remove(path.c_str());
     return false;
   }
   path_ = path;
