@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "kit/utils/ofdatafile.h"
 
@@ -144,7 +145,13 @@ bool FontFace::open(const std::string& path) {
   handles_ = std::make_unique<Handles>();
   pixelSize_ = 0;
   std::string error;
-  if (library() == nullptr || !ofReadDataFile(path, kMaxFileBytes, handles_->bytes, error) ||
+  bool read = false;
+  try {
+    read = ofReadDataFile(path, kMaxFileBytes, handles_->bytes, error);
+  } catch (const std::bad_alloc&) {
+    read = false;
+  }
+  if (library() == nullptr || !read ||
       FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(handles_->bytes.data()),
                          static_cast<FT_Long>(handles_->bytes.size()), 0, &handles_->face) != 0) {
     handles_ = std::make_unique<Handles>();

@@ -102,7 +102,14 @@ bool ofWriteOutputFile(const std::string& path, const std::string& bytes, std::s
     error = std::strerror(errno);
     return false;
   }
-  bool written = ofWriteAll(fd, bytes);
+  if (!ofCloseOutput(fd, ofWriteAll(fd, bytes), path)) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+bool ofCloseOutput(int fd, bool written, const std::string& path) {
   int failure = errno;
   if (::close(fd) != 0 && written) {
     written = false;
@@ -110,7 +117,7 @@ bool ofWriteOutputFile(const std::string& path, const std::string& bytes, std::s
   }
   if (!written) {
     ::unlink(path.c_str());
-    error = std::strerror(failure);
+    errno = failure;
   }
   return written;
 }

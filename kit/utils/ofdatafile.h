@@ -25,6 +25,9 @@ bool ofWriteAll(int fd, const std::string& bytes);
 // disk) removes what was written, since half a file is worth less than none. False with the
 // reason.
 bool ofWriteOutputFile(const std::string& path, const std::string& bytes, std::string& error);
+// Closes an output file written through fd; when the writing failed (written false) or the
+// close does, removes it from path. False with errno set then.
+bool ofCloseOutput(int fd, bool written, const std::string& path);
 // Text from a file quoted in a message: at most 80 characters, control bytes as \xNN, and
 // "..." when there was more.
 std::string ofQuoteForMessage(const std::string& text);

@@ -116,18 +116,8 @@ std::string WriteTemporary(const std::string& path, const std::string& text) {
     umask(mask);
     mode = 0666 & ~mask;
   }
-  bool written = fchmod(fd, mode) == 0 && ofWriteAll(fd, text) && fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (!written) {
-    ::unlink(name.c_str());
-    errno = error;
-    return std::string();
-  }
-  return name;
+  const bool written = fchmod(fd, mode) == 0 && ofWriteAll(fd, text) && fsync(fd) == 0;
+  return ofCloseOutput(fd, written, name) ? name : std::string();
 }
 
 // Once the rename is flushed with its folder, a crash leaves the old file or the new one.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <system_error>
 #include <unordered_map>
 
@@ -154,6 +155,16 @@ bool SettingsPanels::Save() {
 }
 
 bool SettingsPanels::Load() {
+  // The file is held to a few megabytes; this is for a machine without even that to spare.
+  try {
+    return LoadFile();
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "settings: cannot load %s: out of memory\n", GetFile().c_str());
+    return false;
+  }
+}
+
+bool SettingsPanels::LoadFile() {
   if (GetFile().empty()) {
     std::fprintf(stderr, "settings: no settings folder to load from (%s)\n",
                  folder_problem.c_str());

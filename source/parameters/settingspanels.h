@@ -58,6 +58,7 @@ class SettingsPanels {
   void AddSliders(ofxPanel& panel);
   static void DeleteSliders(ofxPanel& panel);
   std::vector<ofxBaseGui*> SlidersInLoadOrder();
+  bool LoadFile();
   // What an entry of a loaded file says for one slider.
   struct Found {
     int times = 0;

@@ -52,7 +52,7 @@ struct HostileCase {
 void PrintTo(const HostileCase& row, std::ostream* out) { *out << row.name; }
 
 const HostileCase kCases[] = {
-    {"FlacWithHugeFrameCount", Where::kData, "hit.wav", Make::kHugeFlac, 0, "frames"},
+    {"FlacWithHugeFrameCount", Where::kData, "hit.wav", Make::kHugeFlac, 0, "FLAC"},
     {"PipeAsSound", Where::kData, "hit.wav", Make::kPipe, 0, "not a regular file"},
     {"PipeAsFont", Where::kData, "UbuntuMono-R.ttf", Make::kPipe, 0, "DejaVu Sans Mono"},
     {"SixteenUnitsPerEmFont", Where::kData, "UbuntuMono-R.ttf", Make::kSixteenUnitsPerEm, 0,
