@@ -70,7 +70,10 @@ bool ofMainLoop::start() {
   }
   if (!options.recordFile.empty()) {
     record_.open(options.recordFile);
-    if (!record_) failRecord();
+    if (!record_) {
+      ofReportOutputFailure("cannot write the record file " + options.recordFile + ": " +
+                            std::strerror(errno));
+    }
   }
   state.exitRequested = false;
   state.exitStatus = 0;
@@ -243,7 +246,8 @@ void ofMainLoop::failRecord() {
   ofReportOutputFailure("cannot write the record file " + file + ": " + std::strerror(errno) +
                         "; it is removed");
   record_.close();
-  // A recording cut short would replay a different game.
+  // A recording cut short would replay a different game; the file is the run's own, made
+  // when it opened.
   std::remove(file.c_str());
 }
 

@@ -44,7 +44,7 @@ class ofMainLoop {
   // the clock pauses and the sound fades out; regaining it resumes and fades the sound
   // back in.
   void followFocus(bool focused, ofEventQueue& queue);
-  // The record file could not be written: told once, recording stops and the file goes.
+  // The record file, open, could not be written: told once, recording stops and the file goes.
   void failRecord();
   void deliver(const ofInputEvent& event);
   bool screenshotDue(long long frameNumber) const;
