@@ -9,6 +9,7 @@
 
 #include "kit/image/ofdatapath.h"
 #include "kit/image/ofimage.h"
+#include "kit/image/ofimagecodec.h"
 
 namespace {
 
@@ -139,6 +140,34 @@ TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
   ofImage loaded;
   ASSERT_TRUE(loaded.loadImage("empty.png"));
   EXPECT_EQ(loaded.getColor(2, 1), ofColor(9, 8, 7));
+}
+
+// PNGs of every colour type and depth the format has, made by another encoder (ImageMagick):
+// all load as 8-bit RGBA, transparency applied, interlacing undone, 16 bits cut to 8.
+TEST(ImageKinds, EveryKindOfPngLoadsAsRgba) {
+  const ofColor red(255, 0, 0), halfGreen(0, 255, 0, 128), blue(0, 0, 255), white(255, 255, 255);
+  const ofColor dark(40, 40, 40), light(200, 200, 200), halfDark(40, 40, 40, 128);
+  struct Case {
+    const char* file;
+    ofColor expected[4];  // (0, 0), (1, 0), (0, 1), (1, 1)
+  } cases[] = {
+      {"palette.png", {red, halfGreen, blue, white}},  // two bits a pixel and a tRNS chunk
+      {"deep.png", {red, halfGreen, blue, white}},
+      {"interlaced.png", {red, halfGreen, blue, white}},
+      {"grey.png", {dark, light, dark, white}},
+      {"grey16.png", {dark, light, dark, white}},
+      {"greyalpha.png", {halfDark, light, halfDark, white}},
+  };
+  const fs::path folder = fs::path(VELTRANE_SOURCE_DIR) / "tests/kit/core/pictures";
+  for (const Case& c : cases) {
+    ofPixels pixels;
+    std::string error;
+    ASSERT_TRUE(ofImageCodec::load((folder / c.file).string(), pixels, error)) << error;
+    ASSERT_EQ(pixels.getNumChannels(), 4) << c.file;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(pixels.getColor(i % 2, i / 2), c.expected[i]) << c.file << " pixel " << i;
+    }
+  }
 }
 
 TEST(Image, CropTakesThePartAndClipsAtTheEdges) {
