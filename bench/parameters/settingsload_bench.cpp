@@ -24,8 +24,12 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> SliderNames() {
   std::vector<std::string> names;
-  for (Parameter<float>* parameter : Parameter<float>::GetParameters()) names.push_back(parameter->GetName());
-  for (Parameter<int>* parameter : Parameter<int>::GetParameters()) names.push_back(parameter->GetName());
+  for (Parameter<float>* parameter : Parameter<float>::GetParameters()) {
+    names.push_back(parameter->GetName());
+  }
+  for (Parameter<int>* parameter : Parameter<int>::GetParameters()) {
+    names.push_back(parameter->GetName());
+  }
   return names;
 }
 

@@ -29,9 +29,10 @@ std::shared_ptr<const SoundData> SoundData::decode(SoundFile& file) {
   if (!file.mono()) right.reserve(static_cast<size_t>(file.frames()));
   // Never past the frames the header claims (which the file's opening held to a budget): a
   // compressed stream may decode to more than it said.
-  long long left_to_read = file.frames();
-  while (left_to_read > 0 && file.read(std::min(65536LL, left_to_read), chunkLeft, chunkRight) > 0) {
-    left_to_read -= static_cast<long long>(chunkLeft.size());
+  long long leftToRead = file.frames();
+  while (leftToRead > 0 &&
+         file.read(std::min(65536LL, leftToRead), chunkLeft, chunkRight) > 0) {
+    leftToRead -= static_cast<long long>(chunkLeft.size());
     left.insert(left.end(), chunkLeft.begin(), chunkLeft.end());
     right.insert(right.end(), chunkRight.begin(), chunkRight.end());
   }

@@ -10,7 +10,8 @@
 
 namespace {
 
-// The game's longest loops are a few megabytes; a file many times that is not one of its sounds.
+// The game's longest loops are a few megabytes; a file many times that is not one of its
+// sounds.
 constexpr long long kMaxFileBytes = 64LL << 20;
 // What one sound may hold once decoded, both channels together: 64 MB of 16-bit samples,
 // over six minutes of stereo at 44.1 kHz. A header that claims more is refused before
@@ -32,7 +33,9 @@ bool sayWav(int fd, std::string& error) {
   static const struct {
     const char* magic;
     const char* name;
-  } kOthers[] = {{"fLaC", "FLAC"}, {"OggS", "Ogg"}, {"FORM", "AIFF"}, {".snd", "AU"}, {"caff", "CAF"}};
+  } kOthers[] = {
+      {"fLaC", "FLAC"}, {"OggS", "Ogg"}, {"FORM", "AIFF"}, {".snd", "AU"}, {"caff", "CAF"},
+  };
   error = "not a WAV file";
   for (const auto& other : kOthers) {
     if (got >= 4 && std::memcmp(header, other.magic, 4) == 0) {

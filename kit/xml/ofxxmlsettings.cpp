@@ -71,7 +71,8 @@ std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
 void RemoveStaleTemporaries(const std::string& path) {
   const std::string folder = FolderOf(path);
   const std::size_t slash = path.rfind('/');
-  const std::string prefix = TemporaryPrefix(slash == std::string::npos ? path : path.substr(slash + 1));
+  const std::string prefix =
+      TemporaryPrefix(slash == std::string::npos ? path : path.substr(slash + 1));
   DIR* listing = opendir(folder.c_str());
   if (listing == nullptr) {
     return;
@@ -172,7 +173,8 @@ bool ofxXmlSettings::loadFile(const std::string& xmlFile) {
       case FileState::kMissing:
         return false;
       case FileState::kUnreadable:
-        std::fprintf(stderr, "ofxXmlSettings: cannot read %s: %s\n", xmlFile.c_str(), error.c_str());
+        std::fprintf(stderr, "ofxXmlSettings: cannot read %s: %s\n", xmlFile.c_str(),
+                     error.c_str());
         return false;
       case FileState::kRead:
         break;

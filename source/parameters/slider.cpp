@@ -173,7 +173,8 @@ void Slider<T>::loadFromXml(ofxXmlSettings& settings) {
   T value{};
   if (!Parse(text, value)) {
     std::fprintf(stderr, "settings: ignored %s: \"%s\" is not %s\n", name.c_str(),
-                 ofQuoteForMessage(text).c_str(), std::is_integral_v<T> ? "a whole number" : "a number");
+                 ofQuoteForMessage(text).c_str(),
+                 std::is_integral_v<T> ? "a whole number" : "a number");
     return;
   }
   // A derived value that already follows from the loaded inputs stays on its formula.

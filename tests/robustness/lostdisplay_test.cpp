@@ -43,7 +43,8 @@ class OwnDisplay {
     // Xvfb writes the number once it takes clients.
     pollfd ready{pipe_ends[0], POLLIN, 0};
     char text[16] = {};
-    if (server > 0 && poll(&ready, 1, 10000) == 1 && read(pipe_ends[0], text, sizeof text - 1) > 0) {
+    if (server > 0 && poll(&ready, 1, 10000) == 1 &&
+        read(pipe_ends[0], text, sizeof text - 1) > 0) {
       name = ":" + std::to_string(std::stoi(text));
     }
     close(pipe_ends[0]);
@@ -78,7 +79,8 @@ TEST(LostDisplay, TheGameEndsAtOnceWithOneLineAndStatusOne) {
     return false;
   });
 
-  const GameProcess::Output run = game.Run({"--scene", "8", "--autoplay", "--fixed-clock", "--mute", "--trace"});
+  const GameProcess::Output run =
+      game.Run({"--scene", "8", "--autoplay", "--fixed-clock", "--mute", "--trace"});
   const double seconds = std::chrono::duration<double>(Clock::now() - lost).count();
 
   EXPECT_EQ(run.status, 1) << run.err;
