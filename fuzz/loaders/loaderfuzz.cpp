@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzz/loaders/memoryfile.h"
+#include "kit/app/ofinputfile.h"
 #include "kit/image/ofimage.h"
 #include "kit/sound/sounddata.h"
 #include "kit/sound/sounddevice.h"
@@ -104,9 +105,6 @@ bool FuzzFont(const std::uint8_t* data, std::size_t size) {
 
 bool FuzzSettings(const std::uint8_t* data, std::size_t size) {
   static MemoryFile file("settings.xml");
-  static SettingsPanels panels;
-  static bool built = (panels.Setup(file.path()), true);
-  (void)built;
   file.write(data, size);
   ofxXmlSettings xml;
   bool loaded = xml.loadFile(file.path());
@@ -116,8 +114,27 @@ bool FuzzSettings(const std::uint8_t* data, std::size_t size) {
   xml.saveFile();
   std::error_code ignored;
   std::filesystem::remove(file.path() + ".bad", ignored);
+  return loaded;
+}
+
+bool FuzzPanels(const std::uint8_t* data, std::size_t size) {
+  static MemoryFile file("panels.xml");
+  static SettingsPanels panels;
+  static bool built = (panels.Setup(file.path()), true);
+  (void)built;
   file.write(data, size);
-  panels.Load();
+  const bool loaded = panels.Load();
   RestoreDefaults();
   return loaded;
+}
+
+bool FuzzInput(const std::uint8_t* data, std::size_t size) {
+  static MemoryFile file("input.txt");
+  file.write(data, size);
+  std::vector<ofInputEvent> events;
+  std::string error;
+  if (!ofInputFile::read(file.path(), events, error)) return false;
+  // What a replay does with each event before it is delivered.
+  for (const ofInputEvent& event : events) ofFormatInputEvent(event);
+  return !events.empty();
 }

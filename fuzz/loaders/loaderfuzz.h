@@ -18,9 +18,13 @@ bool FuzzSound(const std::uint8_t* data, std::size_t size);
 // ofTrueTypeFont::loadFont and string measuring, and the glyph outlines that
 // drawStringAsShapes fills.
 bool FuzzFont(const std::uint8_t* data, std::size_t size);
-// ofxXmlSettings loading, reading and saving over the file, then the settings panels'
-// load into the parameters (which are set back to their defaults afterwards).
+// ofxXmlSettings loading, reading and saving over the file.
 bool FuzzSettings(const std::uint8_t* data, std::size_t size);
+// The settings panels' load button: the file indexed and loaded into the parameters (which
+// are set back to their defaults afterwards).
+bool FuzzPanels(const std::uint8_t* data, std::size_t size);
+// The --input reader.
+bool FuzzInput(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
   const char* name;
@@ -32,4 +36,6 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"sound", FuzzSound},
     {"font", FuzzFont},
     {"settings", FuzzSettings},
+    {"panels", FuzzPanels},
+    {"input", FuzzInput},
 };

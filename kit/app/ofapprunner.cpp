@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kit/app/ofappstate.h"
+#include "kit/app/ofdisplayloss.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgraphics.h"
@@ -37,6 +38,7 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
     ofPixels icon;
     if (ofLoadImage(icon, window->getIconFile())) state.window->setIcon(icon);
   }
+  ofEndOnLostDisplay();
   ofRenderer& renderer = ofGetRenderer();
   renderer.contextCreated();
   renderer.setWindowTarget(state.window->getTarget());

@@ -1,31 +1,63 @@
 #include "kit/app/ofinputfile.h"
 
-#include <fstream>
+#include <new>
+
+#include "kit/utils/ofdatafile.h"
+
+namespace {
+
+// Hours of recorded play; each line becomes an event of a few dozen bytes.
+constexpr long long kMaxFileBytes = 64LL << 20;
+
+bool within(int value) {
+  return value >= -ofInputFile::kMaxCoordinate && value <= ofInputFile::kMaxCoordinate;
+}
+
+bool nearTheWindow(const ofInputEvent& event) {
+  return event.kind != ofInputEvent::MOUSE || (within(event.x) && within(event.y));
+}
+
+}  // namespace
 
 bool ofInputFile::read(const std::string& path, std::vector<ofInputEvent>& events,
                        std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    events.clear();
-    error = "cannot read input file " + path;
-    return false;
+  events.clear();
+  std::string text, reason;
+  try {
+    if (ofReadDataFile(path, kMaxFileBytes, text, reason)) return parse(text, path, events, error);
+  } catch (const std::bad_alloc&) {
+    reason = "out of memory";
   }
-  return read(in, path, events, error);
+  error = "cannot read input file " + path + ": " + reason;
+  return false;
 }
 
-bool ofInputFile::read(std::istream& in, const std::string& name,
-                       std::vector<ofInputEvent>& events, std::string& error) {
+bool ofInputFile::parse(const std::string& text, const std::string& name,
+                        std::vector<ofInputEvent>& events, std::string& error) {
   events.clear();
   std::vector<ofInputEvent> parsed;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  std::size_t at = 0;
+  for (long long number = 1; at < text.size(); ++number) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string where = name + ":" + std::to_string(number) + ": ";
+    if (end - at > kMaxLineBytes) {
+      error = where + "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+      return false;
+    }
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::size_t start = line.find_first_not_of(" \t");
+    const std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
     ofInputEvent event;
-    std::string where = name + ":" + std::to_string(number) + ": ";
     if (!ofParseInputEvent(line, event)) {
-      error = where + "not an input event: " + line;
+      error = where + "not an input event: " + ofQuoteForMessage(line);
+      return false;
+    }
+    if (!nearTheWindow(event)) {
+      error = where + "a mouse position beyond " + std::to_string(kMaxCoordinate) +
+              " pixels: " + ofQuoteForMessage(line);
       return false;
     }
     if (!parsed.empty() && event.frame < parsed.back().frame) {

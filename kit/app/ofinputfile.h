@@ -7,7 +7,6 @@
 //   if (!ofInputFile::read("run.txt", events, error)) std::cerr << error << '\n';
 //   // error: "run.txt:7: not an input event: 12 key down"
 
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,18 @@
 
 class ofInputFile {
  public:
-  // False with a one-line error naming the file (and the line) when the file cannot be read,
-  // a line is malformed or a frame goes back in time; events is then left empty.
+  // No line of a recording comes near this.
+  static constexpr std::size_t kMaxLineBytes = 4096;
+  // Mouse positions are window pixels, give or take a window off the screen.
+  static constexpr int kMaxCoordinate = 1000000;
+
+  // False with a one-line error naming the file (and the line) when the file is not a
+  // regular file, cannot be read to its end, a line is longer than kMaxLineBytes or
+  // malformed, a position lies beyond ±kMaxCoordinate, or a frame goes back in time; events
+  // is then left empty. The line is quoted at most 80 characters long, control bytes escaped.
   static bool read(const std::string& path, std::vector<ofInputEvent>& events,
                    std::string& error);
-  // The same for text already open; name is what the error calls it.
-  static bool read(std::istream& in, const std::string& name, std::vector<ofInputEvent>& events,
-                   std::string& error);
+  // The same for the text of a file; name is what the error calls it.
+  static bool parse(const std::string& text, const std::string& name,
+                    std::vector<ofInputEvent>& events, std::string& error);
 };

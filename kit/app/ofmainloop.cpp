@@ -1,11 +1,15 @@
 #include "kit/app/ofmainloop.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofcoreevents.h"
 #include "kit/app/ofeventqueue.h"
 #include "kit/app/ofinputfile.h"
+#include "kit/app/ofoutputfailure.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgl.h"
 #include "kit/graphics/ofgraphics.h"
@@ -66,7 +70,10 @@ bool ofMainLoop::start() {
   }
   if (!options.recordFile.empty()) {
     record_.open(options.recordFile);
-    if (!record_) std::cerr << "cannot write the record file " << options.recordFile << '\n';
+    if (!record_) {
+      ofReportOutputFailure("cannot write the record file " + options.recordFile + ": " +
+                            std::strerror(errno));
+    }
   }
   state.exitRequested = false;
   state.exitStatus = 0;
@@ -235,8 +242,21 @@ void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
   ofSoundSetMasterGain(paused_ ? 0.0f : ofGetAppState().volume, kFocusFadeSeconds);
 }
 
+void ofMainLoop::failRecord() {
+  const std::string& file = ofGetRunOptions().recordFile;
+  ofReportOutputFailure("cannot write the record file " + file + ": " + std::strerror(errno) +
+                        "; it is removed");
+  record_.close();
+  // A recording cut short would replay a different game; the file is the run's own, made
+  // when it opened.
+  std::remove(file.c_str());
+}
+
 void ofMainLoop::deliver(const ofInputEvent& event) {
-  if (record_.is_open()) record_ << ofFormatInputEvent(event) << '\n';
+  if (record_.is_open()) {
+    record_ << ofFormatInputEvent(event) << '\n';
+    if (!record_) failRecord();
+  }
   ofCoreEvents& events = ofEvents();
   if (event.kind == ofInputEvent::KEY) {
     ofKeyEventArgs args;
@@ -296,7 +316,7 @@ void ofMainLoop::takeScreenshots(long long frameNumber) {
     // The window's alpha is not what the player sees.
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     std::string error;
-    if (!ofImageCodec::save(file, pixels, error)) std::cerr << error << '\n';
+    if (!ofImageCodec::save(file, pixels, error)) ofReportOutputFailure(error);
   }
 }
 
@@ -310,7 +330,10 @@ int ofMainLoop::finish() {
   }
   delete app_;
   app_ = nullptr;
-  record_.close();
+  if (record_.is_open()) {
+    record_.close();
+    if (!record_) failRecord();
+  }
   ofGetEventQueue().clear();
   gamepad_.close();
   paused_ = false;
@@ -318,5 +341,6 @@ int ofMainLoop::finish() {
   clockPaused_ = false;
   ofSoundShutdown();
   state.closeWindow();
+  if (ofTakeOutputFailure() && status_ == 0) status_ = 1;
   return status_;
 }

@@ -32,7 +32,7 @@ class ofMainLoop {
   // the sound's fade (see followFocus).
   bool frame();
   // exit() (when started), deletes the app, shuts the sound down, closes the window;
-  // returns the exit status.
+  // returns the exit status: 1 in place of 0 when an output could not be written.
   int finish();
 
  private:
@@ -44,6 +44,8 @@ class ofMainLoop {
   // the clock pauses and the sound fades out; regaining it resumes and fades the sound
   // back in.
   void followFocus(bool focused, ofEventQueue& queue);
+  // The record file, open, could not be written: told once, recording stops and the file goes.
+  void failRecord();
   void deliver(const ofInputEvent& event);
   bool screenshotDue(long long frameNumber) const;
   void takeScreenshots(long long frameNumber);

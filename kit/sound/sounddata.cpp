@@ -1,5 +1,6 @@
 #include "kit/sound/sounddata.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "kit/sound/soundfile.h"
@@ -26,7 +27,12 @@ std::shared_ptr<const SoundData> SoundData::decode(SoundFile& file) {
   std::vector<short> left, right, chunkLeft, chunkRight;
   left.reserve(static_cast<size_t>(file.frames()));
   if (!file.mono()) right.reserve(static_cast<size_t>(file.frames()));
-  while (file.read(65536, chunkLeft, chunkRight) > 0) {
+  // Never past the frames the header claims (which the file's opening held to a budget): a
+  // compressed stream may decode to more than it said.
+  long long leftToRead = file.frames();
+  while (leftToRead > 0 &&
+         file.read(std::min(65536LL, leftToRead), chunkLeft, chunkRight) > 0) {
+    leftToRead -= static_cast<long long>(chunkLeft.size());
     left.insert(left.end(), chunkLeft.begin(), chunkLeft.end());
     right.insert(right.end(), chunkRight.begin(), chunkRight.end());
   }

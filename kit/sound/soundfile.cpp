@@ -1,10 +1,49 @@
 #include "kit/sound/soundfile.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "kit/utils/ofdatafile.h"
+
 namespace {
+
+// The game's longest loops are a few megabytes; a file many times that is not one of its
+// sounds.
+constexpr long long kMaxFileBytes = 64LL << 20;
+// What one sound may hold once decoded, both channels together: 64 MB of 16-bit samples,
+// over six minutes of stereo at 44.1 kHz. A header that claims more is refused before
+// anything is set aside for it.
+constexpr long long kMaxDecodedSamples = 32LL << 20;
+constexpr int kMaxRate = 768000;
+
+// The game's sounds are WAV files. libsndfile reads whatever format it finds, whatever the
+// file's name says, and its readers of the other formats are more than a data file needs
+// (its Ogg reader leaks on a damaged file): the first bytes must say WAV before it sees any.
+bool sayWav(int fd, std::string& error) {
+  unsigned char header[12] = {};
+  const ssize_t got = pread(fd, header, sizeof header, 0);
+  const bool riff = got == static_cast<ssize_t>(sizeof header) &&
+                    (std::memcmp(header, "RIFF", 4) == 0 || std::memcmp(header, "RIFX", 4) == 0 ||
+                     std::memcmp(header, "RF64", 4) == 0) &&
+                    std::memcmp(header + 8, "WAVE", 4) == 0;
+  if (riff) return true;
+  static const struct {
+    const char* magic;
+    const char* name;
+  } kOthers[] = {
+      {"fLaC", "FLAC"}, {"OggS", "Ogg"}, {"FORM", "AIFF"}, {".snd", "AU"}, {"caff", "CAF"},
+  };
+  error = "not a WAV file";
+  for (const auto& other : kOthers) {
+    if (got >= 4 && std::memcmp(header, other.magic, 4) == 0) {
+      error += std::string(" (it is ") + other.name + ")";
+    }
+  }
+  return false;
+}
 
 // Bytes one sample takes in the file, for the codings that store every sample at one size;
 // 0 for the compressed ones.
@@ -57,18 +96,32 @@ short toShort(float sample) {
 }  // namespace
 
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string& error) {
+  long long size = 0;
+  const int fd = ofOpenDataFile(path, kMaxFileBytes, size, error);
+  if (fd < 0) return nullptr;
+  if (!sayWav(fd, error)) {
+    ::close(fd);
+    return nullptr;
+  }
   SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+  SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
   if (!file) {
     error = sf_strerror(nullptr);
     return nullptr;
   }
+  const long long kept = std::min(info.channels, 2);
   if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0) {
-    sf_close(file);
     error = "it holds no audio";
-    return nullptr;
+  } else if (info.samplerate > kMaxRate) {
+    error = "its header claims " + std::to_string(info.samplerate) + " samples a second";
+  } else if (info.frames > kMaxDecodedSamples / kept) {
+    error = "its header claims " + std::to_string(info.frames) + " frames, more than the " +
+            std::to_string(kMaxDecodedSamples / kept) + " a sound may hold";
+  } else {
+    return std::unique_ptr<SoundFile>(new SoundFile(file, info, framesPastTheEnd(file, info)));
   }
-  return std::unique_ptr<SoundFile>(new SoundFile(file, info, framesPastTheEnd(file, info)));
+  sf_close(file);
+  return nullptr;
 }
 
 SoundFile::SoundFile(SNDFILE* file, const SF_INFO& info, long long missingFrames)

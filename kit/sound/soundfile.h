@@ -16,7 +16,9 @@
 
 class SoundFile {
  public:
-  // Null, with the reason in `error`, when the file is missing, unreadable or holds no audio.
+  // Null, with the reason in `error`, when the file is missing, not a regular file of at
+  // most 64 MB, not a WAV file (whatever its name), unreadable, holds no audio, or its header
+  // claims more frames than a sound may hold decoded (64 MB of samples).
   static std::unique_ptr<SoundFile> open(const std::string& path, std::string& error);
   ~SoundFile();
   SoundFile(const SoundFile&) = delete;

@@ -1,6 +1,8 @@
 #pragma once
 // Writes the mixed output to a 16-bit 44.1 kHz stereo WAV through libsndfile. The header is
-// rewritten after every block, so the file stays a valid WAV even if the game is killed.
+// rewritten after every block, so the file stays a valid WAV even if the game is killed. A
+// write or a close that fails (a full disk) is reported as a failed output and the file is
+// removed.
 //
 //   SoundRecorder recorder;
 //   std::string error;
@@ -25,5 +27,8 @@ class SoundRecorder {
   void close();
 
  private:
+  void fail(const std::string& reason);
+
   SNDFILE* file_ = nullptr;
+  std::string path_;
 };

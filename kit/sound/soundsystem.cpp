@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 
+#include "kit/app/ofoutputfailure.h"
 #include "kit/sound/buffervoice.h"
 #include "kit/sound/ofsoundplayer.h"
 #include "kit/sound/sounddata.h"
@@ -50,7 +52,7 @@ void SoundSystem::applyGain() { device_.setGain(muted_ ? 0.0f : master_); }
 
 void SoundSystem::recordTo(const std::string& path) {
   if (opened_) {
-    std::cerr << "cannot record sound to \"" << path << "\": sound was already playing\n";
+    ofReportOutputFailure("cannot record sound to \"" + path + "\": sound was already playing");
     return;
   }
   recordPath_ = path;
@@ -67,9 +69,10 @@ void SoundSystem::open() {
   if (!recordPath_.empty()) {
     std::string error;
     if (!device_.openLoopback()) {
-      std::cerr << "cannot record sound to \"" << recordPath_ << "\": OpenAL has no loopback device\n";
+      ofReportOutputFailure("cannot record sound to \"" + recordPath_ +
+                            "\": OpenAL has no loopback device");
     } else if (!recorder_.open(recordPath_, error)) {
-      std::cerr << "cannot record sound to \"" << recordPath_ << "\": " << error << '\n';
+      ofReportOutputFailure("cannot record sound to \"" + recordPath_ + "\": " + error);
       device_.close();
     }
   }
@@ -85,6 +88,17 @@ std::optional<SoundAsset> SoundSystem::load(const std::string& path, bool stream
     auto found = decoded_.find(path);
     if (found != decoded_.end()) return found->second;
   }
+  // The file's own size and claims are held to a budget; this is for a machine that has not
+  // even that to spare. The game plays on without the sound.
+  try {
+    return loadFile(path, stream);
+  } catch (const std::bad_alloc&) {
+    tellCannotLoad(path, "out of memory");
+    return std::nullopt;
+  }
+}
+
+std::optional<SoundAsset> SoundSystem::loadFile(const std::string& path, bool stream) {
   std::string error;
   std::unique_ptr<SoundFile> file = SoundFile::open(path, error);
   if (!file) {

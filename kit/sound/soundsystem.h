@@ -64,6 +64,7 @@ class SoundSystem {
   // One line on stderr, unless one was already given about this file.
   void tellOnce(const std::string& path, const std::string& line);
   void tellCannotLoad(const std::string& path, const std::string& reason);
+  std::optional<SoundAsset> loadFile(const std::string& path, bool stream);
   SoundSystem() = default;
   void applyGain();
 

@@ -9,11 +9,20 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <new>
 
 #include "kit/image/ofdatapath.h"
 #include "kit/text/fontlookup.h"
+#include "kit/utils/ofdatafile.h"
 
 namespace {
+
+// Fonts of whole Unicode ranges run to a few megabytes.
+constexpr long long kMaxFileBytes = 32LL << 20;
+// No glyph of a text face reaches this many ems across or up; one that claims to would make
+// every rendered glyph a picture of that many ems squared (a font of 16 units per em with
+// glyphs drawn for 1000 asks for gigabytes).
+constexpr double kMaxGlyphEms = 4;
 
 // Outlines are read at this em size so FreeType's 1/64-pixel grid is far finer than any
 // screen magnification the game uses.
@@ -126,6 +135,8 @@ std::string ofStandInFontFile() {
 }
 
 struct FontFace::Handles {
+  // FreeType reads the face from here for as long as it is open.
+  std::string bytes;
   FT_Face face = nullptr;
   // By glyph index: the outline lies past the end of a file that was cut short.
   std::vector<bool> pastTheEnd;
@@ -143,11 +154,23 @@ FontFace::~FontFace() = default;
 bool FontFace::open(const std::string& path) {
   handles_ = std::make_unique<Handles>();
   pixelSize_ = 0;
-  if (library() == nullptr || FT_New_Face(library(), path.c_str(), 0, &handles_->face) != 0) {
-    handles_->face = nullptr;
+  std::string error;
+  bool read = false;
+  try {
+    read = ofReadDataFile(path, kMaxFileBytes, handles_->bytes, error);
+  } catch (const std::bad_alloc&) {
+    read = false;
+  }
+  if (library() == nullptr || !read ||
+      FT_New_Memory_Face(library(), reinterpret_cast<const FT_Byte*>(handles_->bytes.data()),
+                         static_cast<FT_Long>(handles_->bytes.size()), 0, &handles_->face) != 0) {
+    handles_ = std::make_unique<Handles>();
     return false;
   }
-  if (!FT_IS_SCALABLE(handles_->face)) {
+  const FT_Face face = handles_->face;
+  const double em = face->units_per_EM;
+  if (!FT_IS_SCALABLE(face) || em <= 0 || (face->bbox.xMax - face->bbox.xMin) > kMaxGlyphEms * em ||
+      (face->bbox.yMax - face->bbox.yMin) > kMaxGlyphEms * em) {
     handles_ = std::make_unique<Handles>();
     return false;
   }
@@ -182,11 +205,24 @@ bool FontFace::render(char32_t code, double pixelSize, bool antialiased, Bitmap&
     }
     pixelSize_ = pixelSize;
   }
-  FT_Int32 flags = FT_LOAD_RENDER | (antialiased ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO);
+  FT_Int32 flags = antialiased ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_MONO;
   if (!loadGlyph(code, flags)) {
     return false;
   }
   FT_GlyphSlot slot = face->glyph;
+  // The face's bounding box is only what its header says: each glyph is measured before a
+  // bitmap is made for it.
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const double most = kMaxGlyphEms * pixelSize * 64 + 128;
+    if (double(box.xMax) - box.xMin > most || double(box.yMax) - box.yMin > most) {
+      return false;
+    }
+  }
+  if (FT_Render_Glyph(slot, antialiased ? FT_RENDER_MODE_LIGHT : FT_RENDER_MODE_MONO) != 0) {
+    return false;
+  }
   const FT_Bitmap& bitmap = slot->bitmap;
   out.width = static_cast<int>(bitmap.width);
   out.height = static_cast<int>(bitmap.rows);

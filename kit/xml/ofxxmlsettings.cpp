@@ -4,11 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <signal.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
+
+#include "kit/utils/ofdatafile.h"
 
 namespace {
 
@@ -17,28 +24,28 @@ using tinyxml2::XMLNode;
 
 enum class FileState { kRead, kMissing, kUnreadable };
 
-FileState ReadWholeFile(const std::string& path, std::string& text, int& error) {
-  text.clear();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    error = errno;
-    // A path through something that is not a folder cannot hold a file either.
-    return error == ENOENT || error == ENOTDIR ? FileState::kMissing : FileState::kUnreadable;
+// Settings files are a few kilobytes; this holds tens of thousands of entries.
+constexpr long long kMaxFileBytes = 4LL << 20;
+
+FileState ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
+  if (ofReadDataFile(path, kMaxFileBytes, text, error)) {
+    return FileState::kRead;
   }
-  char buffer[1 << 16];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-    text.append(buffer, count);
-  }
-  bool failed = std::ferror(file) != 0;
-  error = errno;
-  std::fclose(file);
-  return failed ? FileState::kUnreadable : FileState::kRead;
+  // A path through something that is not a folder cannot hold a file either.
+  return error == "no such file" ? FileState::kMissing : FileState::kUnreadable;
 }
 
-bool WellFormed(const std::string& text) {
+// A well-formed document with the same root element as ours; anything else was written by
+// another program, or damaged, and is kept rather than replaced.
+bool Ours(const std::string& text, const tinyxml2::XMLDocument& ours) {
   tinyxml2::XMLDocument document;
-  return document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+  if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+    return false;
+  }
+  const XMLElement* root = document.RootElement();
+  const XMLElement* ourRoot = ours.RootElement();
+  return root != nullptr && ourRoot != nullptr && root->NextSiblingElement() == nullptr &&
+         std::strcmp(root->Name(), ourRoot->Name()) == 0;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -55,45 +62,63 @@ bool Fail(const char* what, const std::string& path, int error) {
   return false;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    data += written;
-    left -= std::size_t(written);
+// Temporaries are named path.tmp-PID-XXXXXX, so that one left by a save that was killed is
+// known by its process being gone.
+std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
+
+// Removes the temporaries of saves to path whose process has ended. Another game saving at
+// the same moment keeps its own.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::size_t slash = path.rfind('/');
+  const std::string prefix =
+      TemporaryPrefix(slash == std::string::npos ? path : path.substr(slash + 1));
+  DIR* listing = opendir(folder.c_str());
+  if (listing == nullptr) {
+    return;
   }
-  return true;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0) {
+      continue;
+    }
+    const char* digits = name.c_str() + prefix.size();
+    char* end = nullptr;
+    const long pid = std::strtol(digits, &end, 10);
+    if (end == digits || *end != '-' || std::strlen(end + 1) != 6) {
+      continue;
+    }
+    const bool gone = pid == long(getpid()) || (kill(pid_t(pid), 0) != 0 && errno == ESRCH);
+    struct stat status {};
+    const std::string file = folder + "/" + name;
+    if (gone && lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_uid == geteuid()) {
+      ::unlink(file.c_str());
+    }
+  }
+  closedir(listing);
 }
 
-// A temporary file beside path, flushed to disk, with the permissions a new file gets;
-// returns its name, or an empty string (errno set) when it cannot be written.
+// A temporary file beside path, flushed to disk, with the old file's permissions (or those
+// a new file gets); returns its name, or an empty string (errno set) when it cannot be
+// written whole.
 std::string WriteTemporary(const std::string& path, const std::string& text) {
-  std::string name = path + ".XXXXXX";
+  std::string name = TemporaryPrefix(path) + std::to_string(getpid()) + "-XXXXXX";
   int fd = mkstemp(name.data());
   if (fd < 0) {
     return std::string();
   }
-  mode_t mask = umask(0);
-  umask(mask);
-  bool written = fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, text) && fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    error = errno;
+  struct stat old {};
+  mode_t mode = 0;
+  if (stat(path.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
   }
-  if (!written) {
-    ::unlink(name.c_str());
-    errno = error;
-    return std::string();
-  }
-  return name;
+  const bool written = fchmod(fd, mode) == 0 && ofWriteAll(fd, text) && fsync(fd) == 0;
+  return ofCloseOutput(fd, written, name) ? name : std::string();
 }
 
 // Once the rename is flushed with its folder, a crash leaves the old file or the new one.
@@ -103,6 +128,28 @@ void FlushFolder(const std::string& path) {
     fsync(fd);
     ::close(fd);
   }
+}
+
+// Links the file under path.bad, or path.bad.2 and on when that is taken too, so that a file
+// kept earlier is never overwritten; kept gets the name. The file itself is then replaced.
+bool KeepAside(const std::string& path, std::string& kept) {
+  for (int n = 1; n <= 100; ++n) {
+    kept = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+    if (::link(path.c_str(), kept.c_str()) == 0) {
+      return true;
+    }
+    if (errno == EEXIST) {
+      continue;
+    }
+    // A file system without hard links: a free name is taken by renaming.
+    struct stat status {};
+    if (lstat(kept.c_str(), &status) == 0) {
+      continue;
+    }
+    return std::rename(path.c_str(), kept.c_str()) == 0;
+  }
+  errno = EEXIST;
+  return false;
 }
 
 std::string NumberText(double value) {
@@ -120,15 +167,21 @@ ofxXmlSettings::ofxXmlSettings(const std::string& xmlFile) { loadFile(xmlFile); 
 bool ofxXmlSettings::loadFile(const std::string& xmlFile) {
   clear();
   fileName = xmlFile;
-  std::string text;
-  int error = 0;
-  switch (ReadWholeFile(xmlFile, text, error)) {
-    case FileState::kMissing:
-      return false;
-    case FileState::kUnreadable:
-      return Fail("read", xmlFile, error);
-    case FileState::kRead:
-      break;
+  std::string text, error;
+  try {
+    switch (ReadWholeFile(xmlFile, text, error)) {
+      case FileState::kMissing:
+        return false;
+      case FileState::kUnreadable:
+        std::fprintf(stderr, "ofxXmlSettings: cannot read %s: %s\n", xmlFile.c_str(),
+                     error.c_str());
+        return false;
+      case FileState::kRead:
+        break;
+    }
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "ofxXmlSettings: cannot read %s: out of memory\n", xmlFile.c_str());
+    return false;
   }
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
     std::fprintf(stderr, "ofxXmlSettings: %s is not well-formed XML (%s, line %d); ignored\n",
@@ -141,32 +194,32 @@ bool ofxXmlSettings::loadFile(const std::string& xmlFile) {
 
 bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
   fileName = xmlFile;
-  std::string old;
-  int error = 0;
-  FileState state = ReadWholeFile(xmlFile, old, error);
+  std::string old, reason;
+  FileState state = ReadWholeFile(xmlFile, old, reason);
   if (state == FileState::kUnreadable) {
     std::fprintf(stderr, "ofxXmlSettings: cannot read %s (%s), so it is not replaced\n",
-                 xmlFile.c_str(), std::strerror(error));
+                 xmlFile.c_str(), reason.c_str());
     return false;
   }
+  RemoveStaleTemporaries(xmlFile);
   std::string text;
   copyXmlToString(text);
   std::string temporary = WriteTemporary(xmlFile, text);
   if (temporary.empty()) {
     return Fail("save", xmlFile, errno);
   }
-  if (state == FileState::kRead && !WellFormed(old)) {
-    std::string kept = xmlFile + ".bad";
-    if (std::rename(xmlFile.c_str(), kept.c_str()) != 0) {
-      error = errno;
+  if (state == FileState::kRead && !old.empty() && !Ours(old, document)) {
+    std::string kept;
+    if (!KeepAside(xmlFile, kept)) {
+      int error = errno;
       ::unlink(temporary.c_str());
       return Fail("keep the old file as", kept, error);
     }
-    std::fprintf(stderr, "ofxXmlSettings: %s was not well-formed XML; kept it as %s\n",
+    std::fprintf(stderr, "ofxXmlSettings: %s was not a settings file of ours; kept it as %s\n",
                  xmlFile.c_str(), kept.c_str());
   }
   if (std::rename(temporary.c_str(), xmlFile.c_str()) != 0) {
-    error = errno;
+    int error = errno;
     ::unlink(temporary.c_str());
     return Fail("save", xmlFile, error);
   }
@@ -192,6 +245,7 @@ void ofxXmlSettings::copyXmlToString(std::string& text) const {
 }
 
 void ofxXmlSettings::clear() {
+  cursor = Cursor();
   document.Clear();
   levels.clear();
 }
@@ -208,9 +262,21 @@ const XMLElement* ofxXmlSettings::find(const std::string& tag, int which) const 
   if (which < 0) {
     return nullptr;
   }
-  const XMLElement* element = current()->FirstChildElement(tag.c_str());
-  for (int i = 0; element != nullptr && i < which; ++i) {
+  const XMLNode* parent = current();
+  const XMLElement* element = nullptr;
+  int at = 0;
+  if (cursor.element != nullptr && cursor.parent == parent && cursor.which <= which &&
+      cursor.tag == tag) {
+    element = cursor.element;
+    at = cursor.which;
+  } else {
+    element = parent->FirstChildElement(tag.c_str());
+  }
+  for (; element != nullptr && at < which; ++at) {
     element = element->NextSiblingElement(tag.c_str());
+  }
+  if (element != nullptr) {
+    cursor = Cursor{parent, tag, which, element};
   }
   return element;
 }
@@ -302,6 +368,7 @@ bool ofxXmlSettings::tagExists(const std::string& tag, int which) const {
 
 void ofxXmlSettings::removeTag(const std::string& tag, int which) {
   if (XMLElement* element = find(tag, which)) {
+    cursor = Cursor();
     current()->DeleteChild(element);
   }
 }

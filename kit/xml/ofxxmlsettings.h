@@ -26,13 +26,16 @@ class ofxXmlSettings {
   ofxXmlSettings& operator=(const ofxXmlSettings&) = delete;
 
   // Replaces the document with the file's. A missing file gives an empty document; a file
-  // that cannot be read or is not well-formed XML gives an empty document and one line on
-  // standard error. True when the file was read.
+  // that is not a regular file of at most 4 MB, cannot be read or is not well-formed XML
+  // gives an empty document and one line on standard error. True when the file was read.
   bool loadFile(const std::string& xmlFile);
-  // Writes the document to a temporary file in the same folder, flushes it to disk and
-  // renames it over xmlFile, then flushes the folder. A file already there that is not
-  // well-formed XML is kept as xmlFile + ".bad" first; one that cannot be read is left
-  // alone and nothing is saved. Failures print one line on standard error and return false.
+  // Writes the document to a temporary file in the same folder (with the old file's
+  // permissions), flushes it to disk and renames it over xmlFile, then flushes the folder;
+  // temporaries that earlier saves left behind when they were killed are removed. A file
+  // already there that is not well-formed XML with the same root element as this document
+  // (another program's, or a damaged one) is kept as xmlFile + ".bad" first (".bad.2" and on
+  // when that is taken); one that cannot be read is left alone and nothing is saved.
+  // Failures print one line on standard error and return false.
   bool saveFile(const std::string& xmlFile);
   // The file last loaded or saved.
   bool saveFile();
@@ -96,7 +99,17 @@ class ofxXmlSettings {
   // The which-th tag, or a new one at the end; its index goes to index.
   tinyxml2::XMLElement* findOrAdd(const std::string& tag, int which, int& index);
 
+  // The which-th tag is found by walking the siblings before it, so the last one found is
+  // kept: a loop over every tag in turn then takes one step for each, not a walk.
+  struct Cursor {
+    const tinyxml2::XMLNode* parent = nullptr;
+    std::string tag;
+    int which = 0;
+    const tinyxml2::XMLElement* element = nullptr;
+  };
+
   tinyxml2::XMLDocument document;
   std::vector<tinyxml2::XMLElement*> levels;
   std::string fileName;
+  mutable Cursor cursor;
 };

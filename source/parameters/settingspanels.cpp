@@ -6,8 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <new>
+#include <system_error>
+#include <unordered_map>
 
+#include "kit/app/ofoutputfailure.h"
 #include "kit/graphics/graphics.h"
+#include "kit/utils/ofdatafile.h"
 #include "kit/xml/xml.h"
 #include "parameters/constants.h"
 #include "parameters/slider.h"
@@ -37,17 +42,43 @@ void ReadAll() {
   }
 }
 
-std::string DefaultFile() {
+// Problems a load reports one line each, up to this many; then one line says how many more.
+constexpr int kMostLinesTold = 10;
+
+// "settings.xml" in the user's settings folder, made if need be; empty (the reason in
+// problem) when there is none to be had. Never the current folder: that may be anyone's.
+std::string DefaultFile(std::string& problem) {
   char* folder = SDL_GetPrefPath("", "veltrane");
   if (folder == nullptr) {
-    std::fprintf(stderr, "settings: no settings folder (%s); using settings.xml here\n",
-                 SDL_GetError());
-    return "settings.xml";
+    problem = SDL_GetError();
+    return std::string();
   }
   std::string file = std::string(folder) + "settings.xml";
   SDL_free(folder);
   return file;
 }
+
+// Lines about one load, the first kMostLinesTold of them in full.
+class Problems {
+ public:
+  explicit Problems(const std::string& file) : file(file) {}
+  ~Problems() {
+    if (told > kMostLinesTold) {
+      std::fprintf(stderr, "settings: %d more problems in %s not shown\n", told - kMostLinesTold,
+                   file.c_str());
+    }
+  }
+  template <typename... Args>
+  void Tell(const char* format, Args... args) {
+    if (++told <= kMostLinesTold) {
+      std::fprintf(stderr, format, args...);
+    }
+  }
+
+ private:
+  const std::string& file;
+  int told = 0;
+};
 
 }  // namespace
 
@@ -98,33 +129,104 @@ void SettingsPanels::Draw() {
 
 const std::string& SettingsPanels::GetFile() {
   if (file.empty()) {
-    file = DefaultFile();
+    file = DefaultFile(folder_problem);
   }
   return file;
 }
 
 bool SettingsPanels::Save() {
+  if (GetFile().empty()) {
+    std::fprintf(stderr, "settings: no settings folder to save in (%s); nothing saved\n",
+                 folder_problem.c_str());
+    ofNoteOutputFailure();
+    return false;
+  }
+  // A whole document of the game's own: whatever else was in the file is kept aside by the
+  // save, never merged into it.
   ofxXmlSettings settings;
-  // Entries that are not ours stay in the file.
-  settings.loadFile(GetFile());
   for (const auto& [slider, parameter] : sliders) {
     slider->saveToXml(settings);
   }
-  return settings.saveFile(GetFile());
+  if (!settings.saveFile(GetFile())) {
+    ofNoteOutputFailure();
+    return false;
+  }
+  return true;
 }
 
 bool SettingsPanels::Load() {
+  // The file is held to a few megabytes; this is for a machine without even that to spare.
+  try {
+    return LoadFile();
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "settings: cannot load %s: out of memory\n", GetFile().c_str());
+    return false;
+  }
+}
+
+bool SettingsPanels::LoadFile() {
+  if (GetFile().empty()) {
+    std::fprintf(stderr, "settings: no settings folder to load from (%s)\n",
+                 folder_problem.c_str());
+    return false;
+  }
   ofxXmlSettings settings;
   if (!settings.loadFile(GetFile())) {
-    if (!std::filesystem::exists(GetFile())) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(GetFile(), ignored)) {
       std::fprintf(stderr, "settings: nothing saved in %s yet\n", GetFile().c_str());
     }
     return false;
   }
-  ReportUnknownNames(settings);
-  for (ofxBaseGui* slider : SlidersInLoadOrder()) {
-    slider->loadFromXml(settings);
+  ofxXmlSettings saved;
+  if (!Index(settings, saved)) {
+    std::fprintf(stderr, "settings: %s holds no saved parameters\n", GetFile().c_str());
+    return false;
   }
+  for (ofxBaseGui* slider : SlidersInLoadOrder()) {
+    slider->loadFromXml(saved);
+  }
+  return true;
+}
+
+bool SettingsPanels::Index(ofxXmlSettings& settings, ofxXmlSettings& saved) const {
+  if (!settings.pushTag(SliderXml::root)) {
+    return false;
+  }
+  std::unordered_map<std::string, Found> found;
+  for (const auto& [slider, parameter] : sliders) {
+    found.emplace(slider->getName(), Found());
+  }
+  Problems problems(file);
+  const int count = settings.getNumTags(SliderXml::entry);
+  for (int i = 0; i < count; ++i) {
+    const std::string name =
+        settings.getAttribute(SliderXml::entry, SliderXml::name, std::string(), i);
+    auto known = found.find(name);
+    if (known == found.end()) {
+      problems.Tell("settings: ignored unknown parameter \"%s\"\n",
+                    ofQuoteForMessage(name).c_str());
+    } else if (known->second.times++ == 0) {
+      known->second.text = settings.getValue(SliderXml::entry, std::string(), i);
+    }
+  }
+  settings.popTag();
+  saved.addTag(SliderXml::root);
+  saved.pushTag(SliderXml::root);
+  int index = 0;
+  for (const auto& [slider, parameter] : sliders) {
+    const Found& entry = found[slider->getName()];
+    if (entry.times > 1) {
+      problems.Tell("settings: %s is saved %d times; the first is used\n",
+                    slider->getName().c_str(), entry.times);
+    }
+    if (entry.times > 0) {
+      saved.addTag(SliderXml::entry);
+      saved.setAttribute(SliderXml::entry, SliderXml::name, slider->getName(), index);
+      saved.setValue(SliderXml::entry, entry.text, index++);
+    }
+  }
+  saved.popTag();
   return true;
 }
 
@@ -147,17 +249,3 @@ std::vector<ofxBaseGui*> SettingsPanels::SlidersInLoadOrder() {
   return result;
 }
 
-void SettingsPanels::ReportUnknownNames(ofxXmlSettings& settings) const {
-  if (!settings.pushTag(SliderXml::root)) {
-    return;
-  }
-  for (int i = 0; i < settings.getNumTags(SliderXml::entry); ++i) {
-    std::string name = settings.getAttribute(SliderXml::entry, SliderXml::name, std::string(), i);
-    bool known = std::any_of(sliders.begin(), sliders.end(),
-                             [&name](const auto& entry) { return entry.first->getName() == name; });
-    if (!known) {
-      std::fprintf(stderr, "settings: ignored unknown parameter \"%s\"\n", name.c_str());
-    }
-  }
-  settings.popTag();
-}

@@ -30,11 +30,14 @@ class SettingsPanels {
   void Setup(const std::string& file = std::string());
   // Both panels over everything, in window pixels.
   void Draw();
-  // What the panels' buttons do. Failures leave a line on stderr and return false.
+  // What the panels' buttons do. Failures leave a line on stderr and return false; a save
+  // that failed makes the run end with status 1. A load reads the file once, whatever its
+  // size, and tells at most a few problems in full.
   bool Save();
   bool Load();
 
-  // The settings file; the user's settings folder is made when first asked for.
+  // The settings file; the user's settings folder is made when first asked for. Empty when
+  // there is no such folder to be had: nothing is then saved or loaded.
   const std::string& GetFile();
   ofxPanel& GetFloatPanel() { return float_panel; }
   ofxPanel& GetIntPanel() { return int_panel; }
@@ -55,11 +58,22 @@ class SettingsPanels {
   void AddSliders(ofxPanel& panel);
   static void DeleteSliders(ofxPanel& panel);
   std::vector<ofxBaseGui*> SlidersInLoadOrder();
-  void ReportUnknownNames(ofxXmlSettings& settings) const;
+  bool LoadFile();
+  // What an entry of a loaded file says for one slider.
+  struct Found {
+    int times = 0;
+    std::string text;
+  };
+  // Reads every entry of the loaded file once, by name, into saved: the first entry for each
+  // slider, in panel order. Unknown names and names saved more than once are told, each
+  // once. False when the file holds no saved parameters at all.
+  bool Index(ofxXmlSettings& settings, ofxXmlSettings& saved) const;
 
   Panel float_panel{*this};
   Panel int_panel{*this};
   std::string file;
+  // Why there is no settings folder, when there is none.
+  std::string folder_problem;
   // Every slider with the parameter it edits.
   std::vector<std::pair<ofxBaseGui*, Dependent*>> sliders;
 };

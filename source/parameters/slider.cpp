@@ -10,6 +10,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/math/math.h"
 #include "kit/text/text.h"
+#include "kit/utils/ofdatafile.h"
 #include "kit/utils/utils.h"
 
 namespace {
@@ -29,7 +30,8 @@ std::string Shortened(const std::string& name, int letters) {
 
 // Index of the entry saved under name, or -1; the document is at its root level.
 int FindEntry(ofxXmlSettings& settings, const std::string& name) {
-  for (int i = 0; i < settings.getNumTags(SliderXml::entry); ++i) {
+  const int count = settings.getNumTags(SliderXml::entry);
+  for (int i = 0; i < count; ++i) {
     if (settings.getAttribute(SliderXml::entry, SliderXml::name, std::string(), i) == name) {
       return i;
     }
@@ -170,7 +172,8 @@ void Slider<T>::loadFromXml(ofxXmlSettings& settings) {
   }
   T value{};
   if (!Parse(text, value)) {
-    std::fprintf(stderr, "settings: ignored %s: \"%s\" is not %s\n", name.c_str(), text.c_str(),
+    std::fprintf(stderr, "settings: ignored %s: \"%s\" is not %s\n", name.c_str(),
+                 ofQuoteForMessage(text).c_str(),
                  std::is_integral_v<T> ? "a whole number" : "a number");
     return;
   }
@@ -180,7 +183,7 @@ void Slider<T>::loadFromXml(ofxXmlSettings& settings) {
   }
   if (value < parameter->GetMinimum() || value > parameter->GetMaximum()) {
     std::fprintf(stderr, "settings: ignored %s = %s: outside its range %s to %s\n", name.c_str(),
-                 text.c_str(), Text(parameter->GetMinimum()).c_str(),
+                 ofQuoteForMessage(text).c_str(), Text(parameter->GetMinimum()).c_str(),
                  Text(parameter->GetMaximum()).c_str());
     return;
   }

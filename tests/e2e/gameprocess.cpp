@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,9 +145,11 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
     if (pipe.fd >= 0) close(pipe.fd);
   }
   int code = 0;
-  while (waitpid(child, &code, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (wait4(child, &code, 0, &usage) < 0 && errno == EINTR) {
   }
   output.status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+  output.peak_kilobytes = usage.ru_maxrss;
   return output;
 }
 

@@ -27,6 +27,8 @@ class GameProcess {
     int status = -1;
     std::string out;
     std::string err;
+    // The most memory the game held at once (resident, in kilobytes).
+    long peak_kilobytes = 0;
   };
 
   GameProcess();

@@ -20,21 +20,30 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 struct Corpus {
+  // The test's name.
+  const char* name;
   const char* target;
   fs::path folder;
   const char* extension;
   // Mutated inputs to try; fewer where one input costs more.
   int mutations;
+  // The seeds are files of another kind, which the loader must refuse (one line each).
+  bool refused = false;
 };
+
+const fs::path kSeeds = fs::path(VELTRANE_SOURCE_DIR) / "fuzz/seeds";
 
 const Corpus kCorpora[] = {
-    {"picture", VELTRANE_DATA_DIR, ".png", 3000},
-    {"sound", VELTRANE_DATA_DIR, ".wav", 3000},
-    {"font", VELTRANE_DATA_DIR, ".ttf", 500},
-    {"settings", fs::path(VELTRANE_SOURCE_DIR) / "fuzz/seeds/settings", ".xml", 5000},
+    {"picture", "picture", VELTRANE_DATA_DIR, ".png", 3000},
+    {"sound", "sound", VELTRANE_DATA_DIR, ".wav", 3000},
+    {"soundformats", "sound", kSeeds / "sound", "", 3000, true},
+    {"font", "font", VELTRANE_DATA_DIR, ".ttf", 500},
+    {"settings", "settings", kSeeds / "settings", ".xml", 5000},
+    {"panels", "panels", kSeeds / "panels", ".xml", 3000},
+    {"input", "input", kSeeds / "input", ".txt", 5000},
 };
 
-void PrintTo(const Corpus& corpus, std::ostream* out) { *out << corpus.target; }
+void PrintTo(const Corpus& corpus, std::ostream* out) { *out << corpus.name; }
 
 // Seeds larger than this take part whole but are not mutated: decoding them is slow and
 // their headers are the same as the small ones'.
@@ -125,7 +134,7 @@ TEST_P(LoaderFuzz, TakesEverySeed) {
   const std::vector<fs::path> seeds = Seeds();
   ASSERT_FALSE(seeds.empty()) << GetParam().folder;
   ::testing::internal::CaptureStderr();
-  for (const fs::path& seed : seeds) EXPECT_TRUE(Feed(Read(seed))) << seed;
+  for (const fs::path& seed : seeds) EXPECT_NE(Feed(Read(seed)), GetParam().refused) << seed;
   ::testing::internal::GetCapturedStderr();
 }
 
@@ -155,12 +164,12 @@ TEST_P(LoaderFuzz, SurvivesMutatedSeeds) {
   ::testing::internal::GetCapturedStderr();
   // Most damage is survivable or refused; either way nothing crashed. Mutations that still
   // load show the inputs went past the format checks.
-  EXPECT_GT(taken, 0);
+  if (!GetParam().refused) EXPECT_GT(taken, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, LoaderFuzz, ::testing::ValuesIn(kCorpora),
                          [](const ::testing::TestParamInfo<Corpus>& info) {
-                           return std::string(info.param.target);
+                           return std::string(info.param.name);
                          });
 
 }  // namespace

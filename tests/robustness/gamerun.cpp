@@ -100,6 +100,7 @@ GameRun::Result GameRun::Play(const std::vector<std::string>& arguments) const {
   result.status = output.status;
   result.out = output.out;
   result.err = output.err;
+  result.peak_kilobytes = output.peak_kilobytes;
   for (const std::string& line : GameProcess::Lines(result.err)) {
     (IsTrace(line) ? result.trace : result.messages).push_back(line);
   }

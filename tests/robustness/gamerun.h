@@ -26,6 +26,8 @@ class GameRun {
     std::vector<std::string> trace;
     // Every other line of standard error.
     std::vector<std::string> messages;
+    // The most memory the game held at once (resident, in kilobytes).
+    long peak_kilobytes = 0;
 
     // The slots in the order the trace started them.
     std::vector<unsigned> Slots() const;

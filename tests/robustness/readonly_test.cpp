@@ -1,6 +1,6 @@
 // Folders the game may not write to: it says so on one line when the player saves, changes
-// nothing there, and plays on to the end. Runs as an unprivileged user, since root writes
-// through any permission bits.
+// nothing there, plays on to the end, and ends with status 1 since the save was lost. Runs
+// as an unprivileged user, since root writes through any permission bits.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -95,7 +95,7 @@ TEST_F(ReadOnly, DataAndSettingsFoldersStayAsTheyWere) {
                   (folder / "input.txt").string(), "--scene", "8", "--autoplay=quit",
                   "--fixed-clock", "--uncapped", "--mute", "--seed", "1", "--trace"});
 
-  ASSERT_EQ(result.status, 0) << result.Describe();
+  ASSERT_EQ(result.status, 1) << result.Describe();
   EXPECT_TRUE(result.PlayedInOrderFrom(8)) << result.Describe();
   EXPECT_TRUE(result.ReachedTheEnd()) << result.Describe();
   ASSERT_EQ(result.messages.size(), 1u) << result.Describe();
@@ -104,7 +104,8 @@ TEST_F(ReadOnly, DataAndSettingsFoldersStayAsTheyWere) {
   EXPECT_TRUE(Contents(settings_folder) == settings_before) << "the settings folder changed";
 }
 
-// No --settings: the settings would go to the user's settings folder, which cannot be made.
+// No --settings: the settings would go to the user's settings folder, which cannot be made,
+// so nothing is saved anywhere.
 TEST_F(ReadOnly, NoUserSettingsFolder) {
   const fs::path shared = folder / "share";
   fs::create_directories(shared);
@@ -120,13 +121,13 @@ TEST_F(ReadOnly, NoUserSettingsFolder) {
           .Play({"--input", (folder / "input.txt").string(), "--scene", "9", "--autoplay=quit",
                  "--fixed-clock", "--uncapped", "--mute", "--seed", "1", "--trace"});
 
-  ASSERT_EQ(result.status, 0) << result.Describe();
+  ASSERT_EQ(result.status, 1) << result.Describe();
   EXPECT_TRUE(result.ReachedTheEnd()) << result.Describe();
   ASSERT_EQ(result.messages.size(), 1u) << result.Describe();
   EXPECT_NE(result.messages[0].find("settings"), std::string::npos) << result.messages[0];
   EXPECT_TRUE(fs::is_empty(shared)) << "something was made in the read-only folder";
-  // The save went to the working folder instead, as the line says.
-  EXPECT_TRUE(fs::exists(here / "settings.xml"));
+  // Never in the folder the game was started from: that may be anyone's.
+  EXPECT_TRUE(fs::is_empty(here)) << "the save went to the working folder";
 }
 
 }  // namespace

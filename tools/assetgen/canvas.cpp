@@ -1,11 +1,14 @@
 #include "tools/assetgen/canvas.h"
 
+#include <spng.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace assetgen {
 
@@ -70,8 +73,29 @@ std::vector<std::uint8_t> Canvas::Rgba8(const Colour& matte) const {
 
 bool Canvas::Save(const std::string& file, const Colour& matte) const {
   std::vector<std::uint8_t> bytes = Rgba8(matte);
-  if (!stbi_write_png(file.c_str(), width_, height_, 4, bytes.data(), width_ * 4)) {
-    std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+  std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(SPNG_CTX_ENCODER),
+                                                          spng_ctx_free);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+  int status = context && out ? 0 : SPNG_EMEM;
+  if (status == 0) status = spng_set_png_file(context.get(), out.get());
+  spng_ihdr header{};
+  header.width = std::uint32_t(width_);
+  header.height = std::uint32_t(height_);
+  header.bit_depth = 8;
+  header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+  if (status == 0) status = spng_set_ihdr(context.get(), &header);
+  if (status == 0) {
+    status = spng_encode_image(context.get(), bytes.data(), bytes.size(), SPNG_FMT_PNG,
+                               SPNG_ENCODE_FINALIZE);
+  }
+  // Every write is checked, and the close that flushes the last of them: a picture cut
+  // short by a full disk is removed rather than left for the game to find.
+  const bool written = status == 0 && std::fflush(out.get()) == 0 && !std::ferror(out.get()) &&
+                       std::fclose(out.release()) == 0;
+  if (!written) {
+    std::fprintf(stderr, "assetgen: cannot write %s: %s\n", file.c_str(),
+                 status != 0 ? spng_strerror(status) : std::strerror(errno));
+    std::remove(file.c_str());
     return false;
   }
   return true;

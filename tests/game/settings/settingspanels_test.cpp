@@ -117,16 +117,63 @@ TEST_F(SettingsTest, SaveThenLoadRestoresEveryValue) {
   EXPECT_FLOAT_EQ(float(court_height), 12.5f) << "a loaded value follows its inputs again";
 }
 
-TEST_F(SettingsTest, SavingKeepsWhatTheFileHeldBesides) {
-  Write("<parameters>" + Entry("racket_speed", "1") + "</parameters><notes>mine</notes>");
+// The save writes a document of its own: a file that holds anything else is kept aside
+// byte for byte (never overwriting one kept before), a file of ours keeps its permissions,
+// and what a killed save left behind goes at the next one.
+TEST_F(SettingsTest, SavingWritesAWholeDocumentOfItsOwn) {
+  const std::string foreign[] = {
+      "<parameters>" + Entry("racket_speed", "1") + "</parameters><notes>mine</notes>",
+      "<?xml version=\"1.0\"?><config><window width=\"3\"/></config>",
+  };
+  Write("earlier");
+  fs::copy_file(file, file + ".bad");
+  const std::string stale = file + ".tmp-999999999-AbCdEf";
+  std::ofstream(stale) << "<parameters>";
   racket_speed = 3;
   SettingsPanels panels;
   panels.Setup(file);
-  ASSERT_TRUE(panels.Save());
+  for (int i = 0; i < 2; ++i) {
+    Write(foreign[i]);
+    CaptureStderr();
+    ASSERT_TRUE(panels.Save());
+    EXPECT_EQ(Lines(GetCapturedStderr()), 1) << "the file kept aside is named";
+    EXPECT_EQ(Read(file + ".bad." + std::to_string(i + 2)), foreign[i]);
+  }
+  EXPECT_EQ(Read(file + ".bad"), "earlier");
+  EXPECT_FALSE(fs::exists(stale));
+  const std::string text = Read(file);
+  EXPECT_EQ(text.find("notes"), std::string::npos);
+  EXPECT_EQ(text.find("<parameters>"), text.rfind("<parameters>")) << "one root element";
   ofxXmlSettings xml(file);
-  EXPECT_EQ(xml.getValue("notes", std::string()), "mine");
   ASSERT_TRUE(xml.pushTag("parameters"));
   EXPECT_EQ(xml.getNumTags("parameter"), 46) << "one entry per slider, no duplicates";
+
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  CaptureStderr();
+  ASSERT_TRUE(panels.Save());
+  EXPECT_EQ(GetCapturedStderr(), "") << "a file of ours is replaced without a word";
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
+}
+
+// A load reads the file once: each entry is found by name, a name saved twice is told once,
+// and every line quotes a short, printable piece of what the file says.
+TEST_F(SettingsTest, LoadTellsEachProblemOnceAndShortly) {
+  const std::string long_name = std::string(1 << 20, 'n') + "\x01";
+  Write("<parameters>" + Entry("racket_speed", "2") + Entry("racket_speed", "9") +
+        Entry("racket_speed", "8") + Entry(long_name, "1") +
+        Entry("friction", std::string(1 << 20, '7') + "x") + "</parameters>");
+  SettingsPanels panels;
+  panels.Setup(file);
+  CaptureStderr();
+  ASSERT_TRUE(panels.Load());
+  const std::string errors = GetCapturedStderr();
+  EXPECT_EQ(Lines(errors), 3) << errors.substr(0, 1000);
+  EXPECT_LT(errors.size(), 600u) << errors.substr(0, 1000);
+  EXPECT_NE(errors.find("racket_speed is saved 3 times"), std::string::npos) << errors.substr(0, 1000);
+  EXPECT_FLOAT_EQ(float(racket_speed), 2) << "the first entry is used";
 }
 
 TEST_F(SettingsTest, BadEntriesAreIgnoredOneLineEach) {
@@ -170,7 +217,7 @@ TEST_F(SettingsTest, FilesThatCannotBeUsedLoseNothing) {
     int stderr_lines;  // load and save together
   } cases[] = {
       {"missing", [] {}, file, true, 1},
-      {"corrupt", [this] { Write("<parameters><parameter name=\"friction\">0.5"); }, file, true, 3},
+      {"corrupt", [this] { Write("<parameters><parameter name=\"friction\">0.5"); }, file, true, 2},
       {"folder cannot be written", [] {}, blocker + "/settings.xml", false, 2},
   };
   for (const Case& test : cases) {

@@ -9,6 +9,7 @@
 
 #include "kit/image/ofdatapath.h"
 #include "kit/image/ofimage.h"
+#include "kit/image/ofimagecodec.h"
 
 namespace {
 
@@ -91,9 +92,25 @@ TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
   const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::size_t idat = 33;  // after the signature and the header chunk
   ASSERT_EQ(good.substr(idat + 4, 4), "IDAT");
-  auto withWord = [&good](std::size_t at, std::uint32_t value) {
-    std::string bytes = good;
+  auto setWord = [](std::string& bytes, std::size_t at, std::uint32_t value) {
     for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+  };
+  auto withWord = [&](std::size_t at, std::uint32_t value) {
+    std::string bytes = good;
+    setWord(bytes, at, value);
+    return bytes;
+  };
+  // A header of another size, with its checksum made right, so that only the size is wrong.
+  auto withSize = [&](std::uint32_t width, std::uint32_t height) {
+    std::string bytes = good;
+    setWord(bytes, 16, width);
+    setWord(bytes, 20, height);
+    std::uint32_t crc = 0xffffffffu;
+    for (std::size_t i = 12; i < 29; ++i) {
+      crc ^= static_cast<unsigned char>(bytes[i]);
+      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    setWord(bytes, 29, ~crc);
     return bytes;
   };
   struct Case {
@@ -102,9 +119,10 @@ TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
     const char* reason;
   };
   const Case refused[] = {
-      {"long.png", withWord(idat, 0x7ffffff0), "past the end"},
-      {"cut.png", good.substr(0, idat + 8), "past the end"},
-      {"wide.png", withWord(16, 9000), "larger than 8192"},
+      {"long.png", withWord(idat, 0x7ffffff0), "end of stream"},
+      {"cut.png", good.substr(0, idat + 8), "end of stream"},
+      {"many.png", withSize(8192, 8192), "pixels a picture may have"},
+      {"wide.png", withSize(9000, 2), "larger than 8192"},
   };
   for (const Case& c : refused) {
     write(c.name, c.bytes);
@@ -117,11 +135,39 @@ TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
   }
   // An empty data chunk carries nothing: the picture is the same without it.
   std::string empty = good;
-  empty.insert(idat, std::string("\0\0\0\0IDAT\0\0\0\0", 12));
+  empty.insert(idat, std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12));
   write("empty.png", empty);
   ofImage loaded;
   ASSERT_TRUE(loaded.loadImage("empty.png"));
   EXPECT_EQ(loaded.getColor(2, 1), ofColor(9, 8, 7));
+}
+
+// PNGs of every colour type and depth the format has, made by another encoder (ImageMagick):
+// all load as 8-bit RGBA, transparency applied, interlacing undone, 16 bits cut to 8.
+TEST(ImageKinds, EveryKindOfPngLoadsAsRgba) {
+  const ofColor red(255, 0, 0), halfGreen(0, 255, 0, 128), blue(0, 0, 255), white(255, 255, 255);
+  const ofColor dark(40, 40, 40), light(200, 200, 200), halfDark(40, 40, 40, 128);
+  struct Case {
+    const char* file;
+    ofColor expected[4];  // (0, 0), (1, 0), (0, 1), (1, 1)
+  } cases[] = {
+      {"palette.png", {red, halfGreen, blue, white}},  // two bits a pixel and a tRNS chunk
+      {"deep.png", {red, halfGreen, blue, white}},
+      {"interlaced.png", {red, halfGreen, blue, white}},
+      {"grey.png", {dark, light, dark, white}},
+      {"grey16.png", {dark, light, dark, white}},
+      {"greyalpha.png", {halfDark, light, halfDark, white}},
+  };
+  const fs::path folder = fs::path(VELTRANE_SOURCE_DIR) / "tests/kit/core/pictures";
+  for (const Case& c : cases) {
+    ofPixels pixels;
+    std::string error;
+    ASSERT_TRUE(ofImageCodec::load((folder / c.file).string(), pixels, error)) << error;
+    ASSERT_EQ(pixels.getNumChannels(), 4) << c.file;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(pixels.getColor(i % 2, i / 2), c.expected[i]) << c.file << " pixel " << i;
+    }
+  }
 }
 
 TEST(Image, CropTakesThePartAndClipsAtTheEdges) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "kit/app/ofinputevent.h"
 #include "kit/app/ofinputfile.h"
@@ -64,10 +66,10 @@ TEST(InputEventLine, FormatReadsBackAsTheSameEvent) {
 }
 
 TEST(InputFile, SkipsBlankAndCommentLines) {
-  std::istringstream text("# recorded\n\n0 key 114 down\r\n   \n  # indented comment\n3 key 114 up\n");
+  const std::string text = "# recorded\n\n0 key 114 down\r\n   \n  # indented comment\n3 key 114 up";
   std::vector<ofInputEvent> events;
   std::string error;
-  ASSERT_TRUE(ofInputFile::read(text, "run.txt", events, error)) << error;
+  ASSERT_TRUE(ofInputFile::parse(text, "run.txt", events, error)) << error;
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].frame, 0);
   EXPECT_TRUE(events[0].down);
@@ -80,23 +82,40 @@ TEST(InputFile, ErrorNamesFileAndLineAndKeepsNothing) {
     const char* text;
     const char* where;
   };
+  const std::string huge(50 << 20, 'x');
+  const std::string control = "1 key 1 \x1b[2Jdown" + std::string(200, '\x07');
   const FileCase cases[] = {
       {"0 key 1 down\n# fine\n2 key 1 sideways\n", "run.txt:3: "},
       {"5 key 1 down\n4 key 1 up\n", "run.txt:2: "},
+      {"0 key 1 down\n1 mouse -2147483648 5 move 0\n", "run.txt:2: "},
+      {"0 mouse 1 1000001 press 0\n", "run.txt:1: "},
+      {control.c_str(), "run.txt:1: "},
   };
-  for (const FileCase& c : cases) {
-    std::istringstream text(c.text);
+  std::vector<std::string> texts;
+  for (const FileCase& c : cases) texts.emplace_back(c.text);
+  texts.push_back("0 key 1 down\n# fine\n" + huge);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string where = i < std::size(cases) ? cases[i].where : "run.txt:3: ";
     std::vector<ofInputEvent> events;
     std::string error;
-    EXPECT_FALSE(ofInputFile::read(text, "run.txt", events, error));
-    EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_FALSE(ofInputFile::parse(texts[i], "run.txt", events, error));
+    EXPECT_EQ(error.rfind(where, 0), 0u) << error.substr(0, 200);
+    // One line, quoting little of what it read and no control byte.
+    EXPECT_LT(error.size(), 400u) << error.substr(0, 200);
+    for (char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
     EXPECT_TRUE(events.empty());
   }
+  std::vector<ofInputEvent> at_the_edge;
+  std::string fine;
+  EXPECT_TRUE(ofInputFile::parse("0 mouse -1000000 1000000 move 0", "run.txt", at_the_edge, fine))
+      << fine;
   std::vector<ofInputEvent> events;
   std::string error;
-  EXPECT_FALSE(ofInputFile::read("/nonexistent/input.txt", events, error));
-  EXPECT_NE(error.find("/nonexistent/input.txt"), std::string::npos);
+  // Neither a folder nor a device is read as a file that ends at once.
+  for (const char* path : {"/nonexistent/input.txt", "/tmp", "/dev/zero"}) {
+    EXPECT_FALSE(ofInputFile::read(path, events, error)) << path;
+    EXPECT_EQ(error.rfind(std::string("cannot read input file ") + path + ": ", 0), 0u) << error;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include "kit/utils/ofdatafile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+std::string Megabytes(long long bytes) {
+  return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
+}
+
+}  // namespace
+
+int ofOpenDataFile(const std::string& path, long long maxBytes, long long& size,
+                   std::string& error) {
+  size = 0;
+  // Non-blocking, so that opening a named pipe does not wait for a writer; the check below
+  // refuses it before anything is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = errno == ENOENT || errno == ENOTDIR ? "no such file" : std::strerror(errno);
+    return -1;
+  }
+  struct stat status {};
+  if (fstat(fd, &status) != 0) {
+    error = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    error = S_ISDIR(status.st_mode) ? "it is a folder, not a file" : "not a regular file";
+  } else if (status.st_size > maxBytes) {
+    error = "larger than " + Megabytes(maxBytes);
+  } else {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    size = status.st_size;
+    return fd;
+  }
+  ::close(fd);
+  return -1;
+}
+
+bool ofReadDataFile(const std::string& path, long long maxBytes, std::string& bytes,
+                    std::string& error) {
+  bytes.clear();
+  long long size = 0;
+  const int fd = ofOpenDataFile(path, maxBytes, size, error);
+  if (fd < 0) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  bool failed = false;
+  // One byte more than the size, so that a file that grows while it is read is not taken
+  // past its cap.
+  char extra = 0;
+  while (true) {
+    char* into = got < bytes.size() ? &bytes[got] : &extra;
+    const std::size_t want = got < bytes.size() ? bytes.size() - got : 1;
+    const ssize_t n = ::read(fd, into, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      failed = true;
+      break;
+    }
+    if (n == 0) break;
+    if (got >= bytes.size()) {
+      error = "it grew while it was read";
+      failed = true;
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (failed) {
+    bytes.clear();
+    return false;
+  }
+  bytes.resize(got);
+  return true;
+}
+
+bool ofWriteAll(int fd, const std::string& bytes) {
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool ofWriteOutputFile(const std::string& path, const std::string& bytes, std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (!ofCloseOutput(fd, ofWriteAll(fd, bytes), path)) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+bool ofCloseOutput(int fd, bool written, const std::string& path) {
+  int failure = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    failure = errno;
+  }
+  if (!written) {
+    ::unlink(path.c_str());
+    errno = failure;
+  }
+  return written;
+}
+
+std::string ofQuoteForMessage(const std::string& text) {
+  constexpr std::size_t kShown = 80;
+  std::string quoted;
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    // A UTF-8 letter's continuation bytes stay with it.
+    const bool continuation = (c & 0xc0) == 0x80;
+    if (shown == kShown && !continuation) return quoted + "...";
+    if (c < 0x20 || c == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      quoted += escaped;
+    } else {
+      quoted += static_cast<char>(c);
+    }
+    if (!continuation) ++shown;
+  }
+  return quoted;
+}

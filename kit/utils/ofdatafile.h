@@ -1,0 +1,33 @@
+#pragma once
+// Opens the files the game reads (pictures, sounds, fonts, settings, input) only when they
+// are regular files no larger than a cap for their kind: a named pipe, a device or a folder
+// in a file's place is refused at once instead of hanging the game or filling its memory.
+//
+//   std::string bytes, error;
+//   if (!ofReadDataFile("data/card.png", 32 << 20, bytes, error)) std::cerr << error << '\n';
+//   // error: "not a regular file", "larger than 32 MB", "no such file", ...
+//
+//   long long size = 0;
+//   int fd = ofOpenDataFile("data/hit.wav", 64 << 20, size, error);   // -1 on failure
+
+#include <string>
+
+// A read-only descriptor (close-on-exec) of a regular file of at most maxBytes, with its size;
+// -1 and the reason when it is anything else. Never waits for a writer of a named pipe.
+int ofOpenDataFile(const std::string& path, long long maxBytes, long long& size,
+                   std::string& error);
+// The whole file, under the same conditions; a read error is an error, never an end.
+bool ofReadDataFile(const std::string& path, long long maxBytes, std::string& bytes,
+                    std::string& error);
+// Writes every byte (going on after a short write or a signal); false with errno set.
+bool ofWriteAll(int fd, const std::string& bytes);
+// Writes a whole file in one go, replacing one there; a write or a close that fails (a full
+// disk) removes what was written, since half a file is worth less than none. False with the
+// reason.
+bool ofWriteOutputFile(const std::string& path, const std::string& bytes, std::string& error);
+// Closes an output file written through fd; when the writing failed (written false) or the
+// close does, removes it from path. False with errno set then.
+bool ofCloseOutput(int fd, bool written, const std::string& path);
+// Text from a file quoted in a message: at most 80 characters, control bytes as \xNN, and
+// "..." when there was more.
+std::string ofQuoteForMessage(const std::string& text);
