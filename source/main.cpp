@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/options.h"
 #include "app/veltrane.h"
 #include "kit/of.h"

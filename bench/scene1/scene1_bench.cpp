@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"

@@ -10,15 +10,15 @@
 #include <memory>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "bench/support/scenebench.h"
 #include "practicerun.h"
-#include "scenes/scene2/scene2model.h"
-#include "scenes/scene2/scene2view.h"
+#include "scenes/practice/scene2model.h"
+#include "scenes/practice/scene2view.h"
 
 namespace {
 

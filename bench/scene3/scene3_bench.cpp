@@ -22,14 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
-#include "scenes/scene3/roster.h"
-#include "scenes/scene3/scene3.h"
+#include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3.h"
 #include "bench/support/scenebench.h"
 
 namespace {

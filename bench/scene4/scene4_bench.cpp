@@ -13,14 +13,14 @@
 #include <thread>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
-#include "scenes/scene4/scene4controller.h"
-#include "scenes/scene4/scene4model.h"
-#include "scenes/scene4/scene4view.h"
+#include "scenes/treepeople/scene4controller.h"
+#include "scenes/treepeople/scene4model.h"
+#include "scenes/treepeople/scene4view.h"
 #include "bench/support/scenebench.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "parameters/constants.h"
 
-Scene* Introduction::Create(Veltrane& app, ofVec3f) { return new Introduction(app); }
+Scene* Introduction::Create(SceneHost& app, ofVec3f) { return new Introduction(app); }
 
-Introduction::Introduction(Veltrane& app) : controller(app, model) {
+Introduction::Introduction(SceneHost& app) : controller(app, model) {
   ofRegisterKeyEvents(&controller);
   ofRegisterMouseEvents(&controller);
 }

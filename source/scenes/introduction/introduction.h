@@ -1,5 +1,5 @@
 #pragma once
-#include "app/scene.h"
+#include "scene/scene.h"
 #include "scenes/introduction/introductioncontroller.h"
 #include "scenes/introduction/introductionmodel.h"
 #include "scenes/introduction/introductionview.h"
@@ -9,9 +9,9 @@
 // of the left racket.
 class Introduction : public Scene {
  public:
-  static Scene* Create(Veltrane& app, ofVec3f position);
+  static Scene* Create(SceneHost& app, ofVec3f position);
 
-  explicit Introduction(Veltrane& app);
+  explicit Introduction(SceneHost& app);
   ~Introduction() override;
 
   void Setup() override;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "app/rallystate.h"
-#include "game/app/gamedriver.h"
-#include "game/app/probescene.h"
+#include "autoplay/autoplay.h"
+#include "scene/rallystate.h"
+#include "support/gamedriver.h"
+#include "support/probescene.h"
 #include "sound/music.h"
 #include "sound/ofsound.h"
 

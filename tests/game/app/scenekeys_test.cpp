@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/veltrane.h"
-#include "game/app/probescene.h"
-#include "game/app/testwindow.h"
+#include "support/probescene.h"
+#include "support/testwindow.h"
 #include "parameters/constants.h"
 
 namespace {

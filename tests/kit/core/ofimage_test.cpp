@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "kit/image/ofdatapath.h"
+#include "kit/utils/ofdatapath.h"
 #include "kit/image/ofimage.h"
 #include "kit/image/ofimagecodec.h"
 
