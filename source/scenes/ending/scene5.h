@@ -1,25 +1,18 @@
 #pragma once
-#include "scene/scene.h"
+#include "scene/sceneshell.h"
 #include "scenes/ending/scene5controller.h"
 #include "scenes/ending/scene5model.h"
 #include "scenes/ending/scene5view.h"
 
 // The ending (slot 9). It ignores the position it is handed and hands on the
 // start position of the left racket to the opening scene.
-class Scene5 : public Scene {
+class Scene5 : public SceneShell<Scene5Model, Scene5View, Scene5Controller> {
  public:
   static Scene* Create(SceneHost& app, ofVec3f position);
 
   explicit Scene5(SceneHost& app);
-  ~Scene5() override;
 
-  void Setup() override;
-  void Update() override;
+  // Leaves the drawing colour as its view set it.
   void Draw() override;
   ofVec3f GetPlayerPosition() override;
-
- private:
-  Scene5Model model;
-  Scene5View view;
-  Scene5Controller controller;
 };

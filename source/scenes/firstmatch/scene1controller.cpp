@@ -20,7 +20,7 @@ const ofVec2f kBallRest(6, 0);
 float RestingHeight() { return court_height - court_thickness - racket_radius; }
 }  // namespace
 
-Scene1Controller::Scene1Controller(SceneHost& app, Scene1Model& model) : Controller(app), scene_model(model) {}
+Scene1Controller::Scene1Controller(SceneHost& app, Scene1Model& model) : RallyController(app, model, Court::Kind::Closed), scene_model(model) {}
 
 Model& Scene1Controller::model() { return scene_model; }
 
@@ -34,16 +34,10 @@ void Scene1Controller::Setup() {
   QueueScript();
 }
 
-void Scene1Controller::CreateBorder() { scene_model.border = Court::CreateBorder(scene_model.world, Court::Kind::Closed); }
-void Scene1Controller::CreateCourt() { scene_model.court = Court::CreateCourt(scene_model.world, Court::Kind::Closed); }
-void Scene1Controller::CreateNet() { scene_model.net = Court::CreateNet(scene_model.world, Court::Kind::Closed); }
-
 void Scene1Controller::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
-  scene_model.ball = BallFactory::Create(scene_model.world, position, velocity, angle, spin);
+  RallyController::CreateBall(position, velocity, angle, spin);
   ApplyBallRestitution();
 }
-
-void Scene1Controller::DestroyBall(b2Body* body) { BallFactory::Destroy(scene_model.world, body); }
 
 float Scene1Controller::BallRestitution() const {
   return scene_model.split_gravity && !scene_model.retrieved ? 0.0f : float(restitution);
@@ -235,16 +229,6 @@ void Scene1Controller::RacketCollide(ofVec2f racket_position, ofVec2f direction,
 void Scene1Controller::BeginContact(b2Contact*) {
   if (scene_model.ball != nullptr) sounds.PanBounces(Pan(scene_model.ball->GetPosition().x));
   sounds.PlayBounce();
-}
-
-bool Scene1Controller::HasBall() const { return scene_model.ball != nullptr; }
-
-ofVec2f Scene1Controller::BallPosition() const {
-  return HasBall() ? OpenFrameworksVector(scene_model.ball->GetPosition()) : ofVec2f();
-}
-
-ofVec2f Scene1Controller::BallVelocity() const {
-  return HasBall() ? OpenFrameworksVector(scene_model.ball->GetLinearVelocity()) : ofVec2f();
 }
 
 ofVec2f Scene1Controller::RacketPosition() const { return scene_model.racket2_position; }

@@ -1,8 +1,7 @@
 #pragma once
 #include <box2d/box2d.h>
 
-#include "scene/controller.h"
-#include "scene/rallystate.h"
+#include "rally/rallycontroller.h"
 #include "rally/rallysounds.h"
 
 class Scene1Model;
@@ -11,7 +10,7 @@ class Scene1Model;
 // opponent, the court turning upside down twenty seconds after the serve,
 // gravity split between the halves, the player's racket falling onto the
 // ceiling and the title that ends the scene.
-class Scene1Controller : public Controller, public b2ContactListener, public RallyState {
+class Scene1Controller : public RallyController {
  public:
   Scene1Controller(SceneHost& app, Scene1Model& model);
 
@@ -21,9 +20,6 @@ class Scene1Controller : public Controller, public b2ContactListener, public Ral
 
   void BeginContact(b2Contact* contact) override;
 
-  bool HasBall() const override;
-  ofVec2f BallPosition() const override;
-  ofVec2f BallVelocity() const override;
   ofVec2f RacketPosition() const override;
   bool PlayerOnLeft() const override;
   ofVec2f Gravity() const override;
@@ -34,11 +30,8 @@ class Scene1Controller : public Controller, public b2ContactListener, public Ral
   ofVec3f HandOverPosition() const;
 
  private:
-  void CreateBorder();
-  void CreateCourt();
-  void CreateNet();
-  void CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin);
-  void DestroyBall(b2Body* body);
+  // With the restitution of the phase.
+  void CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) override;
   void UpdateRackets();
   void RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean, int key_a, int key_b);
   void QueueScript();

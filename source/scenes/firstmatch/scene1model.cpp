@@ -3,7 +3,7 @@
 #include "parameters/constants.h"
 
 Scene1Model::Scene1Model()
-    : world(b2Vec2(0, 0)),
+    : CourtWorld(b2Vec2(0, 0)),
       racket1_position(racket1_start_position),
       racket2_position(racket2_start_position),
       racket1_target(racket1_start_position),

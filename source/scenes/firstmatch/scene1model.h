@@ -1,6 +1,7 @@
 #pragma once
 #include <box2d/box2d.h>
 
+#include "rally/courtworld.h"
 #include "scene/model.h"
 #include "dialogue/dialogue.h"
 #include "kit/of.h"
@@ -8,15 +9,10 @@
 // The first match: a closed court without world gravity (the controller pulls
 // the ball itself, so that gravity can turn round on one half), two rackets,
 // the script, and the progress of the court's turn and the title.
-class Scene1Model : public Model {
+class Scene1Model : public Model, public CourtWorld {
  public:
   Scene1Model();
 
-  b2World world;
-  b2Body* ball = nullptr;
-  b2Body* court = nullptr;
-  b2Body* border = nullptr;
-  b2Body* net = nullptr;
   ofVec2f racket1_position;
   ofVec2f racket2_position;
   ofVec2f racket1_target;

@@ -2,27 +2,7 @@
 
 Scene* Scene3::Create(SceneHost& app, ofVec3f position) { return new Scene3(app, position); }
 
-Scene3::Scene3(SceneHost& app, ofVec3f position) : model(position), controller(app, model) {
-  ofRegisterKeyEvents(&controller);
-  ofRegisterMouseEvents(&controller);
-}
-
-Scene3::~Scene3() {
-  ofUnregisterKeyEvents(&controller);
-  ofUnregisterMouseEvents(&controller);
-}
-
-void Scene3::Setup() {
-  view.Setup();
-  controller.Setup();
-}
-
-void Scene3::Update() { controller.Update(); }
-
-void Scene3::Draw() {
-  view.Draw(model);
-  ofSetColor(0, 0, 0);
-}
+Scene3::Scene3(SceneHost& app, ofVec3f position) : SceneShell(app, position) {}
 
 ofVec3f Scene3::GetPlayerPosition() { return ofVec3f(model.racket1_position.x, model.racket1_position.y, 0); }
 

@@ -34,7 +34,7 @@ ofVec2f FarEnd() { return ofVec2f(half_court_length, racket_radius + court_thick
 
 }  // namespace
 
-Scene3Controller::Scene3Controller(SceneHost& app, Scene3Model& model) : Controller(app), scene_model(model) {}
+Scene3Controller::Scene3Controller(SceneHost& app, Scene3Model& model) : RallyController(app, model, Court::Kind::Open), scene_model(model) {}
 
 Model& Scene3Controller::model() { return scene_model; }
 
@@ -48,10 +48,6 @@ void Scene3Controller::Setup() {
   scene_model.world.SetContactListener(this);
   QueueScript();
 }
-
-void Scene3Controller::CreateBorder() { scene_model.border = Court::CreateBorder(scene_model.world, Court::Kind::Open); }
-void Scene3Controller::CreateCourt() { scene_model.court = Court::CreateCourt(scene_model.world, Court::Kind::Open); }
-void Scene3Controller::CreateNet() { scene_model.net = Court::CreateNet(scene_model.world, Court::Kind::Open); }
 
 void Scene3Controller::CreateEight() {
   b2BodyDef definition;
@@ -67,12 +63,6 @@ void Scene3Controller::CreateEight() {
   }
   scene_model.eight = eight;
 }
-
-void Scene3Controller::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
-  scene_model.ball = BallFactory::Create(scene_model.world, position, velocity, angle, spin);
-}
-
-void Scene3Controller::DestroyBall(b2Body* body) { BallFactory::Destroy(scene_model.world, body); }
 
 void Scene3Controller::QueueScript() {
   Scene3Model& m = scene_model;
@@ -250,16 +240,6 @@ void Scene3Controller::CountCourtContact() {
   } else if (x < 0) {
     m.bounces = 0;
   }
-}
-
-bool Scene3Controller::HasBall() const { return scene_model.ball != nullptr; }
-
-ofVec2f Scene3Controller::BallPosition() const {
-  return HasBall() ? OpenFrameworksVector(scene_model.ball->GetPosition()) : ofVec2f();
-}
-
-ofVec2f Scene3Controller::BallVelocity() const {
-  return HasBall() ? OpenFrameworksVector(scene_model.ball->GetLinearVelocity()) : ofVec2f();
 }
 
 ofVec2f Scene3Controller::RacketPosition() const { return scene_model.racket1_position; }

@@ -1,8 +1,7 @@
 #pragma once
 #include <box2d/box2d.h>
 
-#include "scene/controller.h"
-#include "scene/rallystate.h"
+#include "rally/rallycontroller.h"
 #include "rally/rallysounds.h"
 #include "scenes/opponents/opponentsounds.h"
 #include "scenes/opponents/roster.h"
@@ -20,7 +19,7 @@ class Scene3Model;
 //   Scene3Controller controller(app, model);
 //   controller.Setup();    // court, obstacle, script
 //   controller.Update();   // once per frame
-class Scene3Controller : public Controller, public b2ContactListener, public RallyState {
+class Scene3Controller : public RallyController {
  public:
   Scene3Controller(SceneHost& app, Scene3Model& model);
 
@@ -32,9 +31,6 @@ class Scene3Controller : public Controller, public b2ContactListener, public Ral
   // reactions) and plays its sound; never changes a body.
   void BeginContact(b2Contact* contact) override;
 
-  bool HasBall() const override;
-  ofVec2f BallPosition() const override;
-  ofVec2f BallVelocity() const override;
   ofVec2f RacketPosition() const override;
   bool PlayerOnLeft() const override;
   ofVec2f Gravity() const override;
@@ -45,12 +41,7 @@ class Scene3Controller : public Controller, public b2ContactListener, public Ral
   const OpponentSounds& GetOpponentSounds() const { return opponent_sounds; }
 
  private:
-  void CreateBorder();
-  void CreateCourt();
   void CreateEight();
-  void CreateNet();
-  void CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin);
-  void DestroyBall(b2Body* body);
   void UpdateRackets();
   void RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean, int key_a, int key_b,
                      bool opponent_racket);

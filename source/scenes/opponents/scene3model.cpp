@@ -3,7 +3,7 @@
 #include "parameters/constants.h"
 
 Scene3Model::Scene3Model(ofVec3f player_position)
-    : world(gravity_vector),
+    : CourtWorld(b2Vec2(gravity_vector)),
       racket1_position(player_position.x, player_position.y),
       racket2_position(racket2_start_position),
       racket1_target(player_position.x, player_position.y),

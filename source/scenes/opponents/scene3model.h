@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "rally/courtworld.h"
 #include "scene/model.h"
 #include "dialogue/fontdialogue.h"
 #include "kit/of.h"
@@ -11,7 +12,7 @@
 // The ten opponents match: an open court under world gravity, the figure-eight
 // obstacle, the decoy balls, both rackets, the score, the card flap, the
 // particles and the trail, and the script that runs the match.
-class Scene3Model : public Model {
+class Scene3Model : public Model, public CourtWorld {
  public:
   struct Particle {
     ofVec2f position;  // world units
@@ -28,11 +29,6 @@ class Scene3Model : public Model {
   // The player's racket starts where the previous scene left it.
   explicit Scene3Model(ofVec3f player_position);
 
-  b2World world;
-  b2Body* ball = nullptr;
-  b2Body* court = nullptr;
-  b2Body* border = nullptr;
-  b2Body* net = nullptr;
   b2Body* eight = nullptr;
   std::vector<b2Body*> extra_balls;
   ofVec2f racket1_position;

@@ -2,27 +2,7 @@
 
 Scene* Scene2::Create(SceneHost& app, ofVec3f position) { return new Scene2(app, position); }
 
-Scene2::Scene2(SceneHost& app, ofVec3f position) : model(position), controller(app, model) {
-  ofRegisterKeyEvents(&controller);
-  ofRegisterMouseEvents(&controller);
-}
-
-Scene2::~Scene2() {
-  ofUnregisterKeyEvents(&controller);
-  ofUnregisterMouseEvents(&controller);
-}
-
-void Scene2::Setup() {
-  view.Setup();
-  controller.Setup();
-}
-
-void Scene2::Update() { controller.Update(); }
-
-void Scene2::Draw() {
-  view.Draw(model);
-  ofSetColor(0, 0, 0);
-}
+Scene2::Scene2(SceneHost& app, ofVec3f position) : SceneShell(app, position) {}
 
 ofVec3f Scene2::GetPlayerPosition() { return ofVec3f(model.racket_position.x, model.racket_position.y, 0); }
 

@@ -25,7 +25,7 @@ HitTest PracticeHit(WorldScale scale) {
 
 }  // namespace
 
-Scene2Controller::Scene2Controller(SceneHost& app, Scene2Model& model) : Controller(app), scene_model(model) {}
+Scene2Controller::Scene2Controller(SceneHost& app, Scene2Model& model) : RallyController(app, model, Court::Kind::Open), scene_model(model) {}
 
 Model& Scene2Controller::model() { return scene_model; }
 
@@ -37,22 +37,10 @@ void Scene2Controller::Setup() {
   QueueScript();
 }
 
-void Scene2Controller::CreateBorder() {
-  scene_model.border = Court::CreateBorder(scene_model.world, Court::Kind::Open, scene_model.scale);
-}
-void Scene2Controller::CreateCourt() {
-  scene_model.court = Court::CreateCourt(scene_model.world, Court::Kind::Open, scene_model.scale);
-}
-void Scene2Controller::CreateNet() {
-  scene_model.net = Court::CreateNet(scene_model.world, Court::Kind::Open, scene_model.scale);
-}
-
 void Scene2Controller::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
   Scene2Model& m = scene_model;
   m.balls.push_back(BallFactory::Create(m.world, position, velocity, angle, spin, m.scale));
 }
-
-void Scene2Controller::DestroyBall(b2Body* body) { BallFactory::Destroy(scene_model.world, body); }
 
 void Scene2Controller::QueueScript() {
   scene_model.dialogue.Speed(20)

@@ -3,8 +3,7 @@
 
 #include <vector>
 
-#include "scene/controller.h"
-#include "scene/rallystate.h"
+#include "rally/rallycontroller.h"
 
 class Scene2Model;
 
@@ -13,7 +12,7 @@ class Scene2Model;
 // player's racket knocking back every ball in its reach, and the scene ending
 // once `max_balls_goal` balls rest on the far half. The world runs at half
 // the usual time step, so the crowd of balls moves in slow motion.
-class Scene2Controller : public Controller, public b2ContactListener, public RallyState {
+class Scene2Controller : public RallyController {
  public:
   Scene2Controller(SceneHost& app, Scene2Model& model);
 
@@ -34,11 +33,8 @@ class Scene2Controller : public Controller, public b2ContactListener, public Ral
   ofVec2f Gravity() const override;
 
  private:
-  void CreateBorder();
-  void CreateCourt();
-  void CreateNet();
-  void CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin);
-  void DestroyBall(b2Body* body);
+  // Into the list of balls.
+  void CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) override;
   void UpdateRackets();
   void RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean, int key_a, int key_b);
   void QueueScript();

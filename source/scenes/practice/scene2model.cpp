@@ -3,7 +3,7 @@
 #include "parameters/constants.h"
 
 Scene2Model::Scene2Model(ofVec3f position)
-    : world(scale.ToWorld(b2Vec2(gravity_vector))),
+    : CourtWorld(b2Vec2(gravity_vector), WorldScale(5)),
       racket_position(position.x, position.y),
       racket_target(position.x, position.y),
       dialogue("weird4.wav") {}

@@ -2,27 +2,7 @@
 
 Scene* Scene4::Create(SceneHost& app, ofVec3f position) { return new Scene4(app, position); }
 
-Scene4::Scene4(SceneHost& app, ofVec3f position) : model(position), controller(app, model) {
-  ofRegisterKeyEvents(&controller);
-  ofRegisterMouseEvents(&controller);
-}
-
-Scene4::~Scene4() {
-  ofUnregisterKeyEvents(&controller);
-  ofUnregisterMouseEvents(&controller);
-}
-
-void Scene4::Setup() {
-  view.Setup();
-  controller.Setup();
-}
-
-void Scene4::Update() { controller.Update(); }
-
-void Scene4::Draw() {
-  view.Draw(model);
-  ofSetColor(0, 0, 0);
-}
+Scene4::Scene4(SceneHost& app, ofVec3f position) : SceneShell(app, position) {}
 
 ofVec3f Scene4::GetPlayerPosition() {
   const ofVec2f racket = model.racket_position;

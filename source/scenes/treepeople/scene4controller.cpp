@@ -27,7 +27,7 @@ const char* const kCollide = "collide";
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 }  // namespace
 
-Scene4Controller::Scene4Controller(SceneHost& app, Scene4Model& model) : Controller(app), scene_model(model) {
+Scene4Controller::Scene4Controller(SceneHost& app, Scene4Model& model) : RallyController(app, model, Court::Kind::Open), scene_model(model) {
   for (int i = 0; i < Scene4Model::kTreePeople; ++i) tree_sound_names[i] = "tree" + std::to_string(i + 1);
 }
 
@@ -41,12 +41,6 @@ void Scene4Controller::Setup() {
   scene_model.world.SetContactListener(this);
   QueueScript();
 }
-
-void Scene4Controller::CreateBorder() {
-  scene_model.border = Court::CreateBorder(scene_model.world, Court::Kind::Open);
-}
-void Scene4Controller::CreateCourt() { scene_model.court = Court::CreateCourt(scene_model.world, Court::Kind::Open); }
-void Scene4Controller::CreateNet() { scene_model.net = Court::CreateNet(scene_model.world, Court::Kind::Open); }
 
 void Scene4Controller::CreateTreePeople() {
   float x = 2;
@@ -65,12 +59,6 @@ void Scene4Controller::CreateTreePeople() {
     x += 2 * ball_radius + 2;
   }
 }
-
-void Scene4Controller::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
-  scene_model.ball = BallFactory::Create(scene_model.world, position, velocity, angle, spin);
-}
-
-void Scene4Controller::DestroyBall(b2Body* body) { BallFactory::Destroy(scene_model.world, body); }
 
 void Scene4Controller::QueueScript() {
   Scene4Model& m = scene_model;
@@ -244,16 +232,6 @@ void Scene4Controller::Land() {
     m.time_scale = kSlowMotion;
     sounds.SetVolume(0);
   }
-}
-
-bool Scene4Controller::HasBall() const { return scene_model.ball != nullptr; }
-
-ofVec2f Scene4Controller::BallPosition() const {
-  return HasBall() ? OpenFrameworksVector(scene_model.ball->GetPosition()) : ofVec2f();
-}
-
-ofVec2f Scene4Controller::BallVelocity() const {
-  return HasBall() ? OpenFrameworksVector(scene_model.ball->GetLinearVelocity()) : ofVec2f();
 }
 
 ofVec2f Scene4Controller::RacketPosition() const { return scene_model.racket_position; }

@@ -4,8 +4,7 @@
 #include <array>
 #include <string>
 
-#include "scene/controller.h"
-#include "scene/rallystate.h"
+#include "rally/rallycontroller.h"
 #include "rally/rallysounds.h"
 #include "scenes/treepeople/scene4model.h"
 
@@ -14,7 +13,7 @@
 // of the story, plays that tree's voice and starts its picture rising; the
 // first landing slows the world to a sixth and silences the rally. The scene
 // ends once "The end." has been typed and has stood for a while.
-class Scene4Controller : public Controller, public b2ContactListener, public RallyState {
+class Scene4Controller : public RallyController {
  public:
   Scene4Controller(SceneHost& app, Scene4Model& model);
 
@@ -24,9 +23,6 @@ class Scene4Controller : public Controller, public b2ContactListener, public Ral
 
   void BeginContact(b2Contact* contact) override;
 
-  bool HasBall() const override;
-  ofVec2f BallPosition() const override;
-  ofVec2f BallVelocity() const override;
   ofVec2f RacketPosition() const override;
   bool PlayerOnLeft() const override;
   ofVec2f Gravity() const override;
@@ -40,12 +36,7 @@ class Scene4Controller : public Controller, public b2ContactListener, public Ral
   static float LobSpeed(double distance, double angle_degrees);
 
  private:
-  void CreateBorder();
-  void CreateCourt();
-  void CreateNet();
   void CreateTreePeople();
-  void CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin);
-  void DestroyBall(b2Body* body);
   void UpdateRackets();
   void RacketCollide(ofVec2f racket_position);
   void QueueScript();

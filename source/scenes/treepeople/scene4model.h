@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "rally/courtworld.h"
 #include "scene/model.h"
 #include "dialogue/dialogue.h"
 #include "kit/of.h"
@@ -13,7 +14,7 @@
 // five tree people on the right half who serve only as aiming targets, the
 // story told one line per landing, the pictures rising as the story reaches
 // each tree person, the particles they shed and the ball's trail.
-class Scene4Model : public Model {
+class Scene4Model : public Model, public CourtWorld {
  public:
   static constexpr int kTreePeople = 5;
 
@@ -28,11 +29,6 @@ class Scene4Model : public Model {
   // The player's racket starts where the previous scene left it.
   explicit Scene4Model(ofVec3f position);
 
-  b2World world;
-  b2Body* ball = nullptr;
-  b2Body* court = nullptr;
-  b2Body* border = nullptr;
-  b2Body* net = nullptr;
   // Index 0 stands nearest the net.
   std::array<b2Body*, kTreePeople> tree_people{};
   ofVec2f racket_position;
