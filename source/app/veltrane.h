@@ -8,6 +8,7 @@
 #include "scene/scenehost.h"
 #include "app/volumekeys.h"
 #include "kit/of.h"
+#include "parameters/slot.h"
 
 class Music;
 class PauseScreen;
@@ -51,7 +52,6 @@ class Veltrane : public ofBaseApp, public SceneHost {
   // never hear; Enter quits only while paused, so it stays a scene key.
   static bool IsApplicationKey(int key);
 
-  static constexpr unsigned kSlotCount = 10;
   // Short names of the slots, as the trace shows them.
   static const char* SlotName(unsigned slot);
 

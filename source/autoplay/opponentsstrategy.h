@@ -2,6 +2,7 @@
 
 #include "autoplay/rallystrategy.h"
 #include "kit/of.h"
+#include "parameters/slot.h"
 
 // Plays the ten opponents as a player would. It rallies like RallyStrategy
 // and waits at home while a point comes without one. Against the mirror it
@@ -11,7 +12,7 @@
 // still where nobody moves toward it.
 class OpponentsStrategy : public RallyStrategy {
  public:
-  static constexpr unsigned kSlot = 4;
+  static constexpr unsigned kSlot = SlotIndex(Slot::kOpponents);
 
   bool Plays(unsigned slot, const Scene& scene) const override;
   void Start() override;

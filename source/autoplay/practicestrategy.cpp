@@ -7,10 +7,10 @@
 #include "scene/rallystate.h"
 #include "scene/scene.h"
 #include "parameters/constants.h"
+#include "parameters/slot.h"
 
 namespace {
 
-constexpr unsigned kPracticeSlot = 6;
 // Slices of the left half the bot weighs against each other.
 constexpr int kSlices = 96;
 // Balls slower than this are lying still (m/s).
@@ -39,7 +39,7 @@ float CrossingX(const RallyState::BallSighting& ball, float y, float g) {
 }  // namespace
 
 bool PracticeStrategy::Plays(unsigned slot, const Scene& scene) const {
-  return slot == kPracticeSlot && scene.GetRallyState() != nullptr;
+  return slot == SlotIndex(Slot::kPractice) && scene.GetRallyState() != nullptr;
 }
 
 void PracticeStrategy::Start() {

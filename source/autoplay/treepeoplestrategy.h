@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/rallystrategy.h"
+#include "parameters/slot.h"
 
 // Plays the tree people (slot 8) as a player would: every serve follows the
 // same path, so it meets the served ball where it comes down and, while the
@@ -8,7 +9,7 @@
 // Once the story is told the racket no longer hits; it just waits.
 class TreePeopleStrategy : public RallyStrategy {
  public:
-  static constexpr unsigned kSlot = 8;
+  static constexpr unsigned kSlot = SlotIndex(Slot::kTreePeople);
 
   bool Plays(unsigned slot, const Scene& scene) const override;
   void Start() override;

@@ -3,12 +3,14 @@
 #include "parameters/constants.h"
 #include "scenes/opponents/opponentsounds.h"
 #include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
 
 std::string CardTableOpponent::Boast() const {
   return "We're playing a whole different game,\nwe will surely win this match!";
 }
 
-std::vector<float> CardTableOpponent::MusicShares() const { return {0.5f, 0.2f, 0, 1.0f, 0, 0, 0, 0}; }
+std::vector<float> CardTableOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kCardTable); }
 
 void CardTableOpponent::Move(Scene3Model& model) const { model.racket2_target.x = ServeX(); }
 

@@ -3,10 +3,12 @@
 #include "parameters/constants.h"
 #include "scenes/opponents/opponentsounds.h"
 #include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
 
 std::string GlassOpponent::Boast() const { return "I'm made of glass, \nI will surely win this match!"; }
 
-std::vector<float> GlassOpponent::MusicShares() const { return {0.5f, 0.2f, 0, 0.9f, 0, 0, 0.3f, 0}; }
+std::vector<float> GlassOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kGlass); }
 
 void GlassOpponent::Move(Scene3Model& model) const {
   if (model.glass_hits < kHitsToBreak) TrackBall(model);

@@ -2,10 +2,12 @@
 
 #include "parameters/constants.h"
 #include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
 
 std::string GravityOpponent::Boast() const { return "I don't believe in gravity, \nI will surely win this match!"; }
 
-std::vector<float> GravityOpponent::MusicShares() const { return {0.1f, 0.5f, 0, 0, 0, 0, 0, 0}; }
+std::vector<float> GravityOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kGravity); }
 
 // ofNoise is never negative: the racket only ever rises.
 void GravityOpponent::Move(Scene3Model& model) const {

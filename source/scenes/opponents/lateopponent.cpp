@@ -3,6 +3,8 @@
 #include "dialogue/dialogue.h"
 #include "parameters/constants.h"
 #include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
 
 namespace {
 // Where it finally stops, too late.
@@ -21,7 +23,7 @@ void LateOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
       .Pause(0.5);
 }
 
-std::vector<float> LateOpponent::MusicShares() const { return {0.5f, 0, 0.5f, 0, 1.0f, 0, 0.3f, 0}; }
+std::vector<float> LateOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kLate); }
 
 // points is 5 for the whole turn and 6 after its point.
 void LateOpponent::Move(Scene3Model& model) const {

@@ -2,6 +2,8 @@
 
 #include "dialogue/dialogue.h"
 #include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
 
 std::string MirrorOpponent::Boast() const { return "I'm you, \nI will surely win this match!"; }
 
@@ -16,7 +18,7 @@ void MirrorOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
       .Clear();
 }
 
-std::vector<float> MirrorOpponent::MusicShares() const { return {0.9f, 0, 0.2f, 0, 1.0f, 0.5f, 0, 0.5f}; }
+std::vector<float> MirrorOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kMirror); }
 
 void MirrorOpponent::Start(Scene3Model& model) const { model.eight->SetEnabled(false); }
 

@@ -3,10 +3,12 @@
 #include "rally/ballfactory.h"
 #include "scenes/opponents/scene3model.h"
 #include "utilities/utilities.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
 
 std::string RacquetsOpponent::Boast() const { return "I have many racquets, \nI will surely win this match!"; }
 
-std::vector<float> RacquetsOpponent::MusicShares() const { return {0.5f, 0.3f, 0, 1.0f, 0, 0, 0, 0}; }
+std::vector<float> RacquetsOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kRacquets); }
 
 void RacquetsOpponent::Move(Scene3Model& model) const { ChaseOrWander(model); }
 

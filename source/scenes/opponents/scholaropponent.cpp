@@ -2,6 +2,8 @@
 
 #include "parameters/constants.h"
 #include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
 
 namespace {
 void Note(Scene3Model& model, const char* label) {
@@ -14,7 +16,7 @@ std::string ScholarOpponent::Boast() const {
   return "I've spent my life studying this game,\nI will surely win this match!";
 }
 
-std::vector<float> ScholarOpponent::MusicShares() const { return {0.7f, 0, 0.5f, 1.0f, 0, 0.4f, 0, 0.4f}; }
+std::vector<float> ScholarOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kScholar); }
 
 float ScholarOpponent::SmoothFactor(const Scene3Model& model) const {
   return player_move_smooth_factor * model.scholar_pace;

@@ -3,6 +3,8 @@
 #include "dialogue/dialogue.h"
 #include "parameters/constants.h"
 #include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
 
 std::string ScoreOpponent::Boast() const { return "I'm the score itself, \nI will surely win this match!"; }
 
@@ -13,7 +15,7 @@ void ScoreOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
   script.Foreground(ofColor::black);
 }
 
-std::vector<float> ScoreOpponent::MusicShares() const { return {0.7f, 0, 0.3f, 0.5f, 0, 0.4f, 0, 0.4f}; }
+std::vector<float> ScoreOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kScore); }
 
 void ScoreOpponent::Start(Scene3Model& model) const { model.eight->SetEnabled(true); }
 

@@ -1,10 +1,12 @@
 #include "scenes/opponents/timeopponent.h"
 
 #include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
 
 std::string TimeOpponent::Boast() const { return "I have time, \nI will surely win this match!"; }
 
-std::vector<float> TimeOpponent::MusicShares() const { return {0.2f, 0.5f, 0, 1.0f, 0, 0, 0, 0}; }
+std::vector<float> TimeOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kTime); }
 
 void TimeOpponent::Move(Scene3Model& model) const { ChaseOrWander(model); }
 

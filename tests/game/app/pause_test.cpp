@@ -66,7 +66,7 @@ class ProbeGame {
   }
   std::vector<SceneFactory> Probes() {
     std::vector<SceneFactory> factories;
-    for (unsigned slot = 0; slot < Veltrane::kSlotCount; ++slot) {
+    for (unsigned slot = 0; slot < kSlotCount; ++slot) {
       factories.push_back([this, slot](Veltrane& app, ofVec3f position) {
         return new ProbeScene(app, position, slot, log);
       });

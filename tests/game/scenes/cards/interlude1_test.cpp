@@ -74,7 +74,7 @@ class InterludeTest : public ::testing::Test {
   void StartAt(unsigned card_slot, const std::string& text, const std::string& next_scene,
                float pause, unsigned first_slot) {
     std::vector<SceneFactory> factories;
-    for (unsigned slot = 0; slot < Veltrane::kSlotCount; ++slot) {
+    for (unsigned slot = 0; slot < kSlotCount; ++slot) {
       if (slot == card_slot) {
         factories.push_back([this, text, next_scene, pause](Veltrane& app, ofVec3f position) {
           card = Interlude1::Create(app, position, text, next_scene, pause);

@@ -26,7 +26,7 @@ std::unique_ptr<Veltrane> StubApplication(unsigned seed, RecordingLoops& loops) 
   ofClockSetFixed(true);
   ofClockReset();
   ofSeedRandom(seed);
-  std::vector<SceneFactory> stubs(Veltrane::kSlotCount, [](Veltrane&, ofVec3f) { return new StubScene; });
+  std::vector<SceneFactory> stubs(kSlotCount, [](Veltrane&, ofVec3f) { return new StubScene; });
   auto app = std::make_unique<Veltrane>(Veltrane::Config(), stubs);
   app->GetMusic().SoundEffect("opponents", loops, false);
   app->GetMusic().Update();
