@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kit/core/windowtest.h"
+#include "support/windowtest.h"
 #include "kit/graphics/ofrenderer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kit/app/ofappstate.h"
-#include "kit/core/shownpixel.h"
+#include "kit/app/shownpixel.h"
 #include "kit/image/ofimagecodec.h"
 #include "kit/of.h"
 

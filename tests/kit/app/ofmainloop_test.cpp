@@ -13,8 +13,8 @@
 
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofmainloop.h"
-#include "kit/core/shownpixel.h"
-#include "kit/core/windowtest.h"
+#include "kit/app/shownpixel.h"
+#include "support/windowtest.h"
 #include "kit/image/ofimagecodec.h"
 #include "kit/of.h"
 

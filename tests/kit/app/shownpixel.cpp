@@ -1,4 +1,4 @@
-#include "kit/core/shownpixel.h"
+#include "kit/app/shownpixel.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>

@@ -158,7 +158,7 @@ TEST(ImageKinds, EveryKindOfPngLoadsAsRgba) {
       {"grey16.png", {dark, light, dark, white}},
       {"greyalpha.png", {halfDark, light, halfDark, white}},
   };
-  const fs::path folder = fs::path(VELTRANE_SOURCE_DIR) / "tests/kit/core/pictures";
+  const fs::path folder = fs::path(VELTRANE_SOURCE_DIR) / "tests/kit/image/pictures";
   for (const Case& c : cases) {
     ofPixels pixels;
     std::string error;
