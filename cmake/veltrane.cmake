@@ -1,7 +1,8 @@
 # Helpers that keep each module's CMakeLists.txt to one call.
 
 # veltrane_library(NAME [DIRS dir...] [DEPS target...])
-# A static library from every .cpp in the listed folders (default: the current one).
+# A static library from every .cpp in the listed folders (default: the current one). DEPS are
+# the libraries it may include from, and they alone.
 function(veltrane_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   if(NOT ARG_DIRS)
@@ -13,8 +14,22 @@ function(veltrane_library name)
     list(APPEND sources ${found})
   endforeach()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/source)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/source ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "^\\.\\.")
+    # The kit: its headers are included as "kit/<folder>/<file>.h".
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  else()
+    # A game folder is seen only by itself and by the libraries that link it: its headers
+    # are reached through a folder of its own in the build, holding a link named like the
+    # folder ("scene/scene.h", "scenes/opponents/opponent.h"), so an include against the
+    # dependency arrows does not compile.
+    set(view ${PROJECT_BINARY_DIR}/include/${name})
+    get_filename_component(parent ${view}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${view}/${folder} SYMBOLIC)
+    target_include_directories(${name} PUBLIC ${view})
+  endif()
   set_property(GLOBAL APPEND PROPERTY VELTRANE_LIBRARIES ${name})
 endfunction()
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/options.h"
 #include "app/veltrane.h"
 #include "kit/of.h"
@@ -84,16 +84,8 @@ int main(int argc, char** argv) {
   const std::string data_folder = FindDataFolder(options.DataFolders(ExecutableFolder(argv[0])));
   if (data_folder.empty()) return 1;
 
-  ofRunOptions run;
-  run.fixedClock = options.fixed_clock;
-  run.uncapped = options.uncapped;
-  run.maxFrames = options.frames;
-  run.screenshots = options.screenshots;
-  run.recordFile = options.record_file;
-  run.inputFile = options.input_file;
-  run.fullscreen = options.fullscreen;
-  run.drawOnlyScreenshots = options.no_draw;
-  const std::string settings_folder = SettingsFolder(options.settings_file);
+  ofRunOptions run = options.run;
+  const std::string settings_folder = SettingsFolder(options.game.settings_file);
   if (!settings_folder.empty()) {
     run.gamepadMappingFiles.push_back(
         (std::filesystem::path(settings_folder) / "gamecontrollerdb.txt").string());
@@ -111,15 +103,10 @@ int main(int argc, char** argv) {
   ofSetWindowTitle("Veltrane");
   // Without a display the kit has said why, in one line.
   if (!ofSetupOpenGL(&window, window_width, window_height,
-                     options.fullscreen ? OF_FULLSCREEN : OF_WINDOW)) {
+                     options.run.fullscreen ? OF_FULLSCREEN : OF_WINDOW)) {
     return 1;
   }
-  Veltrane::Config config;
-  config.first_slot = options.scene;
-  config.trace = options.trace;
-  config.settings_file = options.settings_file;
-  config.mute = options.mute;
-  auto* game = new Veltrane(config);
+  auto* game = new Veltrane(options.game);
   std::unique_ptr<Autoplay> bot;
   if (options.autoplay != Options::Autoplay::kOff) {
     bot = std::make_unique<Autoplay>(*game, options.autoplay == Options::Autoplay::kPlayAgain);
@@ -127,7 +114,7 @@ int main(int argc, char** argv) {
   // Every way out (the frame limit, the window closing, ofExit from the ending
   // or the pause) comes back here once the loop has torn the game down.
   const int status = ofRunApp(game);
-  if (options.trace) {
+  if (options.game.trace) {
     std::fprintf(stderr, "exit frame %llu\n", static_cast<unsigned long long>(ofGetFrameNum()));
   }
   return status;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "parameters/parameter.h"
-#include "parameters/settingspanels.h"
+#include "settings/settingspanels.h"
 
 namespace {
 

@@ -21,16 +21,15 @@
 #include <memory>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
+#include "parameters/slot.h"
 #include "bench/support/scenebench.h"
 
 namespace {
-
-constexpr unsigned kMatchSlot = 2;
 
 double ProcessSeconds() {
   rusage usage;
@@ -42,7 +41,7 @@ double ProcessSeconds() {
 Veltrane* NewMatch() {
   ofSeedRandom(1);
   Veltrane::Config config;
-  config.first_slot = kMatchSlot;
+  config.first_slot = SlotIndex(Slot::kFirstMatch);
   return new Veltrane(config);
 }
 
@@ -99,13 +98,13 @@ void BotMatchFrameTimes(benchmark::State& state) {
     std::vector<double> frame_times;
     std::vector<double> main_thread_times;
     const double process_start = ProcessSeconds();
-    while (game->GetSceneIndex() == kMatchSlot && frame_times.size() < kMaxFrames) {
+    while (game->GetSceneIndex() == SlotIndex(Slot::kFirstMatch) && frame_times.size() < kMaxFrames) {
       const double main_thread_start = ThreadSeconds();
       frame_times.push_back(TimeFrame(loop));
       main_thread_times.push_back(ThreadSeconds() - main_thread_start);
     }
     const double process_seconds = ProcessSeconds() - process_start;
-    const bool finished = game->GetSceneIndex() != kMatchSlot;
+    const bool finished = game->GetSceneIndex() != SlotIndex(Slot::kFirstMatch);
     loop.finish();
     if (!finished) state.SkipWithError("the bot did not finish the match");
     const double frames = double(frame_times.size());
@@ -125,7 +124,7 @@ void BotMatchFrameTimes(benchmark::State& state) {
 
 // Scene changes into the running scene itself, as the game makes them.
 void ChangeIntoTheMatch(benchmark::State& state) {
-  MeasureSceneChanges(state, kMatchSlot);
+  MeasureSceneChanges(state, SlotIndex(Slot::kFirstMatch));
 }
 
 }  // namespace

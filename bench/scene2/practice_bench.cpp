@@ -10,21 +10,21 @@
 #include <memory>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
+#include "parameters/slot.h"
 #include "bench/support/scenebench.h"
 #include "practicerun.h"
-#include "scenes/scene2/scene2model.h"
-#include "scenes/scene2/scene2view.h"
+#include "scenes/practice/scene2model.h"
+#include "scenes/practice/scene2view.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned kPracticeSlot = 6;
 // Bounds every played practice; the bot needs about half of it.
 constexpr int kFrameLimit = 12000;
 
@@ -79,21 +79,21 @@ void BM_BotPractice(benchmark::State& state) {
     if (!OpenSceneWindow(state)) return;
     ofSeedRandom(1);
     Veltrane::Config config;
-    config.first_slot = kPracticeSlot;
+    config.first_slot = SlotIndex(Slot::kPractice);
     auto* game = new Veltrane(config);
     Autoplay bot(*game, true);
     ofMainLoop loop(game);
     std::vector<double> frame_ms;
     const Clock::time_point begin = Clock::now();
     if (loop.start()) {
-      while (game->GetSceneIndex() == kPracticeSlot && int(frame_ms.size()) < kFrameLimit) {
+      while (game->GetSceneIndex() == SlotIndex(Slot::kPractice) && int(frame_ms.size()) < kFrameLimit) {
         const Clock::time_point frame_begin = Clock::now();
         loop.frame();
         frame_ms.push_back(Seconds(Clock::now() - frame_begin) * 1e3);
       }
     }
     state.SetIterationTime(Seconds(Clock::now() - begin));
-    const bool reached = game->GetSceneIndex() == kPracticeSlot + 1;
+    const bool reached = game->GetSceneIndex() == SlotIndex(Slot::kPractice) + 1;
     loop.finish();
     state.counters["frames"] = double(frame_ms.size());
     state.counters["reached_next_slot"] = reached ? 1 : 0;

@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/autoplaykeys.h"
-#include "app/practicestrategy.h"
+#include "autoplay/autoplaykeys.h"
+#include "autoplay/practicestrategy.h"
 #include "app/veltrane.h"
-#include "scenes/scene2/scene2controller.h"
-#include "scenes/scene2/scene2model.h"
+#include "scenes/practice/scene2controller.h"
+#include "scenes/practice/scene2model.h"
 
 class PracticeRun {
  public:

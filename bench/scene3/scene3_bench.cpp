@@ -22,19 +22,18 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
+#include "parameters/slot.h"
 #include "rally/ballfactory.h"
-#include "scenes/scene3/roster.h"
-#include "scenes/scene3/scene3.h"
+#include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3.h"
 #include "bench/support/scenebench.h"
 
 namespace {
-
-constexpr unsigned kOpponentsSlot = 4;
 
 // The slowest of the ten cards' decodes, as the deck's worker does it.
 double CardDecodeSeconds() {
@@ -129,7 +128,7 @@ void BotMatchFrameTimes(benchmark::State& state) {
   for (auto _ : state) {
     ofSeedRandom(unsigned(state.range(0)));
     Veltrane::Config config;
-    config.first_slot = kOpponentsSlot;
+    config.first_slot = SlotIndex(Slot::kOpponents);
     auto* game = new Veltrane(config);
     Autoplay bot(*game, true);
     ofMainLoop loop(game);
@@ -140,7 +139,7 @@ void BotMatchFrameTimes(benchmark::State& state) {
     int points = 0;
     long long last_point = -1, shortest_gap = kMaxFrames;
     double worst_point_frame = 0;
-    while (game->GetSceneIndex() == kOpponentsSlot && (long long)frame_times.size() < kMaxFrames) {
+    while (game->GetSceneIndex() == SlotIndex(Slot::kOpponents) && (long long)frame_times.size() < kMaxFrames) {
       const double work = ThreadSeconds();
       frame_times.push_back(TimeFrame(loop));
       frame_work.push_back(ThreadSeconds() - work);
@@ -157,7 +156,7 @@ void BotMatchFrameTimes(benchmark::State& state) {
       // An opponent plays from its start (it serves) until its point.
       if (model.points == model.opponent && model.serving) ++turn_frames[model.opponent];
     }
-    const bool finished = game->GetSceneIndex() != kOpponentsSlot;
+    const bool finished = game->GetSceneIndex() != SlotIndex(Slot::kOpponents);
     loop.finish();
     if (!finished) state.SkipWithError("the bot did not finish the match");
     const double p99 = Percentile(frame_times, 0.99);
@@ -178,7 +177,7 @@ void BotMatchFrameTimes(benchmark::State& state) {
 
 // Scene changes into the running scene itself, as the game makes them.
 void ChangeIntoTheMatch(benchmark::State& state) {
-  MeasureSceneChanges(state, kOpponentsSlot);
+  MeasureSceneChanges(state, SlotIndex(Slot::kOpponents));
 }
 
 }  // namespace

@@ -13,20 +13,20 @@
 #include <thread>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
-#include "scenes/scene4/scene4controller.h"
-#include "scenes/scene4/scene4model.h"
-#include "scenes/scene4/scene4view.h"
+#include "parameters/slot.h"
+#include "scenes/treepeople/scene4controller.h"
+#include "scenes/treepeople/scene4model.h"
+#include "scenes/treepeople/scene4view.h"
 #include "bench/support/scenebench.h"
 
 namespace {
 
 constexpr int kEmptyFrames = 600;
-constexpr unsigned kTreePeopleSlot = 8;
 
 // The tree people's model, view and controller alone, or nothing at all.
 class TreesApp : public ofBaseApp {
@@ -93,7 +93,7 @@ void WholePlaythrough(benchmark::State& state) {
     ofMainLoop loop(game);
     std::vector<double> frames;
     // Also by the slot that was playing, to see which scene costs most.
-    std::vector<std::vector<double>> by_slot(Veltrane::kSlotCount);
+    std::vector<std::vector<double>> by_slot(kSlotCount);
     bool running = loop.start();
     while (running) {
       const unsigned slot = game->GetSceneIndex();
@@ -110,7 +110,7 @@ void WholePlaythrough(benchmark::State& state) {
     state.counters["mean_frame_ms"] = frames.empty() ? 0 : 1000 * total / frames.size();
     state.counters["max_frame_ms"] = 1000 * Percentile(frames, 1);
     state.counters["p99_to_frame_period"] = p99 / kFramePeriod;
-    for (unsigned slot = 0; slot < Veltrane::kSlotCount; ++slot) {
+    for (unsigned slot = 0; slot < kSlotCount; ++slot) {
       state.counters["p99_ms_slot" + std::to_string(slot)] = 1000 * Percentile(by_slot[slot], 0.99);
     }
   }
@@ -118,7 +118,7 @@ void WholePlaythrough(benchmark::State& state) {
 
 // Scene changes into the running scene itself, as the game makes them.
 void ChangeIntoTheTreePeople(benchmark::State& state) {
-  MeasureSceneChanges(state, kTreePeopleSlot);
+  MeasureSceneChanges(state, SlotIndex(Slot::kTreePeople));
 }
 
 }  // namespace

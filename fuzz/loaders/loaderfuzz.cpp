@@ -17,8 +17,8 @@
 #include "kit/text/tessellate.h"
 #include "kit/xml/ofxxmlsettings.h"
 #include "parameters/constants.h"
-#include "parameters/settingspanels.h"
-#include "parameters/slider.h"
+#include "settings/settingspanels.h"
+#include "settings/slider.h"
 
 namespace {
 

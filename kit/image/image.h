@@ -1,6 +1,6 @@
 #pragma once
 // Pictures in memory and on the GPU, off-screen buffers and the data folder.
-#include "kit/image/ofdatapath.h"
+#include "kit/utils/ofdatapath.h"
 #include "kit/image/offbo.h"
 #include "kit/image/ofimage.h"
 #include "kit/image/ofimagecodec.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "kit/graphics/ofrenderer.h"
-#include "kit/image/ofdatapath.h"
+#include "kit/utils/ofdatapath.h"
 #include "kit/image/ofimagecodec.h"
 
 ofImage::ofImage(const std::string& fileName) { loadImage(fileName); }

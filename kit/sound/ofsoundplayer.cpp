@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/image/ofdatapath.h"
+#include "kit/utils/ofdatapath.h"
 #include "kit/sound/soundasset.h"
 #include "kit/sound/soundsystem.h"
 #include "kit/sound/soundvoice.h"

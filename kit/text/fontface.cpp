@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <new>
 
-#include "kit/image/ofdatapath.h"
+#include "kit/utils/ofdatapath.h"
 #include "kit/text/fontlookup.h"
 #include "kit/utils/ofdatafile.h"
 

@@ -10,7 +10,7 @@
 
 #include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
-#include "kit/image/ofdatapath.h"
+#include "kit/utils/ofdatapath.h"
 #include "kit/text/fontface.h"
 #include "kit/text/glyphatlas.h"
 #include "kit/text/tessellate.h"

@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/veltrane.h"
+#include "kit/app/ofrunoptions.h"
+
 // The command line. Parse never exits: it reports what to do, and main acts.
 //
 //   Options options;
@@ -14,6 +17,28 @@
 class Options {
  public:
   enum class Autoplay { kOff, kPlayAgain, kQuit };
+
+  // One flag: how it is written, what it takes, its lines in --help and what it sets. The
+  // table of them (Flags) drives the parser and the usage; the manual page is checked
+  // against it.
+  struct Flag {
+    // No value; a value after "=" or as the next argument; a value only after "=".
+    enum class Kind { kSwitch, kValue, kOptional };
+    const char* name;
+    // A short spelling of a switch, or null.
+    const char* alias;
+    Kind kind;
+    // The flag as --help shows it, with its value: "--seed N".
+    const char* synopsis;
+    // Its --help text, lines separated by '\n'.
+    const char* help;
+    // The one line (after "veltrane: ") for a missing or bad value.
+    const char* bad_value;
+    // Stores the value (empty for a switch and for an optional value left out); false when
+    // the value is bad.
+    bool (*set)(Options& options, const std::string& value);
+  };
+  static const std::vector<Flag>& Flags();
 
   // Reads argv[1..argc-1]. False on an unknown flag or a bad value; GetError
   // then names it in one line. Values follow their flag as the next argument
@@ -34,24 +59,14 @@ class Options {
   std::string data_dir;
   bool seeded = false;
   unsigned seed = 0;
-  bool fixed_clock = false;
-  bool uncapped = false;
-  // Quit after this many frames; -1 runs until the game ends.
-  long long frames = -1;
-  unsigned scene = 0;
   Autoplay autoplay = Autoplay::kOff;
-  std::string record_file;
-  std::string input_file;
-  std::vector<std::pair<long long, std::string>> screenshots;
   std::string record_audio_file;
-  bool mute = false;
-  bool fullscreen = false;
-  // Draw only the frames a screenshot needs.
-  bool no_draw = false;
   bool list_parameters = false;
-  bool trace = false;
-  // Empty: settings.xml in the user's settings folder.
-  std::string settings_file;
+  // How the frame loop runs: the clock, the cap, the frame limit, screenshots, recorded and
+  // replayed input, full screen, drawing only for screenshots.
+  ofRunOptions run;
+  // How the game starts: the first slot, the trace, the settings file, muted.
+  Veltrane::Config game;
 
  private:
   bool Fail(const std::string& message);

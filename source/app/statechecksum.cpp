@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/rallystate.h"
-#include "app/scene.h"
+#include "scene/rallystate.h"
+#include "scene/scene.h"
 
 unsigned long long StateChecksum::Of(unsigned slot, const Scene* scene) {
   StateChecksum sum;

@@ -4,18 +4,18 @@
 
 #include <cstdio>
 
-#include "app/interlude1.h"
+#include "scenes/cards/interlude1.h"
 #include "app/pausescreen.h"
 #include "app/statechecksum.h"
-#include "app/transition.h"
+#include "scene/transition.h"
 #include "parameters/constants.h"
-#include "parameters/settingspanels.h"
+#include "settings/settingspanels.h"
 #include "scenes/introduction/introduction.h"
-#include "scenes/scene1/scene1.h"
-#include "scenes/scene2/scene2.h"
-#include "scenes/scene3/scene3.h"
-#include "scenes/scene4/scene4.h"
-#include "scenes/scene5/scene5.h"
+#include "scenes/firstmatch/scene1.h"
+#include "scenes/practice/scene2.h"
+#include "scenes/opponents/scene3.h"
+#include "scenes/treepeople/scene4.h"
+#include "scenes/ending/scene5.h"
 #include "sound/music.h"
 #include "sound/soundtrack.h"
 
@@ -134,6 +134,8 @@ bool Veltrane::IsApplicationKey(int key) {
   // With Shift or Caps Lock the kit delivers the capital of the mute key.
   return key == kPauseKey || key == kMuteKey || key == 'M' || VolumeKeys::IsVolumeKey(key);
 }
+
+bool Veltrane::OwnsKey(int key) const { return IsApplicationKey(key); }
 
 void Veltrane::ApplicationKeyPressed(ofKeyEventArgs& args) {
   if (args.key == kMuteKey || args.key == 'M') {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/scene.h"
+#include "scene/scene.h"
+#include "scene/scenehost.h"
 #include "app/volumekeys.h"
 #include "kit/of.h"
+#include "parameters/slot.h"
 
 class Music;
 class PauseScreen;
@@ -28,7 +30,7 @@ class Transition;
 //   Veltrane::Config config;
 //   config.first_slot = 4;
 //   ofRunApp(new Veltrane(config));
-class Veltrane : public ofBaseApp {
+class Veltrane : public ofBaseApp, public SceneHost {
  public:
   struct Config {
     // Slot of the first scene; the music is brought to where that slot expects it.
@@ -50,7 +52,6 @@ class Veltrane : public ofBaseApp {
   // never hear; Enter quits only while paused, so it stays a scene key.
   static bool IsApplicationKey(int key);
 
-  static constexpr unsigned kSlotCount = 10;
   // Short names of the slots, as the trace shows them.
   static const char* SlotName(unsigned slot);
 
@@ -67,11 +68,13 @@ class Veltrane : public ofBaseApp {
 
   // Requests made by controllers while their scene updates; each replaces the
   // current scene after its Update has returned (or at once outside an update).
-  void NextScene();
-  void RestartScene();
-  void PreviousScene();
-  void ToggleSettings();
-  Music& GetMusic();
+  void NextScene() override;
+  void RestartScene() override;
+  void PreviousScene() override;
+  void ToggleSettings() override;
+  Music& GetMusic() override;
+  // IsApplicationKey, as the scenes' controllers ask it.
+  bool OwnsKey(int key) const override;
 
   // Read-only views for onlookers (the autoplay bot, tests).
   unsigned GetSceneIndex() const;

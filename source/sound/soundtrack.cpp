@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include "parameters/slot.h"
+
 namespace {
 
 // Transition names that the scenes trigger, by their slot in the scene list.
 constexpr std::pair<unsigned, const char*> kSlotTransitions[] = {
-    {0, "introduction"}, {1, "scene1"}, {3, "scene3"}, {5, "scene2"}, {7, "scene4"}, {9, "scene5"},
+    {SlotIndex(Slot::kIntroduction), "introduction"}, {SlotIndex(Slot::kStory), "scene1"},
+    {SlotIndex(Slot::kChapter1), "scene3"},        {SlotIndex(Slot::kChapter2), "scene2"},
+    {SlotIndex(Slot::kChapter3), "scene4"},        {SlotIndex(Slot::kEnding), "scene5"},
 };
 
 // The slot whose trigger starts the part of the soundtrack that `slot` plays in.
@@ -20,9 +24,6 @@ unsigned PartOf(unsigned slot) {
 
 // More than any stretch of the schedule between two transitions.
 constexpr int kMaxFramesToTransition = 32;
-
-// The ten opponents' slot, whose loops the card before it starts.
-constexpr unsigned kOpponentsSlot = 4;
 
 }  // namespace
 
@@ -80,7 +81,8 @@ void Soundtrack::PrepareForSlot(Music& music, unsigned slot) {
     }
     music.Update();
   }
-  if (slot == kOpponentsSlot) StartOpponentLoops(music);
+  // The card before the ten opponents starts their loops.
+  if (slot == SlotIndex(Slot::kOpponents)) StartOpponentLoops(music);
 }
 
 void Soundtrack::StepBack(Music& music, unsigned from, unsigned to) {

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/controller.h"
-#include "parameters/settingspanels.h"
+#include "scene/controller.h"
+#include "settings/settingspanels.h"
 
 std::string PanelClicks::OpenAndPress(long long frame, Button button) {
   SettingsPanels panels;

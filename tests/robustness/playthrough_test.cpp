@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/controller.h"
+#include "scene/controller.h"
 #include "robustness/gamerun.h"
 
 namespace {

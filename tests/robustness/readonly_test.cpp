@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "parameters/settingspanels.h"
+#include "settings/settingspanels.h"
 #include "robustness/gamerun.h"
 #include "robustness/panelclicks.h"
 

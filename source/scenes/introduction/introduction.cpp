@@ -2,29 +2,9 @@
 
 #include "parameters/constants.h"
 
-Scene* Introduction::Create(Veltrane& app, ofVec3f) { return new Introduction(app); }
+Scene* Introduction::Create(SceneHost& app, ofVec3f) { return new Introduction(app); }
 
-Introduction::Introduction(Veltrane& app) : controller(app, model) {
-  ofRegisterKeyEvents(&controller);
-  ofRegisterMouseEvents(&controller);
-}
-
-Introduction::~Introduction() {
-  ofUnregisterKeyEvents(&controller);
-  ofUnregisterMouseEvents(&controller);
-}
-
-void Introduction::Setup() {
-  view.Setup();
-  controller.Setup();
-}
-
-void Introduction::Update() { controller.Update(); }
-
-void Introduction::Draw() {
-  view.Draw(model);
-  ofSetColor(0, 0, 0);
-}
+Introduction::Introduction(SceneHost& app) : SceneShell(app) {}
 
 ofVec3f Introduction::GetPlayerPosition() {
   const ofVec2f start = racket1_start_position;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/scene.h"
+#include "scene/sceneshell.h"
 #include "scenes/introduction/introductioncontroller.h"
 #include "scenes/introduction/introductionmodel.h"
 #include "scenes/introduction/introductionview.h"
@@ -7,20 +7,11 @@
 // The opening scene (slot 0): the opening picture with squares falling over
 // it. It ignores the position it is handed and hands on the start position
 // of the left racket.
-class Introduction : public Scene {
+class Introduction : public SceneShell<IntroductionModel, IntroductionView, IntroductionController> {
  public:
-  static Scene* Create(Veltrane& app, ofVec3f position);
+  static Scene* Create(SceneHost& app, ofVec3f position);
 
-  explicit Introduction(Veltrane& app);
-  ~Introduction() override;
+  explicit Introduction(SceneHost& app);
 
-  void Setup() override;
-  void Update() override;
-  void Draw() override;
   ofVec3f GetPlayerPosition() override;
-
- private:
-  IntroductionModel model;
-  IntroductionView view;
-  IntroductionController controller;
 };

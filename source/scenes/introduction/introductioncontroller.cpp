@@ -1,6 +1,6 @@
 #include "scenes/introduction/introductioncontroller.h"
 
-#include "app/veltrane.h"
+#include "scene/scenehost.h"
 #include "parameters/constants.h"
 #include "scenes/introduction/introductionmodel.h"
 #include "sound/music.h"
@@ -13,7 +13,7 @@ constexpr float kSlowMotion = 0.1f;
 constexpr float kRemovalHeight = -1;
 }  // namespace
 
-IntroductionController::IntroductionController(Veltrane& app, IntroductionModel& model)
+IntroductionController::IntroductionController(SceneHost& app, IntroductionModel& model)
     : Controller(app), scene_model(model) {}
 
 Model& IntroductionController::model() { return scene_model; }

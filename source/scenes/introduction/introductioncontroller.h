@@ -1,5 +1,5 @@
 #pragma once
-#include "app/controller.h"
+#include "scene/controller.h"
 #include "kit/of.h"
 
 class IntroductionModel;
@@ -11,7 +11,7 @@ class IntroductionModel;
 // the game on.
 class IntroductionController : public Controller {
  public:
-  IntroductionController(Veltrane& app, IntroductionModel& model);
+  IntroductionController(SceneHost& app, IntroductionModel& model);
 
   void Setup() override;
   void Update() override;

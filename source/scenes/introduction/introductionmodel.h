@@ -3,7 +3,7 @@
 
 #include <list>
 
-#include "app/model.h"
+#include "scene/model.h"
 #include "parameters/constants.h"
 
 // The opening picture's falling squares: a world with the scene's own gravity

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/workerpicture.h"
+#include "scene/workerpicture.h"
 #include "kit/of.h"
 
 class Model;

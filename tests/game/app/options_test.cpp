@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -21,12 +22,12 @@ bool ParseArguments(Options& options, std::vector<std::string> arguments) {
 TEST(Options, NoFlagsKeepTheDefaults) {
   Options options;
   ASSERT_TRUE(ParseArguments(options, {}));
-  EXPECT_EQ(options.frames, -1);
-  EXPECT_EQ(options.scene, 0u);
+  EXPECT_EQ(options.run.maxFrames, -1);
+  EXPECT_EQ(options.game.first_slot, 0u);
   EXPECT_EQ(options.autoplay, Options::Autoplay::kOff);
   EXPECT_FALSE(options.seeded);
   EXPECT_TRUE(options.data_dir.empty());
-  EXPECT_TRUE(options.settings_file.empty());
+  EXPECT_TRUE(options.game.settings_file.empty());
 }
 
 TEST(Options, ReadsEveryFlag) {
@@ -40,21 +41,21 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(options.data_dir, "/tmp/d");
   EXPECT_TRUE(options.seeded);
   EXPECT_EQ(options.seed, 42u);
-  EXPECT_TRUE(options.fixed_clock);
-  EXPECT_TRUE(options.uncapped);
-  EXPECT_EQ(options.frames, 60);
-  EXPECT_EQ(options.scene, 9u);
+  EXPECT_TRUE(options.run.fixedClock);
+  EXPECT_TRUE(options.run.uncapped);
+  EXPECT_EQ(options.run.maxFrames, 60);
+  EXPECT_EQ(options.game.first_slot, 9u);
   EXPECT_EQ(options.autoplay, Options::Autoplay::kQuit);
-  EXPECT_EQ(options.record_file, "r.txt");
-  EXPECT_EQ(options.input_file, "i.txt");
+  EXPECT_EQ(options.run.recordFile, "r.txt");
+  EXPECT_EQ(options.run.inputFile, "i.txt");
   const std::vector<std::pair<long long, std::string>> shots = {{30, "a.png"}, {0, "b:c.png"}};
-  EXPECT_EQ(options.screenshots, shots);
+  EXPECT_EQ(options.run.screenshots, shots);
   EXPECT_EQ(options.record_audio_file, "m.wav");
-  EXPECT_TRUE(options.mute);
-  EXPECT_TRUE(options.fullscreen);
+  EXPECT_TRUE(options.game.mute);
+  EXPECT_TRUE(options.run.fullscreen);
   EXPECT_TRUE(options.list_parameters);
-  EXPECT_TRUE(options.trace);
-  EXPECT_EQ(options.settings_file, "s.xml");
+  EXPECT_TRUE(options.game.trace);
+  EXPECT_EQ(options.game.settings_file, "s.xml");
   EXPECT_TRUE(options.help);
 }
 
@@ -170,6 +171,36 @@ TEST(Options, UsageListsTheFlagsTheParserTakesAndTheReadmeTheSame) {
   ASSERT_NE(start, std::string::npos);
   const auto end = text.find("\n## ", start + 1);
   EXPECT_EQ(FlagsIn(text.substr(start, end - start)), FlagsIn(usage));
+}
+
+// The manual page's OPTIONS describe the flags of the table, each with the value --help
+// names, and no others.
+TEST(Options, ManualPageDescribesTheFlagsOfTheTable) {
+  std::ifstream file(std::string(VELTRANE_SOURCE_DIR) + "/packaging/veltrane.6");
+  std::map<std::string, std::string> tags;  // flag -> its tag line, roff escapes undone
+  bool in_options = false;
+  for (std::string line; std::getline(file, line);) {
+    if (line.rfind(".SH", 0) == 0) in_options = line == ".SH OPTIONS";
+    if (!in_options || line.rfind(".B", 0) != 0) continue;
+    line = std::regex_replace(line, std::regex("\\\\-"), "-");
+    static const std::regex flag("(^| )(--?[a-z][a-z-]*)");
+    for (std::sregex_iterator it(line.begin(), line.end(), flag), end; it != end; ++it) {
+      tags.emplace((*it)[2], line);
+    }
+  }
+  std::set<std::string> table;
+  for (const Options::Flag& flag : Options::Flags()) {
+    table.insert(flag.name);
+    if (flag.alias != nullptr) table.insert(flag.alias);
+    const std::string synopsis = flag.synopsis;
+    const auto space = synopsis.find(' ');
+    if (flag.kind == Options::Flag::Kind::kValue && space != std::string::npos) {
+      EXPECT_NE(tags[flag.name].find(synopsis.substr(space + 1)), std::string::npos) << flag.name;
+    }
+  }
+  std::set<std::string> manual;
+  for (const auto& [name, line] : tags) manual.insert(name);
+  EXPECT_EQ(manual, table);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "app/rallystate.h"
-#include "game/app/gamedriver.h"
-#include "game/app/probescene.h"
+#include "autoplay/autoplay.h"
+#include "scene/rallystate.h"
+#include "support/gamedriver.h"
+#include "support/probescene.h"
 #include "sound/music.h"
 #include "sound/ofsound.h"
 
@@ -66,7 +66,7 @@ class ProbeGame {
   }
   std::vector<SceneFactory> Probes() {
     std::vector<SceneFactory> factories;
-    for (unsigned slot = 0; slot < Veltrane::kSlotCount; ++slot) {
+    for (unsigned slot = 0; slot < kSlotCount; ++slot) {
       factories.push_back([this, slot](Veltrane& app, ofVec3f position) {
         return new ProbeScene(app, position, slot, log);
       });

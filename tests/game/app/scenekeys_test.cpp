@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/veltrane.h"
-#include "game/app/probescene.h"
-#include "game/app/testwindow.h"
+#include "support/probescene.h"
+#include "support/testwindow.h"
 #include "parameters/constants.h"
 
 namespace {
@@ -20,7 +20,7 @@ class SceneFlow : public ::testing::Test {
 
   void Start(unsigned first_slot = 0) {
     std::vector<SceneFactory> factories;
-    for (unsigned slot = 0; slot < Veltrane::kSlotCount; ++slot) {
+    for (unsigned slot = 0; slot < kSlotCount; ++slot) {
       factories.push_back([this, slot](Veltrane& app, ofVec3f position) {
         return new ProbeScene(app, position, slot, log);
       });

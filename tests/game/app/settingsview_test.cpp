@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/controller.h"
-#include "app/rallystate.h"
-#include "app/scene.h"
-#include "game/app/gamedriver.h"
+#include "scene/controller.h"
+#include "scene/rallystate.h"
+#include "scene/scene.h"
+#include "support/gamedriver.h"
 #include "parameters/constants.h"
-#include "parameters/settingspanels.h"
+#include "settings/settingspanels.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/autoplay.h"
-#include "app/rallystate.h"
-#include "game/app/gamedriver.h"
+#include "autoplay/autoplay.h"
+#include "scene/rallystate.h"
+#include "support/gamedriver.h"
 #include "game/parameters/restoredefaults.h"
 #include "parameters/constants.h"
 

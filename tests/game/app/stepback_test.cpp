@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "app/controller.h"
-#include "game/app/gamedriver.h"
+#include "scene/controller.h"
+#include "support/gamedriver.h"
 #include "sound/loopset.h"
 #include "sound/music.h"
 #include "sound/ofsound.h"

@@ -1,4 +1,4 @@
-#include "parameters/settingspanels.h"
+#include "settings/settingspanels.h"
 
 #include <gtest/gtest.h>
 

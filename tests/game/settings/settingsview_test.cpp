@@ -10,8 +10,8 @@
 #include "kit/image/image.h"
 #include "kit/utils/utils.h"
 #include "parameters/constants.h"
-#include "parameters/settingspanels.h"
-#include "parameters/slider.h"
+#include "settings/settingspanels.h"
+#include "settings/slider.h"
 
 namespace {
 

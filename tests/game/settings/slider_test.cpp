@@ -1,4 +1,4 @@
-#include "parameters/slider.h"
+#include "settings/slider.h"
 
 #include <gtest/gtest.h>
 

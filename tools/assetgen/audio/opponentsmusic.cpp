@@ -7,18 +7,18 @@
 #include "tools/assetgen/audio/music.h"
 #include "tools/assetgen/audio/pluck.h"
 #include "tools/assetgen/audio/synth.h"
+#include "source/scenes/opponents/opponentmusic.h"
 
 namespace assetgen::audio {
 namespace {
 
-// The layer shares the match moves through, one row per opponent, in the
-// order of the files below. The loudest of these mixes sets the level.
-const std::vector<std::vector<double>> kOpponentMixes = {
-    {0.1, 0.5, 0, 0, 0, 0, 0, 0},       {0.2, 0.5, 0, 1.0, 0, 0, 0, 0},   {0.5, 0.3, 0, 1.0, 0, 0, 0, 0},
-    {0.5, 0.2, 0, 1.0, 0, 0, 0, 0},     {0.5, 0.2, 0, 0.9, 0, 0, 0.3, 0}, {0.5, 0, 0.5, 0, 1.0, 0, 0.3, 0},
-    {0.5, 0, 0.5, 1.0, 0, 0.6, 0, 0},   {0.7, 0, 0.5, 1.0, 0, 0.4, 0, 0.4}, {0.7, 0, 0.3, 0.5, 0, 0.4, 0, 0.4},
-    {0.9, 0, 0.2, 0, 1.0, 0.5, 0, 0.5},
-};
+// The layer shares the match moves through, one row per opponent, as the game plays them.
+// The loudest of these mixes sets the level.
+std::vector<std::vector<double>> OpponentMixes() {
+  std::vector<std::vector<double>> mixes;
+  for (const auto& row : OpponentMusic::kShares) mixes.emplace_back(row.begin(), row.end());
+  return mixes;
+}
 
 }  // namespace
 
@@ -149,7 +149,7 @@ std::vector<SoundFile> OpponentsMusic() {
   files.push_back({"speak_2.wav", loop.Render({{&choir, hum, 0.45, 0.0, 0.4, 0.6, 208}})});
   files.push_back({"speak_3.wav", loop.Render({{&answerer, answer, 0.6, -0.25, 0.05, 0.4, 209}})});
   Balance(files, {-21, -16, -23, -21, -21, -23, -23, -23});
-  FitMixes(files, kOpponentMixes, 0.7);
+  FitMixes(files, OpponentMixes(), 0.7);
   return files;
 }
 

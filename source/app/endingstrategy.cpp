@@ -1,5 +1,0 @@
-#include "app/endingstrategy.h"
-
-EndingStrategy::EndingStrategy(bool play_again) : TapStrategy(play_again ? 'y' : 'n', 180) {}
-
-bool EndingStrategy::Plays(unsigned slot, const Scene&) const { return slot == 9; }

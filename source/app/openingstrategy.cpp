@@ -1,5 +1,0 @@
-#include "app/openingstrategy.h"
-
-OpeningStrategy::OpeningStrategy() : TapStrategy(' ', 60) {}
-
-bool OpeningStrategy::Plays(unsigned slot, const Scene&) const { return slot == 0; }

@@ -1,3 +1,0 @@
-#include "app/view.h"
-
-View::~View() = default;

@@ -1,0 +1,7 @@
+#include "autoplay/endingstrategy.h"
+
+#include "parameters/slot.h"
+
+EndingStrategy::EndingStrategy(bool play_again) : TapStrategy(play_again ? 'y' : 'n', 180) {}
+
+bool EndingStrategy::Plays(unsigned slot, const Scene&) const { return slot == SlotIndex(Slot::kEnding); }

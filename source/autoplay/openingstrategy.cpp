@@ -1,0 +1,7 @@
+#include "autoplay/openingstrategy.h"
+
+#include "parameters/slot.h"
+
+OpeningStrategy::OpeningStrategy() : TapStrategy(' ', 60) {}
+
+bool OpeningStrategy::Plays(unsigned slot, const Scene&) const { return slot == SlotIndex(Slot::kIntroduction); }

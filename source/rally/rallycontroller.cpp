@@ -1,0 +1,34 @@
+#include "rally/rallycontroller.h"
+
+#include "rally/ballfactory.h"
+
+RallyController::RallyController(SceneHost& app, CourtWorld& court_world, Court::Kind kind)
+    : Controller(app), court_world(court_world), kind(kind) {}
+
+bool RallyController::HasBall() const { return court_world.ball != nullptr; }
+
+ofVec2f RallyController::BallPosition() const {
+  return HasBall() ? court_world.scale.ToCourt(court_world.ball->GetPosition()) : ofVec2f();
+}
+
+ofVec2f RallyController::BallVelocity() const {
+  return HasBall() ? court_world.scale.ToCourt(court_world.ball->GetLinearVelocity()) : ofVec2f();
+}
+
+void RallyController::CreateBorder() {
+  court_world.border = Court::CreateBorder(court_world.world, kind, court_world.scale);
+}
+
+void RallyController::CreateCourt() {
+  court_world.court = Court::CreateCourt(court_world.world, kind, court_world.scale);
+}
+
+void RallyController::CreateNet() {
+  court_world.net = Court::CreateNet(court_world.world, kind, court_world.scale);
+}
+
+void RallyController::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
+  court_world.ball = BallFactory::Create(court_world.world, position, velocity, angle, spin, court_world.scale);
+}
+
+void RallyController::DestroyBall(b2Body* body) { BallFactory::Destroy(court_world.world, body); }

@@ -1,0 +1,3 @@
+#include "scene/view.h"
+
+View::~View() = default;

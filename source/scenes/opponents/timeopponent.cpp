@@ -1,0 +1,17 @@
+#include "scenes/opponents/timeopponent.h"
+
+#include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/roster.h"
+
+std::string TimeOpponent::Boast() const { return "I have time, \nI will surely win this match!"; }
+
+std::vector<float> TimeOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kTime); }
+
+void TimeOpponent::Move(Scene3Model& model) const { ChaseOrWander(model); }
+
+// Nothing clears slow motion after the point: when its own return ends the
+// point, the rest of the match stays slow.
+void TimeOpponent::OnHit(Scene3Model& model, bool opponent_racket, OpponentSounds&) const {
+  model.slow_motion = opponent_racket;
+}

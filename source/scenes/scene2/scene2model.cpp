@@ -1,9 +1,0 @@
-#include "scenes/scene2/scene2model.h"
-
-#include "parameters/constants.h"
-
-Scene2Model::Scene2Model(ofVec3f position)
-    : world(scale.ToWorld(b2Vec2(gravity_vector))),
-      racket_position(position.x, position.y),
-      racket_target(position.x, position.y),
-      dialogue("weird4.wav") {}

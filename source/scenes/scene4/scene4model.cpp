@@ -1,9 +1,0 @@
-#include "scenes/scene4/scene4model.h"
-
-#include "parameters/constants.h"
-
-Scene4Model::Scene4Model(ofVec3f position)
-    : world(gravity_vector),
-      racket_position(position.x, position.y),
-      racket_target(position.x, position.y),
-      dialogue("weird3.wav") {}

@@ -1,9 +1,0 @@
-#pragma once
-#include "app/model.h"
-#include "dialogue/dialogue.h"
-
-// The ending holds nothing but its text.
-class Scene5Model : public Model {
- public:
-  Dialogue dialogue;
-};

@@ -1,8 +1,0 @@
-#include "game/scene3/recordingloops.h"
-
-RecordingLoops::RecordingLoops() : LoopSet({}) {}
-
-void RecordingLoops::SetVolumeTargets(const std::vector<float>& shares) {
-  calls.push_back(shares);
-  LoopSet::SetVolumeTargets(shares);
-}

@@ -1,0 +1,215 @@
+#include "scenes/cards/interlude1.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/veltrane.h"
+#include "kit/of.h"
+#include "parameters/constants.h"
+#include "sound/loopset.h"
+#include "sound/music.h"
+
+namespace {
+
+// The one window of this process; a test that draws is skipped without a display.
+bool OpenWindow() {
+  static ofAppGlutWindow window;
+  static const bool opened = [] {
+    ofSetDataPathRoot(VELTRANE_DATA_DIR);
+    window.setDisplayString("rgba double depth alpha samples>=4");
+    return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
+  }();
+  return opened;
+}
+
+// Stands in for every slot but the card's; keeps the position it was given.
+class StillScene : public Scene {
+ public:
+  explicit StillScene(ofVec3f position) : position(position) {}
+  void Draw() override { ofBackground(40); }
+  void Setup() override {}
+  void Update() override {}
+  ofVec3f GetPlayerPosition() override { return position; }
+
+  ofVec3f position;
+};
+
+// The bright part of a picture: the box around every pixel brighter than
+// mid-grey, and how many there are.
+struct Ink {
+  int count = 0;
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+
+Ink FindInk(const ofPixels& pixels) {
+  Ink ink;
+  for (int y = 0; y < pixels.getHeight(); ++y) {
+    for (int x = 0; x < pixels.getWidth(); ++x) {
+      const ofColor colour = pixels.getColor(x, y);
+      if (colour.r < 128 || colour.g < 128 || colour.b < 128) continue;
+      ++ink.count;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+      ink.top = std::min(ink.top, y);
+      ink.bottom = std::max(ink.bottom, y);
+    }
+  }
+  return ink;
+}
+
+// The card's slot in a scene list of still scenes.
+class InterludeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OpenWindow()) GTEST_SKIP() << "no display: run under xvfb-run";
+    ofClockSetFixed(true);
+    ofClockReset();
+    ofSeedRandom(3);
+  }
+
+  void StartAt(unsigned card_slot, const std::string& text, const std::string& next_scene,
+               float pause, unsigned first_slot) {
+    std::vector<SceneFactory> factories;
+    for (unsigned slot = 0; slot < kSlotCount; ++slot) {
+      if (slot == card_slot) {
+        factories.push_back([this, text, next_scene, pause](Veltrane& app, ofVec3f position) {
+          card = Interlude1::Create(app, position, text, next_scene, pause);
+          return card;
+        });
+      } else {
+        factories.push_back([this](Veltrane&, ofVec3f position) {
+          still = new StillScene(position);
+          return still;
+        });
+      }
+    }
+    Veltrane::Config config;
+    config.first_slot = first_slot;
+    app = std::make_unique<Veltrane>(config, factories);
+    app->setup();
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      ofClockAdvanceFrame();
+      app->update();
+    }
+  }
+
+  std::unique_ptr<Veltrane> app;
+  Scene* card = nullptr;
+  StillScene* still = nullptr;
+};
+
+TEST(StoryText, HasTheShapeOfTheCard) {
+  const std::string& text = Interlude1::StoryText();
+  EXPECT_EQ(text.size(), 314u);
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_NE(text.back(), '\n');
+  // Paragraphs of 3, 2, 1 and 1 lines, one empty line between them.
+  std::vector<int> paragraphs(1, 0);
+  for (const std::string& line : lines) {
+    if (line.empty()) {
+      paragraphs.push_back(0);
+    } else {
+      ++paragraphs.back();
+    }
+  }
+  EXPECT_EQ(paragraphs, (std::vector<int>{3, 2, 1, 1}));
+}
+
+TEST_F(InterludeTest, StoryCardTypesItsTextThenMovesOnWithThePosition) {
+  StartAt(1, Interlude1::StoryText(), "scene1", 0, 1);
+  ASSERT_NE(card, nullptr);
+  const ofVec3f given = card->GetPlayerPosition();
+  int frames = 0;
+  while (app->GetSceneIndex() == 1 && frames < 60 * 60) {
+    Frames(1);
+    ++frames;
+  }
+  ASSERT_EQ(app->GetSceneIndex(), 2u);
+  // 314 letters at 20 a second, with the stops after the marks.
+  EXPECT_GT(frames, 60 * 18);
+  EXPECT_LT(frames, 60 * 30);
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(still->position, given);
+  // The card's own trigger, already played through at the start, left the
+  // music where it was.
+  EXPECT_EQ(app->GetMusic().GetWaitingAt(), "scene3");
+}
+
+TEST_F(InterludeTest, ChapterCardTypesItsTitleLetterByLetter) {
+  StartAt(5, "Part II: Practice", "scene2", 2, 5);
+  Ink before = FindInk(card->DrawImage().getPixelsRef());
+  EXPECT_EQ(before.count, 0);
+
+  // Five letters a second: after two seconds a few letters, after four more.
+  Frames(120);
+  const Ink some = FindInk(card->DrawImage().getPixelsRef());
+  Frames(120);
+  const Ink more = FindInk(card->DrawImage().getPixelsRef());
+  ASSERT_GT(some.count, 0);
+  EXPECT_GT(more.count, some.count);
+  EXPECT_GT(more.right, some.right);
+  // Large glyphs from x = 100, standing on the baseline at y = 100.
+  EXPECT_GE(some.left, 98);
+  EXPECT_LT(some.left, 110);
+  EXPECT_LE(more.bottom, 110);
+  EXPECT_GT(more.bottom - more.top, 15);
+}
+
+TEST_F(InterludeTest, CardsLookTheSameWhateverTheSceneBeforeLeftBlending) {
+  struct Card {
+    unsigned slot;
+    std::string text;
+    const char* next_scene;
+    float pause;
+  };
+  const Card cards[] = {{1, Interlude1::StoryText(), "scene1", 0},
+                        {5, "Part II: Practice", "scene2", 2}};
+  for (const Card& c : cards) {
+    SCOPED_TRACE(c.next_scene);
+    StartAt(c.slot, c.text, c.next_scene, c.pause, c.slot);
+    Frames(240);
+    ofDisableAlphaBlending();
+    const ofPixels after_no_blending = card->DrawImage().getPixelsRef();
+    ofEnableAlphaBlending();
+    const ofPixels after_blending = card->DrawImage().getPixelsRef();
+    ASSERT_GT(FindInk(after_blending).count, 0);
+    EXPECT_EQ(FindInk(after_no_blending).count, FindInk(after_blending).count);
+    EXPECT_TRUE(std::equal(after_blending.getPixels(),
+                           after_blending.getPixels() + after_blending.size(),
+                           after_no_blending.getPixels()));
+  }
+}
+
+TEST_F(InterludeTest, FirstChapterCardStartsTheOpponentsLoopsOnce) {
+  StartAt(3, "Part I: Ten Opponents", "scene3", 2, 2);
+  testing::internal::CaptureStdout();
+  app->NextScene();  // from the first match to the card, with a page turn
+  Frames(400);
+  std::istringstream log(testing::internal::GetCapturedStdout());
+
+  // Each layer started once, in layer order; no other sound started.
+  std::vector<std::string> started;
+  for (std::string line; std::getline(log, line);) {
+    if (line.rfind("Playing ", 0) == 0) started.push_back(line.substr(8));
+  }
+  EXPECT_EQ(started, (std::vector<std::string>{"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav",
+                                               "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
+                                               "speak_2.wav", "speak_3.wav"}));
+  const LoopSet* loops = app->GetMusic().GetSoundEffect<LoopSet>("opponents");
+  ASSERT_NE(loops, nullptr);
+  std::vector<float> targets;
+  for (const auto& layer : loops->GetLayers()) targets.push_back(layer->GetVolumeTarget());
+  EXPECT_EQ(targets, (std::vector<float>{0.1f, 0.5f, 0, 0, 0, 0, 0, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "scenes/ending/scene5.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/veltrane.h"
+#include "kit/of.h"
+#include "parameters/constants.h"
+#include "scenes/ending/scene5controller.h"
+
+namespace {
+
+TEST(ClosingText, HasTheShapeOfTheEnding) {
+  const std::string& text = Scene5Controller::ClosingText();
+  EXPECT_EQ(text.size(), 529u);
+  EXPECT_NE(text.back(), '\n');
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 13u);
+  // Four lines, three lines, the message announced and quoted, the question.
+  std::vector<int> paragraphs(1, 0);
+  for (const std::string& line : lines) {
+    if (line.empty()) {
+      paragraphs.push_back(0);
+    } else {
+      ++paragraphs.back();
+    }
+  }
+  EXPECT_EQ(paragraphs, (std::vector<int>{4, 3, 2, 1}));
+  const std::string& message = lines[10];
+  EXPECT_EQ(message.front(), '"');
+  EXPECT_EQ(message.back(), '"');
+  EXPECT_NE(message.find("tennis"), std::string::npos);
+  EXPECT_EQ(lines.back(), "Y/N");
+  size_t longest = 0;
+  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  EXPECT_EQ(longest, 90u);
+}
+
+// Stands in for the opening scene that follows the ending.
+class StillScene : public Scene {
+ public:
+  explicit StillScene(int& made) { ++made; }
+  void Draw() override { ofBackground(40); }
+  void Setup() override {}
+  void Update() override {}
+  ofVec3f GetPlayerPosition() override { return ofVec3f(); }
+};
+
+// The one window of this process, opened once: the frame loop closes it when
+// it ends, and the tests that run the loop come last.
+bool window_open = false;
+
+bool OpenWindow() {
+  if (window_open) return true;
+  ofSetDataPathRoot(VELTRANE_DATA_DIR);
+  ofAppGlutWindow window;
+  window.setDisplayString("rgba double depth alpha samples>=4");
+  window_open = ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
+  return window_open;
+}
+
+// The ending in slot 1 of a two-slot game; slot 0 stands for the opening scene.
+std::vector<SceneFactory> EndingAndOpening(int& openings_made) {
+  return {[&openings_made](Veltrane&, ofVec3f) { return new StillScene(openings_made); }, Scene5::Create};
+}
+
+Veltrane::Config FromTheEnding() {
+  Veltrane::Config config;
+  config.first_slot = 1;
+  return config;
+}
+
+TEST(Ending, AnswersFromTheFirstFrameOnlyToLowerCaseYAndN) {
+  if (!OpenWindow()) GTEST_SKIP() << "no display: run under xvfb-run";
+  ofClockSetFixed(true);
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    bool plays_again;
+  };
+  const Case cases[] = {
+      {"y", {'y'}, true},
+      {"upper-case Y", {'Y'}, false},
+      {"upper-case N", {'N'}, false},
+      {"y and n together: y first", {'n', 'y'}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ofClockReset();
+    int openings = 0;
+    Veltrane app(FromTheEnding(), EndingAndOpening(openings));
+    app.setup();
+    ASSERT_EQ(app.GetSceneIndex(), 1u);
+    for (int key : c.keys) {
+      ofKeyEventArgs args;
+      args.key = key;
+      ofNotifyEvent(ofEvents().keyPressed, args);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+      ofClockAdvanceFrame();
+      app.update();
+    }
+    EXPECT_EQ(app.GetSceneIndex(), c.plays_again ? 0u : 1u);
+    EXPECT_EQ(openings, c.plays_again ? 1 : 0);
+  }
+}
+
+// n ends the kit's frame loop after the frame it was pressed in; the loop then
+// tears the game down and hands back the status.
+TEST(Ending, NQuitsThroughTheFrameLoopWithStatusZero) {
+  if (!OpenWindow()) GTEST_SKIP() << "no display: run under xvfb-run";
+  ofRunOptions options;
+  options.fixedClock = true;
+  options.uncapped = true;
+  options.maxFrames = 20;
+  ofSetRunOptions(options);
+  int openings = 0;
+  ofInjectKey('n', true);
+  const int status = ofRunApp(new Veltrane(FromTheEnding(), EndingAndOpening(openings)));
+  window_open = false;
+  ofSetRunOptions(ofRunOptions());
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ofGetFrameNum(), 1);
+  EXPECT_EQ(openings, 0);
+}
+
+}  // namespace

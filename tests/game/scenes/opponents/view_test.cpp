@@ -1,0 +1,156 @@
+// What a player sees of the match: the card behind the court at rest and
+// while it flaps, the opponents' figures, and the fade to white. Drawn into a
+// frame buffer under a display (xvfb-run) and compared with the card pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "kit/of.h"
+#include "parameters/constants.h"
+#include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3model.h"
+#include "scenes/opponents/scene3view.h"
+
+namespace {
+
+void OpenWindow() {
+  static ofAppGlutWindow window;
+  static const bool opened = [] {
+    ofSetDataPathRoot(VELTRANE_DATA_DIR);
+    window.setDisplayString("rgba double depth alpha samples>=4");
+    return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
+  }();
+  ASSERT_TRUE(opened) << "these tests draw: run them under xvfb-run";
+}
+
+bool Near(const ofColor& a, const ofColor& b, int tolerance = 24) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+int Difference(const ofColor& a, const ofColor& b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+class MatchView : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    OpenWindow();
+    for (int k = 0; k < Roster::kSize; ++k) cards[k].loadImage(std::to_string(k) + ".png");
+  }
+  void SetUp() override { view.Setup(); }
+
+  ofPixels Render() {
+    ofFbo frame;
+    frame.allocate(window_width, window_height, GL_RGBA);
+    frame.begin(true);
+    view.Draw(model);
+    frame.end();
+    ofPixels pixels;
+    frame.readToPixels(pixels);
+    return pixels;
+  }
+
+  // Of the points in window rows [top, bottom) where the two cards differ,
+  // the share at which the picture shows `expected`.
+  static float Shows(const ofPixels& picture, int expected, int other, int top, int bottom) {
+    int differing = 0, matching = 0;
+    for (int y = top; y < bottom; y += 6) {
+      for (int x = 40; x < window_width - 40; x += 6) {
+        const ofColor want = cards[expected].getColor(x, y);
+        if (Difference(want, cards[other].getColor(x, y)) < 90) continue;
+        ++differing;
+        if (Near(picture.getColor(x, y), want)) ++matching;
+      }
+    }
+    return differing == 0 ? 0 : float(matching) / float(differing);
+  }
+
+  static ofVec2f OnScreen(ofVec2f world) {
+    const ofVec3f pixel = ofVec3f(world.x, world.y, 0) * ofMatrix4x4(view_matrix);
+    return ofVec2f(pixel.x, pixel.y);
+  }
+
+  static ofImage cards[Roster::kSize];
+  Scene3Model model{ofVec3f(-8, 0.731f, 0)};
+  Scene3View view;
+};
+
+ofImage MatchView::cards[Roster::kSize];
+
+// Rows of the upper and lower card halves, clear of the middle line, the
+// script's line at the top and the court at the bottom.
+constexpr int kUpperTop = 90, kUpperBottom = 290, kLowerTop = 350, kLowerBottom = 590;
+
+TEST_F(MatchView, TheCardFlapsFromTheBeatenOpponentToTheNext) {
+  struct Case {
+    int points;
+    float flap_angle;
+    int upper, lower;  // the cards that show in each half
+  };
+  const Case cases[] = {
+      {0, 180, 0, 0},     {1, 1.5f, 0, 0},    {1, 88.5f, 1, 0},  {1, 178.5f, 1, 1},
+      {5, 88.5f, 5, 4},   {9, 1.5f, 8, 8},    {9, 88.5f, 9, 8},  {9, 180, 9, 9},
+      {10, 180, 9, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("points " + std::to_string(c.points) + ", flap at " + std::to_string(c.flap_angle));
+    model.points = c.points;
+    model.flap_angle = c.flap_angle;
+    const ofPixels picture = Render();
+    const int upper_other = c.upper == c.points % 10 ? (c.upper + 9) % 10 : c.points % 10;
+    const int lower_other = c.lower == c.points % 10 ? (c.lower + 9) % 10 : c.points % 10;
+    EXPECT_GT(Shows(picture, c.upper, upper_other, kUpperTop, kUpperBottom), 0.85f);
+    EXPECT_GT(Shows(picture, c.lower, lower_other, kLowerTop, kLowerBottom), 0.85f);
+  }
+}
+
+TEST_F(MatchView, FiguresShowAsTheOpponentsRuleSays) {
+  struct Case {
+    const char* name;
+    int opponent;
+    int glass_hits;
+    bool ball_live;
+    ofColor expected;  // at the racket's centre
+  };
+  const Case cases[] = {
+      {"a white disc", Roster::kGravity, 0, false, ofColor::white},
+      {"the glass pane", Roster::kGlass, 2, false, ofColor::white},
+      {"the broken pane is gone", Roster::kGlass, 3, false, ofColor(0, 0, 0, 0)},
+      {"the eight before the ball is in play", Roster::kScore, 0, false, ofColor(0, 0, 0, 0)},
+      {"the eight in play", Roster::kScore, 0, true, ofColor::white},
+      {"the mirror is black", Roster::kMirror, 0, false, ofColor::black},
+  };
+  model.racket2_position = ofVec2f(5, racket_radius + court_thickness);
+  model.serving = true;
+  const ofVec2f centre = OnScreen(model.racket2_position + ofVec2f(0, 0.5f * racket_radius));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.points = c.opponent;
+    model.opponent = c.opponent;
+    model.glass_hits = c.glass_hits;
+    model.ball_live = c.ball_live;
+    const ofColor seen = Render().getColor(int(centre.x), int(centre.y));
+    // Transparent stands for "the card shows through".
+    const ofColor want = c.expected.a == 0 ? cards[c.opponent].getColor(int(centre.x), int(centre.y)) : c.expected;
+    EXPECT_TRUE(Near(seen, want)) << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
+  }
+}
+
+TEST_F(MatchView, TheEndFadesTheCourtToWhite) {
+  model.points = Roster::kSize;
+  model.end_fade = 1;
+  const ofPixels picture = Render();
+  for (int y = 5; y < window_height; y += 25) {
+    for (int x = 5; x < window_width; x += 25) {
+      ASSERT_TRUE(Near(picture.getColor(x, y), ofColor::white, 2)) << x << ", " << y;
+    }
+  }
+  model.end_fade = 0.5f;
+  const ofPixels halfway = Render();
+  const ofColor card = cards[9].getColor(200, 200);
+  const ofColor blend((card.r + 255) / 2, (card.g + 255) / 2, (card.b + 255) / 2);
+  EXPECT_TRUE(Near(halfway.getColor(200, 200), blend, 8));
+}
+
+}  // namespace
