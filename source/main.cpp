@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "app/veltrane.h"
 #include "kit/of.h"
+#include "kit/utils/oflog.h"
 #include "parameters/constants.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::string FindDataFolder(const std::vector<std::string>& folders) {
   }
   std::string looked;
   for (const std::string& folder : folders) looked += (looked.empty() ? "" : ", ") + folder;
-  std::fprintf(stderr, "veltrane: no game data (pictures and sounds) in %s\n", looked.c_str());
+  ofLogLine("data", "no game data (pictures and sounds) in " + looked);
   return "";
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <iterator>
 
 #include "kit/app/ofkeys.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ bool ofGamepad::open(const std::vector<std::string>& mappingFiles) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) continue;
     if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0) {
-      std::cerr << "cannot read the controller mappings " << file << " (" << SDL_GetError()
-                << ")\n";
+      ofLogLine("app",
+                "cannot read the controller mappings " + file + " (" + SDL_GetError() + ")");
     }
   }
   return true;

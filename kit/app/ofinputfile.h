@@ -4,7 +4,7 @@
 //
 //   std::vector<ofInputEvent> events;
 //   std::string error;
-//   if (!ofInputFile::read("run.txt", events, error)) std::cerr << error << '\n';
+//   if (!ofInputFile::read("run.txt", events, error)) ofLogLine("app", error);
 //   // error: "run.txt:7: not an input event: 12 key down"
 
 #include <string>

@@ -1,9 +1,7 @@
 #include "kit/app/ofmainloop.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofcoreevents.h"
@@ -17,6 +15,7 @@
 #include "kit/image/ofimagecodec.h"
 #include "kit/sound/sound.h"
 #include "kit/utils/ofclock.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -56,14 +55,14 @@ bool ofMainLoop::start() {
   ofAppState& state = ofGetAppState();
   const ofRunOptions& options = ofGetRunOptions();
   if (!state.window) {
-    std::cerr << "no window is open: ofSetupOpenGL must succeed before ofRunApp\n";
+    ofLogLine("app", "no window is open: ofSetupOpenGL must succeed before ofRunApp");
     status_ = 1;
     return false;
   }
   if (!options.inputFile.empty()) {
     std::string error;
     if (!ofInputFile::read(options.inputFile, replay_, error)) {
-      std::cerr << error << '\n';
+      ofLogLine("app", error);
       status_ = 2;
       return false;
     }

@@ -1,11 +1,11 @@
 #include "kit/app/ofoutputfailure.h"
 
-#include <iostream>
 
 #include "kit/app/ofappstate.h"
+#include "kit/utils/oflog.h"
 
 void ofReportOutputFailure(const std::string& line) {
-  std::cerr << line << '\n';
+  ofLogLine("app", line);
   ofNoteOutputFailure();
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 
 #include "kit/graphics/ofgl.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -61,19 +61,19 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
   bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
   if (!driverChosen) {
     if (!hasVariable("DISPLAY") && !hasVariable("WAYLAND_DISPLAY")) {
-      std::cerr << "cannot open a window: no display (DISPLAY is not set)\n";
+      ofLogLine("app", "cannot open a window: no display (DISPLAY is not set)");
       return nullptr;
     }
     if (!hasVariable("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::cerr << "cannot open a window: no display (" << SDL_GetError() << ")\n";
+    ofLogLine("app", std::string("cannot open a window: no display (") + SDL_GetError() + ")");
     return nullptr;
   }
   std::string driver = SDL_GetCurrentVideoDriver();
   if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    std::cerr << "cannot open a window: no display server answers\n";
+    ofLogLine("app", "cannot open a window: no display server answers");
     return nullptr;
   }
   int windowedWidth = width, windowedHeight = height;
@@ -85,12 +85,12 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
   }
   Attempt attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, samples, title);
   if (!attempt.window && samples > 0) {
-    std::cerr << "multisampled window refused (" << SDL_GetError()
-              << "); drawing without multisampling\n";
+    ofLogLine("app", std::string("multisampled window refused (") + SDL_GetError() +
+                            "); drawing without multisampling");
     attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, 0, title);
   }
   if (!attempt.window) {
-    std::cerr << "cannot open a window: " << SDL_GetError() << '\n';
+    ofLogLine("app", std::string("cannot open a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <iostream>
 #include <vector>
 
 #include "kit/graphics/ofgl.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ GLuint compile(GLenum type, const char* source) {
   if (!ok) {
     char log[512] = {};
     glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
-    std::cerr << "drawing shader does not compile: " << log << '\n';
+    ofLogLine("graphics", std::string("drawing shader does not compile: ") + log);
   }
   return shader;
 }

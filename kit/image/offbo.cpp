@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <vector>
 
 #include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofmatrixstack.h"
 #include "kit/graphics/ofrenderer.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ void ofFbo::allocate(int w, int h, int internalFormat, int numSamples) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, renderer.getTarget().framebuffer);
   if (!complete) {
-    std::cerr << "cannot make an off-screen buffer of " << deviceWidth << " x " << deviceHeight
-              << '\n';
+    ofLogLine("image", "cannot make an off-screen buffer of " + std::to_string(deviceWidth) +
+                           " x " + std::to_string(deviceHeight));
     glDeleteFramebuffers(1, &framebuffer);
     texture_.clear();
     samples_ = 0;

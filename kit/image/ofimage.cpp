@@ -1,11 +1,11 @@
 #include "kit/image/ofimage.h"
 
-#include <iostream>
 #include <utility>
 
 #include "kit/graphics/ofrenderer.h"
 #include "kit/utils/ofdatapath.h"
 #include "kit/image/ofimagecodec.h"
+#include "kit/utils/oflog.h"
 
 ofImage::ofImage(const std::string& fileName) { loadImage(fileName); }
 
@@ -44,7 +44,7 @@ bool ofLoadImage(ofPixels& pixels, const std::string& fileName) {
   std::string error;
   if (ofImageCodec::load(ofToDataPath(fileName), pixels, error)) return true;
   pixels.clear();
-  std::cerr << error + '\n';
+  ofLogLine("image", error);
   return false;
 }
 
@@ -63,7 +63,7 @@ bool ofImage::loadImage(const std::string& fileName) {
 bool ofImage::saveImage(const std::string& fileName) const {
   std::string error;
   if (!ofImageCodec::save(ofToDataPath(fileName), pixels(), error)) {
-    std::cerr << error << '\n';
+    ofLogLine("image", error);
     return false;
   }
   return true;

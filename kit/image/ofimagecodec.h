@@ -6,7 +6,7 @@
 //
 //   ofPixels pixels;
 //   std::string error;
-//   if (!ofImageCodec::load("data/card.png", pixels, error)) std::cerr << error << '\n';
+//   if (!ofImageCodec::load("data/card.png", pixels, error)) ofLogLine("image", error);
 //   ofImageCodec::save("/tmp/copy.png", pixels, error);
 
 #include <string>

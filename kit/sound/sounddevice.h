@@ -5,7 +5,7 @@
 // hard-right sources of a voice each reach one channel.
 //
 //   SoundDevice device;
-//   if (!device.openPlayback("")) std::cerr << "no audio device\n";
+//   if (!device.openPlayback("")) ofLogLine("sound", "no audio device");
 //   device.setGain(0.0f);                   // muted
 //
 //   SoundDevice recording;

@@ -6,7 +6,7 @@
 //
 //   SoundRecorder recorder;
 //   std::string error;
-//   if (!recorder.open("run.wav", error)) std::cerr << error << '\n';
+//   if (!recorder.open("run.wav", error)) ofLogLine("sound", error);
 //   recorder.write(mix, 735);               // interleaved left/right floats in [-1, 1]
 //   recorder.close();
 

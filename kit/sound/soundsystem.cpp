@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <new>
 
 #include "kit/app/ofoutputfailure.h"
@@ -13,11 +12,12 @@
 #include "kit/sound/soundfile.h"
 #include "kit/sound/silentvoice.h"
 #include "kit/sound/streamvoice.h"
+#include "kit/utils/oflog.h"
 
 void SoundSystem::tellOnce(const std::string& path, const std::string& line) {
   // Several scenes load the same effect: a broken file is reported once, not per load.
   if (!reported_.insert(path).second) return;
-  std::cerr << line << '\n';
+  ofLogLine("sound", line);
 }
 
 void SoundSystem::tellCannotLoad(const std::string& path, const std::string& reason) {
@@ -77,7 +77,7 @@ void SoundSystem::open() {
     }
   }
   if (!device_.isOpen() && !device_.openPlayback(deviceName_)) {
-    std::cerr << "no audio device: running without sound\n";
+    ofLogLine("sound", "no audio device: running without sound");
   }
   applyGain();
 }
@@ -139,7 +139,7 @@ std::unique_ptr<SoundVoice> SoundSystem::newVoice(const SoundAsset& asset) {
     }
     if (!toldOutOfVoices_) {
       toldOutOfVoices_ = true;
-      std::cerr << "out of sound voices: some sounds are silent\n";
+      ofLogLine("sound", "out of sound voices: some sounds are silent");
     }
   }
   return std::make_unique<SilentVoice>(asset.frames, asset.rate, updates_);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/text/utf8.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ BitmapFont& BitmapFont::shared() {
 BitmapFont::BitmapFont() : atlas_(256) {
   const std::string file = ofStandInFontFile();
   if (!face_.open(file)) {
-    std::cerr << "bitmap text: cannot read DejaVu Sans Mono ("
-              << (file.empty() ? "not in the data folder nor installed" : file)
-              << "); bitmap text is not drawn" << std::endl;
+    const std::string where = file.empty() ? "not in the data folder nor installed" : file;
+    ofLogLine("text", "bitmap text: cannot read DejaVu Sans Mono (" + where +
+                          "); bitmap text is not drawn");
     return;
   }
   loaded_ = true;

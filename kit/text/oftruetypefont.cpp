@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <limits>
 #include <set>
 #include <unordered_map>
@@ -15,6 +14,7 @@
 #include "kit/text/glyphatlas.h"
 #include "kit/text/tessellate.h"
 #include "kit/text/utf8.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -137,10 +137,10 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
     loaded = std::make_shared<Loaded>(pixelSize, density);
     bool fallback = loaded->face.open(ofStandInFontFile());
     if (firstComplaintAbout(path)) {
-      std::cerr << "ofTrueTypeFont: " << problem
-                << (fallback ? "; using DejaVu Sans Mono instead"
-                             : "; the stand-in DejaVu Sans Mono is missing too, text is not drawn")
-                << std::endl;
+      ofLogLine("text", "ofTrueTypeFont: " + problem +
+                            (fallback ? "; using DejaVu Sans Mono instead"
+                                      : "; the stand-in DejaVu Sans Mono is missing too, "
+                                        "text is not drawn"));
     }
     if (!fallback) {
       loaded_.reset();

@@ -4,7 +4,7 @@
 // in a file's place is refused at once instead of hanging the game or filling its memory.
 //
 //   std::string bytes, error;
-//   if (!ofReadDataFile("data/card.png", 32 << 20, bytes, error)) std::cerr << error << '\n';
+//   if (!ofReadDataFile("data/card.png", 32 << 20, bytes, error)) ofLogLine("image", error);
 //   // error: "not a regular file", "larger than 32 MB", "no such file", ...
 //
 //   long long size = 0;

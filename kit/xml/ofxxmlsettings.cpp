@@ -9,13 +9,13 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
 
 #include "kit/utils/ofdatafile.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool Fail(const char* what, const std::string& path, int error) {
-  std::fprintf(stderr, "ofxXmlSettings: cannot %s %s: %s\n", what, path.c_str(),
+  ofLogLinef("xml", "cannot %s %s: %s", what, path.c_str(),
                std::strerror(error));
   return false;
 }
@@ -173,18 +173,18 @@ bool ofxXmlSettings::loadFile(const std::string& xmlFile) {
       case FileState::kMissing:
         return false;
       case FileState::kUnreadable:
-        std::fprintf(stderr, "ofxXmlSettings: cannot read %s: %s\n", xmlFile.c_str(),
+        ofLogLinef("xml", "cannot read %s: %s", xmlFile.c_str(),
                      error.c_str());
         return false;
       case FileState::kRead:
         break;
     }
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "ofxXmlSettings: cannot read %s: out of memory\n", xmlFile.c_str());
+    ofLogLinef("xml", "cannot read %s: out of memory", xmlFile.c_str());
     return false;
   }
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    std::fprintf(stderr, "ofxXmlSettings: %s is not well-formed XML (%s, line %d); ignored\n",
+    ofLogLinef("xml", "%s is not well-formed XML (%s, line %d); ignored",
                  xmlFile.c_str(), document.ErrorName(), document.ErrorLineNum());
     clear();
     return false;
@@ -197,7 +197,7 @@ bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
   std::string old, reason;
   FileState state = ReadWholeFile(xmlFile, old, reason);
   if (state == FileState::kUnreadable) {
-    std::fprintf(stderr, "ofxXmlSettings: cannot read %s (%s), so it is not replaced\n",
+    ofLogLinef("xml", "cannot read %s (%s), so it is not replaced",
                  xmlFile.c_str(), reason.c_str());
     return false;
   }
@@ -215,7 +215,7 @@ bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
       ::unlink(temporary.c_str());
       return Fail("keep the old file as", kept, error);
     }
-    std::fprintf(stderr, "ofxXmlSettings: %s was not a settings file of ours; kept it as %s\n",
+    ofLogLinef("xml", "%s was not a settings file of ours; kept it as %s",
                  xmlFile.c_str(), kept.c_str());
   }
   if (std::rename(temporary.c_str(), xmlFile.c_str()) != 0) {

@@ -1,8 +1,8 @@
 #include "rally/court.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "kit/utils/oflog.h"
 #include "parameters/constants.h"
 
 namespace {
@@ -20,7 +20,7 @@ float WallLength(Parameter<float>& parameter, float& last_good, WorldScale scale
     return metres;
   }
   const float kept = last_good > 0 ? last_good : parameter.GetMinimum();
-  std::fprintf(stderr, "court: %s = %g leaves no room for a court; keeping %g\n",
+  ofLogLinef("court", "%s = %g leaves no room for a court; keeping %g",
                parameter.GetName().c_str(), double(metres), double(kept));
   parameter = kept;
   return kept;

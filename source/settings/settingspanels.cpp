@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <new>
@@ -13,6 +12,7 @@
 #include "kit/app/ofoutputfailure.h"
 #include "kit/graphics/graphics.h"
 #include "kit/utils/ofdatafile.h"
+#include "kit/utils/oflog.h"
 #include "kit/xml/xml.h"
 #include "parameters/constants.h"
 #include "settings/slider.h"
@@ -64,14 +64,14 @@ class Problems {
   explicit Problems(const std::string& file) : file(file) {}
   ~Problems() {
     if (told > kMostLinesTold) {
-      std::fprintf(stderr, "settings: %d more problems in %s not shown\n", told - kMostLinesTold,
+      ofLogLinef("settings", "%d more problems in %s not shown", told - kMostLinesTold,
                    file.c_str());
     }
   }
   template <typename... Args>
   void Tell(const char* format, Args... args) {
     if (++told <= kMostLinesTold) {
-      std::fprintf(stderr, format, args...);
+      ofLogLinef("settings", format, args...);
     }
   }
 
@@ -136,7 +136,7 @@ const std::string& SettingsPanels::GetFile() {
 
 bool SettingsPanels::Save() {
   if (GetFile().empty()) {
-    std::fprintf(stderr, "settings: no settings folder to save in (%s); nothing saved\n",
+    ofLogLinef("settings", "no settings folder to save in (%s); nothing saved",
                  folder_problem.c_str());
     ofNoteOutputFailure();
     return false;
@@ -159,14 +159,14 @@ bool SettingsPanels::Load() {
   try {
     return LoadFile();
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "settings: cannot load %s: out of memory\n", GetFile().c_str());
+    ofLogLinef("settings", "cannot load %s: out of memory", GetFile().c_str());
     return false;
   }
 }
 
 bool SettingsPanels::LoadFile() {
   if (GetFile().empty()) {
-    std::fprintf(stderr, "settings: no settings folder to load from (%s)\n",
+    ofLogLinef("settings", "no settings folder to load from (%s)",
                  folder_problem.c_str());
     return false;
   }
@@ -174,13 +174,13 @@ bool SettingsPanels::LoadFile() {
   if (!settings.loadFile(GetFile())) {
     std::error_code ignored;
     if (!std::filesystem::exists(GetFile(), ignored)) {
-      std::fprintf(stderr, "settings: nothing saved in %s yet\n", GetFile().c_str());
+      ofLogLinef("settings", "nothing saved in %s yet", GetFile().c_str());
     }
     return false;
   }
   ofxXmlSettings saved;
   if (!Index(settings, saved)) {
-    std::fprintf(stderr, "settings: %s holds no saved parameters\n", GetFile().c_str());
+    ofLogLinef("settings", "%s holds no saved parameters", GetFile().c_str());
     return false;
   }
   for (ofxBaseGui* slider : SlidersInLoadOrder()) {
@@ -204,7 +204,7 @@ bool SettingsPanels::Index(ofxXmlSettings& settings, ofxXmlSettings& saved) cons
         settings.getAttribute(SliderXml::entry, SliderXml::name, std::string(), i);
     auto known = found.find(name);
     if (known == found.end()) {
-      problems.Tell("settings: ignored unknown parameter \"%s\"\n",
+      problems.Tell("ignored unknown parameter \"%s\"",
                     ofQuoteForMessage(name).c_str());
     } else if (known->second.times++ == 0) {
       known->second.text = settings.getValue(SliderXml::entry, std::string(), i);
@@ -217,7 +217,7 @@ bool SettingsPanels::Index(ofxXmlSettings& settings, ofxXmlSettings& saved) cons
   for (const auto& [slider, parameter] : sliders) {
     const Found& entry = found[slider->getName()];
     if (entry.times > 1) {
-      problems.Tell("settings: %s is saved %d times; the first is used\n",
+      problems.Tell("%s is saved %d times; the first is used",
                     slider->getName().c_str(), entry.times);
     }
     if (entry.times > 0) {

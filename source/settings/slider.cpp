@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <type_traits>
 
@@ -11,6 +10,7 @@
 #include "kit/math/math.h"
 #include "kit/text/text.h"
 #include "kit/utils/ofdatafile.h"
+#include "kit/utils/oflog.h"
 #include "kit/utils/utils.h"
 
 namespace {
@@ -172,7 +172,7 @@ void Slider<T>::loadFromXml(ofxXmlSettings& settings) {
   }
   T value{};
   if (!Parse(text, value)) {
-    std::fprintf(stderr, "settings: ignored %s: \"%s\" is not %s\n", name.c_str(),
+    ofLogLinef("settings", "ignored %s: \"%s\" is not %s", name.c_str(),
                  ofQuoteForMessage(text).c_str(),
                  std::is_integral_v<T> ? "a whole number" : "a number");
     return;
@@ -182,7 +182,7 @@ void Slider<T>::loadFromXml(ofxXmlSettings& settings) {
     return;
   }
   if (value < parameter->GetMinimum() || value > parameter->GetMaximum()) {
-    std::fprintf(stderr, "settings: ignored %s = %s: outside its range %s to %s\n", name.c_str(),
+    ofLogLinef("settings", "ignored %s = %s: outside its range %s to %s", name.c_str(),
                  ofQuoteForMessage(text).c_str(), Text(parameter->GetMinimum()).c_str(),
                  Text(parameter->GetMaximum()).c_str());
     return;

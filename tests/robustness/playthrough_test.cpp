@@ -96,7 +96,7 @@ TEST_F(Playthrough, QuitEndsTheSameWithoutAnAudioDevice) {
   EXPECT_EQ(NextScenePresses(folder / "null" / "record.txt"), 0);
 
   ASSERT_EQ(without.status, 0) << without.Describe();
-  EXPECT_EQ(without.messages, std::vector<std::string>{"no audio device: running without sound"});
+  EXPECT_EQ(without.messages, std::vector<std::string>{"veltrane: sound: no audio device: running without sound"});
   EXPECT_EQ(without.trace, with_device.trace);
   EXPECT_EQ(without.out, with_device.out);
   const std::string keys = KeyEvents(folder / "null" / "record.txt");

@@ -244,7 +244,7 @@ TEST_F(SoundSystemTest, RecordingProblemsAreOneLineAndSoundGoesOn) {
     // Falling back to playing, a machine with no device adds its own line about that.
     const long deviceLines = said.find("no audio device") != std::string::npos ? 1 : 0;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n') - deviceLines, 1) << c.what << ": " << said;
-    EXPECT_EQ(said.find("cannot record sound to \"" + c.path + "\""), 0u) << said;
+    EXPECT_EQ(said.find("veltrane: app: cannot record sound to \"" + c.path + "\""), 0u) << said;
     ASSERT_TRUE(player.loadSound(file("tone.wav")));
     player.play();
     EXPECT_TRUE(player.getIsPlaying()) << c.what;

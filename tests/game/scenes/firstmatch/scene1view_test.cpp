@@ -170,7 +170,7 @@ TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
     fs::remove_all(folder);
 
     // (The speakers' sound is missing from the folder too.)
-    const std::string line = "cannot load picture " + (folder / missing).string() + ": no such file\n";
+    const std::string line = "veltrane: image: cannot load picture " + (folder / missing).string() + ": no such file\n";
     EXPECT_NE(said.find(line), std::string::npos) << said;
     EXPECT_EQ(said.find("picture"), said.rfind("picture")) << said;
     if (missing == kTitle) {

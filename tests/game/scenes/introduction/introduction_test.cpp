@@ -258,7 +258,7 @@ TEST_F(OpeningSceneTest, ThePictureFillsTheFirstFrameOrIsNamedOnceWhenMissing) {
     }
     const std::string said = ::testing::internal::GetCapturedStderr();
     ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    EXPECT_EQ(said, missing ? "cannot load picture " + (empty / name).string() + ": no such file\n" : "");
+    EXPECT_EQ(said, missing ? "veltrane: image: cannot load picture " + (empty / name).string() + ": no such file\n" : "");
     for (const ofVec2f p : {ofVec2f(100, 100), ofVec2f(900, 260), ofVec2f(300, 420), ofVec2f(640, 600)}) {
       const ofColor shown = picture.getColor(int(p.x), int(p.y));
       const ofColor want = missing ? ofColor::black : expected.getColor(int(p.x), int(p.y));

@@ -137,7 +137,7 @@ TEST_F(TreePeopleViewTest, AMissingPictureIsNamedOnceAndTheOthersStillRise) {
   ofSetDataPathRoot(VELTRANE_DATA_DIR);
   fs::remove_all(folder);
 
-  const std::string line = "cannot load picture " + (folder / "tree3.png").string() + ": no such file\n";
+  const std::string line = "veltrane: image: cannot load picture " + (folder / "tree3.png").string() + ": no such file\n";
   EXPECT_EQ(said, line);
   // Picture 0 (tree1.png) stands at its top, left of the others.
   EXPECT_NE(FirstChangedRow(drawn, background.getPixelsRef(), 880, 1000, kAboveCourt), -1);
