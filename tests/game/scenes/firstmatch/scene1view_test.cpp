@@ -14,6 +14,7 @@
 #include "scene/scene.h"
 #include "parameters/constants.h"
 #include "scenes/firstmatch/scene1model.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -151,9 +152,8 @@ TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
   ASSERT_TRUE(title.loadImage(kTitle));
   for (const char* missing : {kTitle, kBackground}) {
     SCOPED_TRACE(missing);
-    std::string pattern = (fs::temp_directory_path() / "veltrane-court-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
+    const TemporaryFolder scratch("veltrane-court");
+    const fs::path& folder = scratch.Path();
     const char* const kept = missing == kTitle ? kBackground : kTitle;
     fs::copy_file(fs::path(VELTRANE_DATA_DIR) / kept, folder / kept);
     ofSetDataPathRoot(folder.string());
@@ -167,7 +167,6 @@ TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
     }
     const std::string said = ::testing::internal::GetCapturedStderr();
     ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    fs::remove_all(folder);
 
     // (The speakers' sound is missing from the folder too.)
     const std::string line = "cannot load picture " + (folder / missing).string() + ": no such file\n";

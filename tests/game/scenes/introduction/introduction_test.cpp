@@ -17,6 +17,7 @@
 #include "parameters/constants.h"
 #include "scenes/introduction/introductioncontroller.h"
 #include "scenes/introduction/introductionmodel.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -243,9 +244,8 @@ TEST_F(OpeningSceneTest, ThePictureFillsTheFirstFrameOrIsNamedOnceWhenMissing) {
   const std::string name = "intro_drivingScreen 2.png";
   ofImage expected;
   ASSERT_TRUE(expected.loadImage(name));
-  std::string pattern = (fs::temp_directory_path() / "veltrane-opening-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path empty = pattern;
+  const TemporaryFolder scratch("veltrane-opening");
+  const fs::path& empty = scratch.Path();
   for (const bool missing : {false, true}) {
     SCOPED_TRACE(missing ? "missing" : "there");
     if (missing) ofSetDataPathRoot(empty.string());
@@ -265,7 +265,6 @@ TEST_F(OpeningSceneTest, ThePictureFillsTheFirstFrameOrIsNamedOnceWhenMissing) {
       EXPECT_LE(std::abs(shown.r - want.r) + std::abs(shown.g - want.g) + std::abs(shown.b - want.b), 6) << p;
     }
   }
-  fs::remove_all(empty);
 }
 
 TEST_F(OpeningSceneTest, HandsOnTheLeftRacketsStartPosition) {

@@ -12,6 +12,7 @@
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "scenes/treepeople/scene4model.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -120,9 +121,8 @@ TEST_F(TreePeopleViewTest, ARisingPictureStandsBetweenItsStartAndItsTop) {
 // named in one line, and the others rise as ever.
 TEST_F(TreePeopleViewTest, AMissingPictureIsNamedOnceAndTheOthersStillRise) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "veltrane-trees-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const TemporaryFolder scratch("veltrane-trees");
+  const fs::path& folder = scratch.Path();
   for (const char* name : {"tree bg.png", "tree1.png", "tree2.png", "tree4.png", "tree5.png"}) {
     fs::copy_file(fs::path(VELTRANE_DATA_DIR) / name, folder / name);
   }
@@ -135,7 +135,6 @@ TEST_F(TreePeopleViewTest, AMissingPictureIsNamedOnceAndTheOthersStillRise) {
   const ofPixels drawn = Render(model);
   const std::string said = ::testing::internal::GetCapturedStderr();
   ofSetDataPathRoot(VELTRANE_DATA_DIR);
-  fs::remove_all(folder);
 
   const std::string line = "cannot load picture " + (folder / "tree3.png").string() + ": no such file\n";
   EXPECT_EQ(said, line);
