@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -15,6 +14,7 @@
 #include "parameters/constants.h"
 #include "scenes/firstmatch/scene1model.h"
 #include "support/temporaryfolder.h"
+#include "support/colourtolerance.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ ofVec2f TurnedPixel(ofVec2f world) { return Pixel(ofVec2f(-world.x, court_height
 
 bool Dark(const ofColor& c) { return c.r < 24 && c.g < 24 && c.b < 24; }
 
-bool Close(const ofColor& a, const ofColor& b) {
-  return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
-}
+const ColourTolerance kClose(11);
 
 std::string Describe(const ofColor& c) {
   return "(" + std::to_string(int(c.r)) + ", " + std::to_string(int(c.g)) + ", " + std::to_string(int(c.b)) + ")";
@@ -86,7 +84,7 @@ class CourtView : public ::testing::Test {
       const int x = int(p.x), y = int(p.y);
       const ofColor shown = picture.getColor(x, y);
       const ofColor drawn = turned ? background.getColor(right - x, bottom - y) : background.getColor(x, y);
-      EXPECT_TRUE(Close(shown, drawn)) << "at " << p << (turned ? " turned" : "") << ": " << Describe(shown)
+      EXPECT_TRUE(kClose.Near(shown, drawn)) << "at " << p << (turned ? " turned" : "") << ": " << Describe(shown)
                                        << " for " << Describe(drawn);
     }
   }
@@ -182,7 +180,7 @@ TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
           const ofColor ink = title.getColor(x, y);
           if (ink.a < 255 || ink.b < 120) continue;
           ++compared;
-          EXPECT_TRUE(Close(picture.getColor(x, y), ink)) << "title at " << x << ", " << y;
+          EXPECT_TRUE(kClose.Near(picture.getColor(x, y), ink)) << "title at " << x << ", " << y;
         }
       }
       EXPECT_EQ(compared, 20);

@@ -18,6 +18,7 @@
 #include "scenes/introduction/introductioncontroller.h"
 #include "scenes/introduction/introductionmodel.h"
 #include "support/temporaryfolder.h"
+#include "support/colourtolerance.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(OpeningSceneTest, ThePictureFillsTheFirstFrameOrIsNamedOnceWhenMissing) {
     for (const ofVec2f p : {ofVec2f(100, 100), ofVec2f(900, 260), ofVec2f(300, 420), ofVec2f(640, 600)}) {
       const ofColor shown = picture.getColor(int(p.x), int(p.y));
       const ofColor want = missing ? ofColor::black : expected.getColor(int(p.x), int(p.y));
-      EXPECT_LE(std::abs(shown.r - want.r) + std::abs(shown.g - want.g) + std::abs(shown.b - want.b), 6) << p;
+      EXPECT_LE(ColourTolerance::Difference(shown, want), 6) << p;
     }
   }
 }

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,20 +12,19 @@
 #include "parameters/constants.h"
 #include "scenes/treepeople/scene4model.h"
 #include "support/temporaryfolder.h"
+#include "support/colourtolerance.h"
 
 namespace {
 
-// Whether two colours differ by more than a rendering's rounding.
-bool Differ(const ofColor& a, const ofColor& b) {
-  return std::abs(a.r - b.r) > 24 || std::abs(a.g - b.g) > 24 || std::abs(a.b - b.b) > 24;
-}
+// A rendering's rounding.
+const ColourTolerance kRounding(24);
 
 // The first row (from the top, above `below`) where the picture differs from
 // the background between columns left and right; -1 when none does.
 int FirstChangedRow(const ofPixels& drawn, const ofPixels& background, int left, int right, int below) {
   for (int y = 0; y < below; ++y) {
     for (int x = std::max(0, left); x < std::min(drawn.getWidth(), right); ++x) {
-      if (Differ(drawn.getColor(x, y), background.getColor(x, y))) return y;
+      if (!kRounding.Near(drawn.getColor(x, y), background.getColor(x, y))) return y;
     }
   }
   return -1;
