@@ -42,7 +42,8 @@ function(veltrane_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/source ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_temporaryfolder GTest::gmock GTest::gtest
+    GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VELTRANE_DATA_DIR="${PROJECT_BINARY_DIR}/data"
     VELTRANE_BINARY="$<TARGET_FILE:veltrane>"

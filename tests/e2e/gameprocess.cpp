@@ -18,18 +18,9 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
-GameProcess::GameProcess() {
-  std::string pattern = (fs::temp_directory_path() / "veltrane-e2e-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
-  Set("ALSOFT_DRIVERS", "null");
-}
+GameProcess::GameProcess() { Set("ALSOFT_DRIVERS", "null"); }
 
-GameProcess::~GameProcess() {
-  std::error_code ignored;
-  if (!folder.empty()) fs::remove_all(folder, ignored);
-}
-
-std::string GameProcess::File(const std::string& name) const { return (folder / name).string(); }
+std::string GameProcess::File(const std::string& name) const { return (folder.Path() / name).string(); }
 
 GameProcess& GameProcess::Set(const std::string& name, const std::string& value) {
   changes[name] = value;

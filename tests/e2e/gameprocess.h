@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temporaryfolder.h"
+
 class GameProcess {
  public:
   struct Output {
@@ -32,11 +34,10 @@ class GameProcess {
   };
 
   GameProcess();
-  ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
 
-  const std::filesystem::path& Folder() const { return folder; }
+  const std::filesystem::path& Folder() const { return folder.Path(); }
   // The path of a file in the scratch folder, as a command line takes it.
   std::string File(const std::string& name) const;
 
@@ -65,7 +66,7 @@ class GameProcess {
   // "NAME=VALUE" for every variable a run sees.
   std::vector<std::string> Environment() const;
 
-  std::filesystem::path folder;
+  TemporaryFolder folder{"veltrane-e2e"};
   // A name without a value is unset.
   std::map<std::string, std::optional<std::string>> changes;
   std::function<bool(const std::string&)> stop_when;

@@ -23,6 +23,7 @@
 #include "settings/settingspanels.h"
 #include "robustness/gamerun.h"
 #include "robustness/panelclicks.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -99,14 +100,8 @@ const FaultCase kCases[] = {
 
 class DataFault : public ::testing::TestWithParam<FaultCase> {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "veltrane-fault-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  fs::path folder;
+  TemporaryFolder scratch{"veltrane-fault"};
+  const fs::path folder = scratch.Path();
 };
 
 TEST_P(DataFault, NamesTheFileOnceAndPlaysToTheEnd) {

@@ -18,6 +18,7 @@
 
 #include "robustness/gamerun.h"
 #include "robustness/panelclicks.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -45,9 +46,6 @@ const FullDiskCase kCases[] = {
 class FullDisk : public ::testing::TestWithParam<FullDiskCase> {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "veltrane-fulldisk-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
     disk = folder / "disk";
     fs::create_directories(disk);
     if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
@@ -66,10 +64,10 @@ class FullDisk : public ::testing::TestWithParam<FullDiskCase> {
   }
   void TearDown() override {
     if (mounted) umount2(disk.c_str(), MNT_DETACH);
-    fs::remove_all(folder);
   }
 
-  fs::path folder;
+  TemporaryFolder scratch{"veltrane-fulldisk"};
+  const fs::path folder = scratch.Path();
   fs::path disk;
   bool mounted = false;
 };

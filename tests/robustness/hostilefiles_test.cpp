@@ -20,6 +20,7 @@
 #include "kit/image/ofimagecodec.h"
 #include "robustness/gamerun.h"
 #include "robustness/panelclicks.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -122,13 +123,6 @@ Snapshot Take(const fs::path& folder) {
 
 class HostileFile : public ::testing::TestWithParam<HostileCase> {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "veltrane-hostile-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   // Makes the hostile thing at path, or names the one that is there already.
   fs::path Make(const HostileCase& row, const fs::path& path) {
     switch (row.make) {
@@ -162,7 +156,8 @@ class HostileFile : public ::testing::TestWithParam<HostileCase> {
     return path;
   }
 
-  fs::path folder;
+  TemporaryFolder scratch{"veltrane-hostile"};
+  const fs::path folder = scratch.Path();
 };
 
 TEST_P(HostileFile, OneLineAndTheGameGoesOnAsItShould) {

@@ -17,6 +17,7 @@
 
 #include "scene/controller.h"
 #include "robustness/gamerun.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -51,19 +52,13 @@ int NextScenePresses(const fs::path& record) {
 
 class Playthrough : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "veltrane-play-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   fs::path Folder(const std::string& name) {
     fs::create_directories(folder / name);
     return folder / name;
   }
 
-  fs::path folder;
+  TemporaryFolder scratch{"veltrane-play"};
+  const fs::path folder = scratch.Path();
 };
 
 // Mid-rally in the first match and among the ten opponents.

@@ -15,6 +15,7 @@
 #include "settings/settingspanels.h"
 #include "robustness/gamerun.h"
 #include "robustness/panelclicks.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -48,9 +49,6 @@ void MakeReadOnly(const fs::path& folder) {
 class ReadOnly : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "veltrane-readonly-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
     // The other user reaches what is inside, and writes only to its home.
     fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                 fs::perms::others_read | fs::perms::others_exec);
@@ -63,7 +61,6 @@ class ReadOnly : public ::testing::Test {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
       if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
     }
-    fs::remove_all(folder);
   }
 
   GameRun Run() {
@@ -72,7 +69,8 @@ class ReadOnly : public ::testing::Test {
     return run;
   }
 
-  fs::path folder;
+  TemporaryFolder scratch{"veltrane-readonly"};
+  const fs::path folder = scratch.Path();
   fs::path home;
 };
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
+
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -194,15 +194,8 @@ int RunGenerator(const std::string& arguments) {
 
 class Generator : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // Named after the test and the process, so cases run side by side never share a folder.
-    root_ = fs::temp_directory_path() / (std::string("assetgen_") +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                                         std::to_string(getpid()));
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
-  fs::path root_;
+  TemporaryFolder scratch_{"assetgen"};
+  const fs::path root_ = scratch_.Path();
 };
 
 TEST_F(Generator, TwoRunsWriteTheSameBytes) {

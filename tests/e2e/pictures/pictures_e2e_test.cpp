@@ -14,6 +14,7 @@
 
 #include "e2e/gameprocess.h"
 #include "kit/image/ofimagecodec.h"
+#include "support/colourtolerance.h"
 
 namespace {
 
@@ -78,12 +79,12 @@ ofPixels Shrunk(const ofPixels& full) {
 }
 
 int PixelsDiffering(const ofPixels& seen, const ofPixels& reference) {
+  const ColourTolerance slack(kChannelSlack);
   int differing = 0;
   for (int y = 0; y < seen.getHeight(); ++y) {
     for (int x = 0; x < seen.getWidth(); ++x) {
       const ofColor a = seen.getColor(x, y), b = reference.getColor(x, y);
-      differing += std::abs(a.r - b.r) > kChannelSlack || std::abs(a.g - b.g) > kChannelSlack ||
-                   std::abs(a.b - b.b) > kChannelSlack;
+      differing += !slack.Near(a, b);
     }
   }
   return differing;

@@ -11,6 +11,7 @@
 #include "scene/rallystate.h"
 #include "scene/scene.h"
 #include "support/gamedriver.h"
+#include "support/temporaryfolder.h"
 #include "parameters/constants.h"
 #include "settings/settingspanels.h"
 
@@ -76,16 +77,14 @@ TEST(SettingsView, SettingsKeyShowsBothPanelsTopLeft) {
 }
 
 TEST(SettingsView, WithoutASettingsFlagThePanelsKeepToTheUsersSettingsFolder) {
-  char folder[] = "/tmp/veltrane-settings-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  setenv("XDG_DATA_HOME", folder, 1);
+  const TemporaryFolder folder("veltrane-settings");
+  setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
   {
     GameDriver game{Veltrane::Config()};
     EXPECT_EQ(game.App().GetSettingsPanels().GetFile(),
-              std::string(folder) + "/veltrane/settings.xml");
+              (folder.Path() / "veltrane" / "settings.xml").string());
   }
   unsetenv("XDG_DATA_HOME");
-  std::filesystem::remove_all(folder);
 }
 
 TEST(SettingsView, DraggingTheRacketSpeedSliderSpeedsUpThePlayer) {

@@ -15,6 +15,7 @@
 #include "kit/utils/utils.h"
 #include "kit/xml/xml.h"
 #include "parameters/constants.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -35,14 +36,8 @@ class SettingsTest : public ::testing::Test {
   void SetUp() override {
     RestoreDefaults();
     ofClockReset();
-    std::string pattern = (fs::temp_directory_path() / "settingstest.XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    file = (folder / "settings.xml").string();
   }
-  void TearDown() override {
-    RestoreDefaults();
-    fs::remove_all(folder);
-  }
+  void TearDown() override { RestoreDefaults(); }
 
   void Write(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
   static std::string Read(const std::string& path) {
@@ -53,8 +48,9 @@ class SettingsTest : public ::testing::Test {
     return "<parameter name=\"" + name + "\">" + value + "</parameter>";
   }
 
-  fs::path folder;
-  std::string file;
+  TemporaryFolder scratch{"settingstest"};
+  const fs::path folder = scratch.Path();
+  const std::string file = (folder / "settings.xml").string();
 };
 
 TEST_F(SettingsTest, PanelsHoldASliderPerParameterWithinTheWindow) {

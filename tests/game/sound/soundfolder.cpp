@@ -1,7 +1,6 @@
 #include "game/sound/soundfolder.h"
 
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -29,16 +28,10 @@ void WriteTone(const std::string& file) {
 
 }  // namespace
 
-SoundFolder::SoundFolder(const std::vector<std::string>& names)
-    : path((std::filesystem::temp_directory_path() /
-            ("veltrane-sounds-" + std::to_string(getpid())))
-               .string()) {
-  std::filesystem::create_directories(path);
-  for (const std::string& name : names) WriteTone(path + "/" + name);
-  ofSetDataPathRoot(path);
+SoundFolder::SoundFolder(const std::vector<std::string>& names) {
+  for (const std::string& name : names) WriteTone((folder.Path() / name).string());
+  ofSetDataPathRoot(folder.Path().string());
 }
-
-SoundFolder::~SoundFolder() { std::filesystem::remove_all(path); }
 
 std::vector<std::string> SoundFolder::Soundtrack() {
   return {"intro_loop.wav",   "scene1loop1.wav",      "scene1loop2.wav", "scene1loop3.wav",

@@ -3,19 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "support/temporaryfolder.h"
+
 // A data folder of its own for sound tests: short, quiet WAV files under the
 // given names, long enough that none ends while a test runs. It becomes the
 // kit's data folder and is removed again at the end.
 class SoundFolder {
  public:
   explicit SoundFolder(const std::vector<std::string>& names);
-  ~SoundFolder();
-  SoundFolder(const SoundFolder&) = delete;
-  SoundFolder& operator=(const SoundFolder&) = delete;
 
   // Every file the soundtrack names.
   static std::vector<std::string> Soundtrack();
 
  private:
-  std::string path;
+  TemporaryFolder folder{"veltrane-sounds"};
 };

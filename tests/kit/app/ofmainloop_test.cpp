@@ -17,6 +17,7 @@
 #include "support/windowtest.h"
 #include "kit/image/ofimagecodec.h"
 #include "kit/of.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -66,17 +67,10 @@ struct UpdateListener {
 class FrameLoop : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("kit_loop_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
     options_.fixedClock = true;
     options_.uncapped = true;
   }
-  void TearDown() override {
-    ofSetRunOptions(ofRunOptions());
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { ofSetRunOptions(ofRunOptions()); }
 
   // Opens the window with the options set up so far; false skips the test.
   bool open(int width = 256, int height = 160) {
@@ -94,7 +88,8 @@ class FrameLoop : public ::testing::Test {
     return lines;
   }
 
-  fs::path dir_;
+  TemporaryFolder scratch_{"kit_loop"};
+  const fs::path dir_ = scratch_.Path();
   ofRunOptions options_;
   Journal journal_;
 };

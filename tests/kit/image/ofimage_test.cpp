@@ -10,6 +10,7 @@
 #include "kit/utils/ofdatapath.h"
 #include "kit/image/ofimage.h"
 #include "kit/image/ofimagecodec.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -17,22 +18,14 @@ namespace fs = std::filesystem;
 
 class ImageFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("kit_image_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    ofSetDataPathRoot(dir_.string());
-  }
-  void TearDown() override {
-    ofSetDataPathRoot("data/");
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { ofSetDataPathRoot(dir_.string()); }
+  void TearDown() override { ofSetDataPathRoot("data/"); }
   void write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
 
-  fs::path dir_;
+  TemporaryFolder scratch_{"kit_image"};
+  const fs::path dir_ = scratch_.Path();
 };
 
 int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }

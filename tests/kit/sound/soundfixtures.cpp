@@ -7,20 +7,10 @@
 #include <stdexcept>
 
 #include <sndfile.h>
-#include <unistd.h>
 
 #include "kit/sound/sound.h"
 
 namespace soundtest {
-
-std::string freshFolder(const std::string& name) {
-  // The process id keeps runs from different build folders apart.
-  const std::filesystem::path folder =
-      std::filesystem::path(testing::TempDir()) / ("kit_sound_" + std::to_string(::getpid()) + "_" + name);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
 
 namespace {
 
@@ -115,20 +105,10 @@ Recording readRecording(const std::string& path) {
   return recording;
 }
 
-void SoundTest::SetUp() {
-  std::string name = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-  name += std::string("_") + testing::UnitTest::GetInstance()->current_test_info()->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  folder_ = freshFolder(name);
-}
-
 void SoundTest::TearDown() {
   ofSoundShutdown();
   ofSoundSetDeviceName("");
   ofSoundSetMute(false);
-  std::filesystem::remove_all(folder_);
 }
 
 }  // namespace soundtest

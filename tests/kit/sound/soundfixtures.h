@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temporaryfolder.h"
+
 namespace soundtest {
 
 constexpr int kRate = 44100;
 constexpr int kFramesPerUpdate = 735;
-
-// A new, empty folder of this process under the test temp dir.
-std::string freshFolder(const std::string& name);
 
 // A sine of `frequency` Hz at `amplitude` (full scale 1), 16-bit at 44.1 kHz. With two
 // channels the right one is the left one at half the amplitude, so that a test can tell
@@ -43,11 +42,11 @@ Recording readRecording(const std::string& path);
 // found it: shut down, on the default device, unmuted.
 class SoundTest : public testing::Test {
  protected:
-  void SetUp() override;
   void TearDown() override;
   std::string file(const std::string& name) const { return folder_ + "/" + name; }
 
-  std::string folder_;
+  TemporaryFolder scratch_{"kit_sound"};
+  const std::string folder_ = scratch_.Path().string();
 };
 
 }  // namespace soundtest

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/temporaryfolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,13 +19,6 @@ using ::testing::internal::GetCapturedStderr;
 
 class XmlFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "xmltest.XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-    file = (folder / "settings.xml").string();
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   static void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
   }
@@ -35,8 +30,9 @@ class XmlFileTest : public ::testing::Test {
     return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
   }
 
-  fs::path folder;
-  std::string file;
+  TemporaryFolder scratch{"xmltest"};
+  const fs::path folder = scratch.Path();
+  const std::string file = (folder / "settings.xml").string();
 };
 
 int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }

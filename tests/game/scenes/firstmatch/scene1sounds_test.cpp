@@ -4,7 +4,6 @@
 // level counts the bounces that started in it.
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "app/veltrane.h"
 #include "game/scenes/firstmatch/matchdriver.h"
 #include "parameters/constants.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -75,8 +75,6 @@ class FirstMatchSounds : public ::testing::Test {
   void SetUp() override {
     ofSetDataPathRoot(VELTRANE_DATA_DIR);
     app = std::make_unique<Veltrane>();
-    folder = fs::temp_directory_path() / ("veltrane-scene1-sounds-" + std::to_string(getpid()));
-    fs::create_directories(folder);
     for (const char* name : {"bounce1.wav", "bounce2.wav", "bounce3.wav", "bounce4.wav"}) {
       WriteSound(folder / name, kLevel);
     }
@@ -96,11 +94,11 @@ class FirstMatchSounds : public ::testing::Test {
     ofSoundShutdown();
     ofClockSetFixed(false);
     ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    fs::remove_all(folder);
   }
 
   std::unique_ptr<Veltrane> app;
-  fs::path folder;
+  TemporaryFolder scratch{"veltrane-scene1-sounds"};
+  const fs::path folder = scratch.Path();
   std::unique_ptr<MatchDriver> match;
 };
 

@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -14,6 +13,8 @@
 #include "scene/scene.h"
 #include "parameters/constants.h"
 #include "scenes/firstmatch/scene1model.h"
+#include "support/temporaryfolder.h"
+#include "support/colourtolerance.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ ofVec2f TurnedPixel(ofVec2f world) { return Pixel(ofVec2f(-world.x, court_height
 
 bool Dark(const ofColor& c) { return c.r < 24 && c.g < 24 && c.b < 24; }
 
-bool Close(const ofColor& a, const ofColor& b) {
-  return std::abs(a.r - b.r) < 12 && std::abs(a.g - b.g) < 12 && std::abs(a.b - b.b) < 12;
-}
+const ColourTolerance kClose(11);
 
 std::string Describe(const ofColor& c) {
   return "(" + std::to_string(int(c.r)) + ", " + std::to_string(int(c.g)) + ", " + std::to_string(int(c.b)) + ")";
@@ -85,7 +84,7 @@ class CourtView : public ::testing::Test {
       const int x = int(p.x), y = int(p.y);
       const ofColor shown = picture.getColor(x, y);
       const ofColor drawn = turned ? background.getColor(right - x, bottom - y) : background.getColor(x, y);
-      EXPECT_TRUE(Close(shown, drawn)) << "at " << p << (turned ? " turned" : "") << ": " << Describe(shown)
+      EXPECT_TRUE(kClose.Near(shown, drawn)) << "at " << p << (turned ? " turned" : "") << ": " << Describe(shown)
                                        << " for " << Describe(drawn);
     }
   }
@@ -151,9 +150,8 @@ TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
   ASSERT_TRUE(title.loadImage(kTitle));
   for (const char* missing : {kTitle, kBackground}) {
     SCOPED_TRACE(missing);
-    std::string pattern = (fs::temp_directory_path() / "veltrane-court-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
+    const TemporaryFolder scratch("veltrane-court");
+    const fs::path& folder = scratch.Path();
     const char* const kept = missing == kTitle ? kBackground : kTitle;
     fs::copy_file(fs::path(VELTRANE_DATA_DIR) / kept, folder / kept);
     ofSetDataPathRoot(folder.string());
@@ -167,7 +165,6 @@ TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
     }
     const std::string said = ::testing::internal::GetCapturedStderr();
     ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    fs::remove_all(folder);
 
     // (The speakers' sound is missing from the folder too.)
     const std::string line = "veltrane: image: cannot load picture " + (folder / missing).string() + ": no such file\n";
@@ -183,7 +180,7 @@ TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
           const ofColor ink = title.getColor(x, y);
           if (ink.a < 255 || ink.b < 120) continue;
           ++compared;
-          EXPECT_TRUE(Close(picture.getColor(x, y), ink)) << "title at " << x << ", " << y;
+          EXPECT_TRUE(kClose.Near(picture.getColor(x, y), ink)) << "title at " << x << ", " << y;
         }
       }
       EXPECT_EQ(compared, 20);

@@ -17,6 +17,8 @@
 #include "parameters/constants.h"
 #include "scenes/introduction/introductioncontroller.h"
 #include "scenes/introduction/introductionmodel.h"
+#include "support/temporaryfolder.h"
+#include "support/colourtolerance.h"
 
 namespace {
 
@@ -243,9 +245,8 @@ TEST_F(OpeningSceneTest, ThePictureFillsTheFirstFrameOrIsNamedOnceWhenMissing) {
   const std::string name = "intro_drivingScreen 2.png";
   ofImage expected;
   ASSERT_TRUE(expected.loadImage(name));
-  std::string pattern = (fs::temp_directory_path() / "veltrane-opening-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path empty = pattern;
+  const TemporaryFolder scratch("veltrane-opening");
+  const fs::path& empty = scratch.Path();
   for (const bool missing : {false, true}) {
     SCOPED_TRACE(missing ? "missing" : "there");
     if (missing) ofSetDataPathRoot(empty.string());
@@ -262,10 +263,9 @@ TEST_F(OpeningSceneTest, ThePictureFillsTheFirstFrameOrIsNamedOnceWhenMissing) {
     for (const ofVec2f p : {ofVec2f(100, 100), ofVec2f(900, 260), ofVec2f(300, 420), ofVec2f(640, 600)}) {
       const ofColor shown = picture.getColor(int(p.x), int(p.y));
       const ofColor want = missing ? ofColor::black : expected.getColor(int(p.x), int(p.y));
-      EXPECT_LE(std::abs(shown.r - want.r) + std::abs(shown.g - want.g) + std::abs(shown.b - want.b), 6) << p;
+      EXPECT_LE(ColourTolerance::Difference(shown, want), 6) << p;
     }
   }
-  fs::remove_all(empty);
 }
 
 TEST_F(OpeningSceneTest, HandsOnTheLeftRacketsStartPosition) {

@@ -14,6 +14,7 @@
 
 #include "kit/of.h"
 #include "scenes/opponents/carddeck.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -28,19 +29,13 @@ int Lines(const std::string& text, const std::string& naming) {
 class Cards : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "veltrane-cards-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
     for (int k = 0; k < CardDeck::kCards; ++k) {
       const std::string name = std::to_string(k) + ".png";
       fs::copy_file(fs::path(VELTRANE_DATA_DIR) / name, folder / name);
     }
     ofSetDataPathRoot(folder.string());
   }
-  void TearDown() override {
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    fs::remove_all(folder);
-  }
+  void TearDown() override { ofSetDataPathRoot(VELTRANE_DATA_DIR); }
 
   static ofPixels Rows(const ofPixels& card, int top) {
     ofPixels rows;
@@ -59,7 +54,8 @@ class Cards : public ::testing::Test {
            std::equal(a.getPixels(), a.getPixels() + a.size(), b.getPixels());
   }
 
-  fs::path folder;
+  TemporaryFolder scratch{"veltrane-cards"};
+  const fs::path folder = scratch.Path();
 };
 
 TEST_F(Cards, EachHalfIsItsCardsRowsInAnyOrder) {

@@ -3,7 +3,6 @@
 // frame buffer under a display (xvfb-run) and compared with the card pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "kit/of.h"
@@ -11,6 +10,7 @@
 #include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 #include "scenes/opponents/scene3view.h"
+#include "support/colourtolerance.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ void OpenWindow() {
   ASSERT_TRUE(opened) << "these tests draw: run them under xvfb-run";
 }
 
-bool Near(const ofColor& a, const ofColor& b, int tolerance = 24) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-int Difference(const ofColor& a, const ofColor& b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
+const ColourTolerance kRounding(24);
 
 class MatchView : public ::testing::Test {
  protected:
@@ -58,9 +52,9 @@ class MatchView : public ::testing::Test {
     for (int y = top; y < bottom; y += 6) {
       for (int x = 40; x < window_width - 40; x += 6) {
         const ofColor want = cards[expected].getColor(x, y);
-        if (Difference(want, cards[other].getColor(x, y)) < 90) continue;
+        if (ColourTolerance::Difference(want, cards[other].getColor(x, y)) < 90) continue;
         ++differing;
-        if (Near(picture.getColor(x, y), want)) ++matching;
+        if (kRounding.Near(picture.getColor(x, y), want)) ++matching;
       }
     }
     return differing == 0 ? 0 : float(matching) / float(differing);
@@ -133,7 +127,7 @@ TEST_F(MatchView, FiguresShowAsTheOpponentsRuleSays) {
     const ofColor seen = Render().getColor(int(centre.x), int(centre.y));
     // Transparent stands for "the card shows through".
     const ofColor want = c.expected.a == 0 ? cards[c.opponent].getColor(int(centre.x), int(centre.y)) : c.expected;
-    EXPECT_TRUE(Near(seen, want)) << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
+    EXPECT_TRUE(kRounding.Near(seen, want)) << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
   }
 }
 
@@ -143,14 +137,14 @@ TEST_F(MatchView, TheEndFadesTheCourtToWhite) {
   const ofPixels picture = Render();
   for (int y = 5; y < window_height; y += 25) {
     for (int x = 5; x < window_width; x += 25) {
-      ASSERT_TRUE(Near(picture.getColor(x, y), ofColor::white, 2)) << x << ", " << y;
+      ASSERT_TRUE(ColourTolerance(2).Near(picture.getColor(x, y), ofColor::white)) << x << ", " << y;
     }
   }
   model.end_fade = 0.5f;
   const ofPixels halfway = Render();
   const ofColor card = cards[9].getColor(200, 200);
   const ofColor blend((card.r + 255) / 2, (card.g + 255) / 2, (card.b + 255) / 2);
-  EXPECT_TRUE(Near(halfway.getColor(200, 200), blend, 8));
+  EXPECT_TRUE(ColourTolerance(8).Near(halfway.getColor(200, 200), blend));
 }
 
 }  // namespace

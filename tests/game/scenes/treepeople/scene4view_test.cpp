@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,20 +11,20 @@
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "scenes/treepeople/scene4model.h"
+#include "support/temporaryfolder.h"
+#include "support/colourtolerance.h"
 
 namespace {
 
-// Whether two colours differ by more than a rendering's rounding.
-bool Differ(const ofColor& a, const ofColor& b) {
-  return std::abs(a.r - b.r) > 24 || std::abs(a.g - b.g) > 24 || std::abs(a.b - b.b) > 24;
-}
+// A rendering's rounding.
+const ColourTolerance kRounding(24);
 
 // The first row (from the top, above `below`) where the picture differs from
 // the background between columns left and right; -1 when none does.
 int FirstChangedRow(const ofPixels& drawn, const ofPixels& background, int left, int right, int below) {
   for (int y = 0; y < below; ++y) {
     for (int x = std::max(0, left); x < std::min(drawn.getWidth(), right); ++x) {
-      if (Differ(drawn.getColor(x, y), background.getColor(x, y))) return y;
+      if (!kRounding.Near(drawn.getColor(x, y), background.getColor(x, y))) return y;
     }
   }
   return -1;
@@ -120,9 +119,8 @@ TEST_F(TreePeopleViewTest, ARisingPictureStandsBetweenItsStartAndItsTop) {
 // named in one line, and the others rise as ever.
 TEST_F(TreePeopleViewTest, AMissingPictureIsNamedOnceAndTheOthersStillRise) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "veltrane-trees-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path folder = pattern;
+  const TemporaryFolder scratch("veltrane-trees");
+  const fs::path& folder = scratch.Path();
   for (const char* name : {"tree bg.png", "tree1.png", "tree2.png", "tree4.png", "tree5.png"}) {
     fs::copy_file(fs::path(VELTRANE_DATA_DIR) / name, folder / name);
   }
@@ -135,7 +133,6 @@ TEST_F(TreePeopleViewTest, AMissingPictureIsNamedOnceAndTheOthersStillRise) {
   const ofPixels drawn = Render(model);
   const std::string said = ::testing::internal::GetCapturedStderr();
   ofSetDataPathRoot(VELTRANE_DATA_DIR);
-  fs::remove_all(folder);
 
   const std::string line = "veltrane: image: cannot load picture " + (folder / "tree3.png").string() + ": no such file\n";
   EXPECT_EQ(said, line);
