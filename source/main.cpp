@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/autoplay.h"
 #include "app/options.h"
 #include "app/veltrane.h"
+#include "autoplay/autoplay.h"
 #include "kit/of.h"
 #include "kit/utils/oflog.h"
 #include "parameters/constants.h"
@@ -20,7 +20,8 @@ namespace {
 std::string ExecutableFolder(const char* argv0) {
   std::error_code error;
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) executable = std::filesystem::absolute(argv0, error);
+  if (error)
+    executable = std::filesystem::absolute(argv0, error);
   return executable.parent_path().string();
 }
 
@@ -31,7 +32,8 @@ bool HoldsGameData(const std::string& folder) {
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
     const std::string extension = it->path().extension().string();
-    if (extension == ".png" || extension == ".wav") return true;
+    if (extension == ".png" || extension == ".wav")
+      return true;
   }
   return false;
 }
@@ -40,10 +42,12 @@ bool HoldsGameData(const std::string& folder) {
 // none does.
 std::string FindDataFolder(const std::vector<std::string>& folders) {
   for (const std::string& folder : folders) {
-    if (HoldsGameData(folder)) return folder;
+    if (HoldsGameData(folder))
+      return folder;
   }
   std::string looked;
-  for (const std::string& folder : folders) looked += (looked.empty() ? "" : ", ") + folder;
+  for (const std::string& folder : folders)
+    looked += (looked.empty() ? "" : ", ") + folder;
   ofLogLine("data", "no game data (pictures and sounds) in " + looked);
   return "";
 }
@@ -55,7 +59,8 @@ std::string SettingsFolder(const std::string& settings_file) {
     return std::filesystem::absolute(settings_file).parent_path().string();
   }
   char* folder = SDL_GetPrefPath("", "veltrane");
-  if (folder == nullptr) return "";
+  if (folder == nullptr)
+    return "";
   std::string result = folder;
   SDL_free(folder);
   return result;
@@ -83,7 +88,8 @@ int main(int argc, char** argv) {
   }
 
   const std::string data_folder = FindDataFolder(options.DataFolders(ExecutableFolder(argv[0])));
-  if (data_folder.empty()) return 1;
+  if (data_folder.empty())
+    return 1;
 
   ofRunOptions run = options.run;
   const std::string settings_folder = SettingsFolder(options.game.settings_file);
@@ -94,9 +100,11 @@ int main(int argc, char** argv) {
   run.gamepadMappingFiles.push_back(
       (std::filesystem::path(data_folder) / "gamecontrollerdb.txt").string());
   ofSetRunOptions(run);
-  if (options.seeded) ofSeedRandom(options.seed);
+  if (options.seeded)
+    ofSeedRandom(options.seed);
   ofSetDataPathRoot(data_folder);
-  if (!options.record_audio_file.empty()) ofSoundRecordTo(options.record_audio_file);
+  if (!options.record_audio_file.empty())
+    ofSoundRecordTo(options.record_audio_file);
   ofAppGlutWindow window;
   window.setDisplayString("rgba double depth alpha samples>=4");
   window.setIconFile("icon-64.png");

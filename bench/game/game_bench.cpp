@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
+#include "autoplay/autoplay.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
@@ -61,9 +61,11 @@ bool OpenGameWindow(int samples) {
 }
 
 double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0;
+  if (values.empty())
+    return 0;
   std::sort(values.begin(), values.end());
-  const std::size_t index = std::min(values.size() - 1, std::size_t(fraction * double(values.size())));
+  const std::size_t index =
+      std::min(values.size() - 1, std::size_t(fraction * double(values.size())));
   return values[index];
 }
 
@@ -87,7 +89,8 @@ struct Memory {
     for (std::string line; std::getline(status, line);) {
       const auto field = [&line](const char* name, double& value) {
         const std::string prefix = std::string(name) + ":";
-        if (line.rfind(prefix, 0) == 0) value = std::stod(line.substr(prefix.size())) / 1024.0;
+        if (line.rfind(prefix, 0) == 0)
+          value = std::stod(line.substr(prefix.size())) / 1024.0;
       };
       field("VmRSS", now.resident);
       field("RssAnon", now.anonymous);
@@ -109,7 +112,8 @@ struct Memory {
 double ProcStatusMegabytes(const std::string& field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    if (line.rfind(field + ":", 0) == 0)
+      return std::stod(line.substr(field.size() + 1)) / 1024.0;
   }
   return 0;
 }
@@ -162,7 +166,8 @@ void Playthrough(benchmark::State& state) {
       for (bool more = true; more;) {
         const auto frame_start = Clock::now();
         more = loop.frame();
-        if (!frames.empty()) frames.back().frame_ms = MillisecondsSince(frame_start);
+        if (!frames.empty())
+          frames.back().frame_ms = MillisecondsSince(frame_start);
         // Sampled outside the timed frame, often enough to see each scene's peak.
         if (frames.size() % 30 == 0 || (!frames.empty() && frames.back().scene_started)) {
           const Memory now = Memory::Now();
@@ -189,7 +194,8 @@ void Playthrough(benchmark::State& state) {
         // Work beyond the frames just before it, in frames of 1/60 s.
         const double normal = Percentile(recent, 0.5);
         change_frames.push_back((frame.frame_ms - normal) / kFrameBudgetMs);
-        state.counters["change_to_s" + std::to_string(frame.slot) + "_frames"] = change_frames.back();
+        state.counters["change_to_s" + std::to_string(frame.slot) + "_frames"] =
+            change_frames.back();
         recent.clear();
       } else if (frame.turning_page) {
         page_turn.push_back(frame.frame_ms);
@@ -198,7 +204,8 @@ void Playthrough(benchmark::State& state) {
         update_by_slot[frame.slot].push_back(frame.update_ms);
         draw_by_slot[frame.slot].push_back(frame.draw_ms);
         recent.push_back(frame.frame_ms);
-        if (recent.size() > 60) recent.erase(recent.begin());
+        if (recent.size() > 60)
+          recent.erase(recent.begin());
       }
     }
     for (const auto& [slot, times] : by_slot) {
@@ -236,7 +243,8 @@ double ExecMilliseconds() {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   const auto start = Clock::now();
   pid_t child = 0;
-  if (posix_spawn(&child, binary.c_str(), &actions, nullptr, argv, environ) != 0) return -1;
+  if (posix_spawn(&child, binary.c_str(), &actions, nullptr, argv, environ) != 0)
+    return -1;
   int status = 0;
   waitpid(child, &status, 0);
   posix_spawn_file_actions_destroy(&actions);
@@ -257,7 +265,8 @@ struct FirstFrame {
 FirstFrame FirstFrameMilliseconds() {
   FirstFrame times;
   int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return times;
+  if (pipe(pipe_ends) != 0)
+    return times;
   const pid_t child = fork();
   if (child == 0) {
     auto start = Clock::now();
@@ -270,14 +279,17 @@ FirstFrame FirstFrameMilliseconds() {
         times.setup_ms = MillisecondsSince(start);
         start = Clock::now();
         // The first frame is on screen once the second has updated.
-        if (loop.frame() && loop.frame()) times.frame_ms = MillisecondsSince(start);
+        if (loop.frame() && loop.frame())
+          times.frame_ms = MillisecondsSince(start);
       }
     }
-    if (write(pipe_ends[1], &times, sizeof times) != sizeof times) _exit(1);
+    if (write(pipe_ends[1], &times, sizeof times) != sizeof times)
+      _exit(1);
     _exit(0);
   }
   close(pipe_ends[1]);
-  if (read(pipe_ends[0], &times, sizeof times) != sizeof times) times = FirstFrame();
+  if (read(pipe_ends[0], &times, sizeof times) != sizeof times)
+    times = FirstFrame();
   close(pipe_ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
@@ -316,6 +328,12 @@ void ColdStart(benchmark::State& state) {
 // First, before this process has opened a window of its own.
 BENCHMARK(ColdStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Playthrough)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(EmptyFrame)->ArgName("samples")->Arg(4)->Arg(0)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(EmptyFrame)
+    ->ArgName("samples")
+    ->Arg(4)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

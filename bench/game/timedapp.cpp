@@ -7,16 +7,21 @@
 namespace {
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 }  // namespace
 
 TimedApp::TimedApp(Veltrane* game, std::vector<Frame>& frames) : game(game), frames(frames) {}
 
-TimedApp::~TimedApp() { delete game; }
+TimedApp::~TimedApp() {
+  delete game;
+}
 
-void TimedApp::setup() { game->setup(); }
+void TimedApp::setup() {
+  game->setup();
+}
 
 void TimedApp::update() {
   const unsigned long long scenes = game->GetScenesCreated();
@@ -36,11 +41,17 @@ void TimedApp::draw() {
   frames.push_back(current);
 }
 
-void TimedApp::exit() { game->exit(); }
+void TimedApp::exit() {
+  game->exit();
+}
 
-void TimedApp::keyPressed(int key) { game->keyPressed(key); }
+void TimedApp::keyPressed(int key) {
+  game->keyPressed(key);
+}
 
-void TimedApp::keyReleased(int key) { game->keyReleased(key); }
+void TimedApp::keyReleased(int key) {
+  game->keyReleased(key);
+}
 
 void TimedApp::mouseMoved(int x, int y) {
   game->mouseX = x;
@@ -54,6 +65,10 @@ void TimedApp::mouseDragged(int x, int y, int button) {
   game->mouseDragged(x, y, button);
 }
 
-void TimedApp::mousePressed(int x, int y, int button) { game->mousePressed(x, y, button); }
+void TimedApp::mousePressed(int x, int y, int button) {
+  game->mousePressed(x, y, button);
+}
 
-void TimedApp::mouseReleased(int x, int y, int button) { game->mouseReleased(x, y, button); }
+void TimedApp::mouseReleased(int x, int y, int button) {
+  game->mouseReleased(x, y, button);
+}

@@ -19,7 +19,8 @@ class CircleApp : public ofBaseApp {
  public:
   void draw() override {
     ofBackground(255);
-    if (!circles) return;
+    if (!circles)
+      return;
     ofEnableAlphaBlending();
     ofSetColor(20, 40, 200, 200);
     for (int i = 0; i < kCircles; ++i) {
@@ -73,7 +74,8 @@ BENCHMARK(CirclesAgainstEmptyFrame)
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
   ofRunOptions options;
   options.uncapped = true;
   ofSetRunOptions(options);
@@ -82,10 +84,12 @@ int main(int argc, char** argv) {
   if (ofSetupOpenGL(&glutWindow, 1024, 640, OF_WINDOW)) {
     open.app = new CircleApp;
     open.loop = std::make_unique<ofMainLoop>(open.app);
-    if (!open.loop->start()) open.loop.reset();
+    if (!open.loop->start())
+      open.loop.reset();
   }
   benchmark::RunSpecifiedBenchmarks();
-  if (open.loop) open.loop->finish();
+  if (open.loop)
+    open.loop->finish();
   benchmark::Shutdown();
   return 0;
 }

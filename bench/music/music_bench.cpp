@@ -10,7 +10,8 @@ namespace {
 
 void BM_MusicUpdateEmpty(benchmark::State& state) {
   Music music;
-  for (auto _ : state) music.Update();
+  for (auto _ : state)
+    music.Update();
 }
 BENCHMARK(BM_MusicUpdateEmpty);
 
@@ -22,7 +23,8 @@ void BM_MusicUpdateSoundtrack(benchmark::State& state) {
   Music music;
   soundtrack.Queue(music);
   Soundtrack::PrepareForSlot(music, 7);
-  for (auto _ : state) music.Update();
+  for (auto _ : state)
+    music.Update();
 }
 BENCHMARK(BM_MusicUpdateSoundtrack);
 

@@ -36,8 +36,9 @@ std::vector<std::string> SliderNames() {
 // A settings file of count entries, the sliders' names in turn, with values in range.
 std::string WriteSettings(int count) {
   const std::vector<std::string> names = SliderNames();
-  const std::string path = (fs::temp_directory_path() / ("veltrane-bench-settings-" +
-                                                         std::to_string(count) + ".xml")).string();
+  const std::string path =
+      (fs::temp_directory_path() / ("veltrane-bench-settings-" + std::to_string(count) + ".xml"))
+          .string();
   std::ofstream out(path);
   out << "<parameters>\n";
   for (int i = 0; i < count; ++i) {
@@ -69,7 +70,8 @@ class QuietErrors {
 
 double SecondsPerLoad(SettingsPanels& panels, int loads) {
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < loads; ++i) panels.Load();
+  for (int i = 0; i < loads; ++i)
+    panels.Load();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / loads;
 }
 
@@ -96,6 +98,11 @@ void BM_SettingsLoad(benchmark::State& state) {
   fs::remove(baseline_file);
   fs::remove(file);
 }
-BENCHMARK(BM_SettingsLoad)->Arg(46)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsLoad)
+    ->Arg(46)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,13 +21,13 @@
 #include <memory>
 #include <vector>
 
-#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
+#include "autoplay/autoplay.h"
+#include "bench/support/scenebench.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "parameters/slot.h"
-#include "bench/support/scenebench.h"
 
 namespace {
 
@@ -51,10 +51,12 @@ class MatchOrNothing : public ofBaseApp {
   explicit MatchOrNothing(Veltrane* game) : game(game) {}
   void setup() override { game->setup(); }
   void update() override {
-    if (!empty) game->update();
+    if (!empty)
+      game->update();
   }
   void draw() override {
-    if (!empty) game->draw();
+    if (!empty)
+      game->draw();
   }
 
   bool empty = false;
@@ -64,14 +66,16 @@ class MatchOrNothing : public ofBaseApp {
 };
 
 void MatchFrameAgainstEmptyFrame(benchmark::State& state) {
-  if (!OpenSceneWindow(state)) return;
+  if (!OpenSceneWindow(state))
+    return;
   Veltrane* game = NewMatch();
   Autoplay bot(*game, true);
   auto* app = new MatchOrNothing(game);
   ofMainLoop loop(app);
   loop.start();
   // Past the opening lines and the serve: the rally is on.
-  for (int i = 0; i < 900; ++i) loop.frame();
+  for (int i = 0; i < 900; ++i)
+    loop.frame();
   double empty = 0, match = 0;
   for (auto _ : state) {
     app->empty = true;
@@ -88,7 +92,8 @@ void MatchFrameAgainstEmptyFrame(benchmark::State& state) {
 }
 
 void BotMatchFrameTimes(benchmark::State& state) {
-  if (!OpenSceneWindow(state)) return;
+  if (!OpenSceneWindow(state))
+    return;
   constexpr size_t kMaxFrames = 60 * 60 * 5;
   for (auto _ : state) {
     Veltrane* game = NewMatch();
@@ -98,7 +103,8 @@ void BotMatchFrameTimes(benchmark::State& state) {
     std::vector<double> frame_times;
     std::vector<double> main_thread_times;
     const double process_start = ProcessSeconds();
-    while (game->GetSceneIndex() == SlotIndex(Slot::kFirstMatch) && frame_times.size() < kMaxFrames) {
+    while (game->GetSceneIndex() == SlotIndex(Slot::kFirstMatch) &&
+           frame_times.size() < kMaxFrames) {
       const double main_thread_start = ThreadSeconds();
       frame_times.push_back(TimeFrame(loop));
       main_thread_times.push_back(ThreadSeconds() - main_thread_start);
@@ -106,7 +112,8 @@ void BotMatchFrameTimes(benchmark::State& state) {
     const double process_seconds = ProcessSeconds() - process_start;
     const bool finished = game->GetSceneIndex() != SlotIndex(Slot::kFirstMatch);
     loop.finish();
-    if (!finished) state.SkipWithError("the bot did not finish the match");
+    if (!finished)
+      state.SkipWithError("the bot did not finish the match");
     const double frames = double(frame_times.size());
     const double p99 = Percentile(frame_times, 0.99);
     state.SetIterationTime(p99);
@@ -130,7 +137,10 @@ void ChangeIntoTheMatch(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ChangeIntoTheMatch)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(MatchFrameAgainstEmptyFrame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatchFrameAgainstEmptyFrame)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BotMatchFrameTimes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
+#include "autoplay/autoplay.h"
+#include "bench/support/scenebench.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "parameters/slot.h"
-#include "bench/support/scenebench.h"
 #include "practicerun.h"
 #include "scenes/practice/scene2model.h"
 #include "scenes/practice/scene2view.h"
@@ -28,7 +28,9 @@ using Clock = std::chrono::steady_clock;
 // Bounds every played practice; the bot needs about half of it.
 constexpr int kFrameLimit = 12000;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
 
 double PeakMegabytes() {
   rusage usage{};
@@ -58,15 +60,19 @@ const FullCourt& TheFullCourt() {
     int full_since = -1;
     while (!run.Ended() && run.Frames() < kFrameLimit) {
       run.Frame();
-      if (full_since < 0 && int(run.Model().balls.size()) >= max_balls) full_since = run.Frames();
-      if (full_since >= 0 && run.Frames() - full_since >= 240) break;
+      if (full_since < 0 && int(run.Model().balls.size()) >= max_balls)
+        full_since = run.Frames();
+      if (full_since >= 0 && run.Frames() - full_since >= 240)
+        break;
     }
-    FullCourt court{PracticeRun::Snapshot(run.Model()), run.Model().right_count, run.Model().left_count};
+    FullCourt court{PracticeRun::Snapshot(run.Model()), run.Model().right_count,
+                    run.Model().left_count};
     for (const b2Contact* c = run.Model().world.GetContactList(); c != nullptr; c = c->GetNext()) {
       court.contacts += 1;
       court.touching += c->IsTouching() ? 1 : 0;
     }
-    for (const PracticeRun::BallState& ball : court.balls) court.awake += ball.awake ? 1 : 0;
+    for (const PracticeRun::BallState& ball : court.balls)
+      court.awake += ball.awake ? 1 : 0;
     return court;
   }();
   return court;
@@ -76,7 +82,8 @@ const FullCourt& TheFullCourt() {
 // that starts the next slot.
 void BM_BotPractice(benchmark::State& state) {
   for (auto _ : state) {
-    if (!OpenSceneWindow(state)) return;
+    if (!OpenSceneWindow(state))
+      return;
     ofSeedRandom(1);
     Veltrane::Config config;
     config.first_slot = SlotIndex(Slot::kPractice);
@@ -86,7 +93,8 @@ void BM_BotPractice(benchmark::State& state) {
     std::vector<double> frame_ms;
     const Clock::time_point begin = Clock::now();
     if (loop.start()) {
-      while (game->GetSceneIndex() == SlotIndex(Slot::kPractice) && int(frame_ms.size()) < kFrameLimit) {
+      while (game->GetSceneIndex() == SlotIndex(Slot::kPractice) &&
+             int(frame_ms.size()) < kFrameLimit) {
         const Clock::time_point frame_begin = Clock::now();
         loop.frame();
         frame_ms.push_back(Seconds(Clock::now() - frame_begin) * 1e3);
@@ -132,7 +140,8 @@ void BM_UpdateAgainstBareStep(benchmark::State& state) {
       scene->Controller().Update();
       update_here += Seconds(Clock::now() - begin);
       begin = Clock::now();
-      bare->Model().world.Step(delta_time * 0.5f, box2d_velocity_iterations, box2d_position_iterations);
+      bare->Model().world.Step(delta_time * 0.5f, box2d_velocity_iterations,
+                               box2d_position_iterations);
       step_seconds += Seconds(Clock::now() - begin);
     }
     update_seconds += update_here;
@@ -156,7 +165,8 @@ class AlternatingApp : public ofBaseApp {
   AlternatingApp() : court(FullCourtRun()) {}
   void setup() override { view.Setup(); }
   void draw() override {
-    if (drawing_scene) view.Draw(court->Model());
+    if (drawing_scene)
+      view.Draw(court->Model());
   }
   bool drawing_scene = false;
 
@@ -167,7 +177,8 @@ class AlternatingApp : public ofBaseApp {
 
 void BM_DrawAgainstEmptyFrame(benchmark::State& state) {
   TheFullCourt();
-  if (!OpenSceneWindow(state)) return;
+  if (!OpenSceneWindow(state))
+    return;
   auto* app = new AlternatingApp;
   ofMainLoop loop(app);
   loop.start();
@@ -211,7 +222,13 @@ void BM_PracticeOutcome(benchmark::State& state) {
     state.counters["highest_right_count"] = highest;
   }
 }
-BENCHMARK(BM_PracticeOutcome)->Arg(1)->Arg(2)->Arg(3)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PracticeOutcome)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

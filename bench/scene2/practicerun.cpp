@@ -56,11 +56,14 @@ PracticeRun::PracticeRun(bool with_bot, unsigned seed) : app(Veltrane::Config(),
   controller->Update();
 }
 
-PracticeRun::~PracticeRun() { ofGetEventQueue().clear(); }
+PracticeRun::~PracticeRun() {
+  ofGetEventQueue().clear();
+}
 
 void PracticeRun::Frame() {
   for (const ofInputEvent& event : ofGetEventQueue().take()) {
-    if (event.kind != ofInputEvent::KEY) continue;
+    if (event.kind != ofInputEvent::KEY)
+      continue;
     ofKeyEventArgs args;
     args.key = event.code;
     if (event.down) {
@@ -78,21 +81,24 @@ void PracticeRun::Frame() {
   ++frames;
 }
 
-bool PracticeRun::Ended() const { return app.GetScenesCreated() > 0; }
+bool PracticeRun::Ended() const {
+  return app.GetScenesCreated() > 0;
+}
 
 std::vector<PracticeRun::BallState> PracticeRun::Snapshot(const Scene2Model& model) {
   std::vector<BallState> balls;
   for (const b2Body* ball : model.balls) {
-    balls.push_back({model.scale.ToCourt(ball->GetPosition()), model.scale.ToCourt(ball->GetLinearVelocity()),
-                     ball->GetAngle(), ball->GetAngularVelocity(), ball->IsAwake()});
+    balls.push_back({model.scale.ToCourt(ball->GetPosition()),
+                     model.scale.ToCourt(ball->GetLinearVelocity()), ball->GetAngle(),
+                     ball->GetAngularVelocity(), ball->IsAwake()});
   }
   return balls;
 }
 
 void PracticeRun::Restore(Scene2Model& model, const std::vector<BallState>& balls) {
   for (const BallState& state : balls) {
-    b2Body* ball =
-        BallFactory::Create(model.world, state.position, state.velocity, state.angle, state.spin, model.scale);
+    b2Body* ball = BallFactory::Create(model.world, state.position, state.velocity, state.angle,
+                                       state.spin, model.scale);
     ball->SetAwake(state.awake);
     model.balls.push_back(ball);
   }

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/veltrane.h"
 #include "autoplay/autoplaykeys.h"
 #include "autoplay/practicestrategy.h"
-#include "app/veltrane.h"
 #include "scenes/practice/scene2controller.h"
 #include "scenes/practice/scene2model.h"
 

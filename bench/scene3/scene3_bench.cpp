@@ -22,8 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
+#include "autoplay/autoplay.h"
+#include "bench/support/scenebench.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
@@ -31,7 +32,6 @@
 #include "rally/ballfactory.h"
 #include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3.h"
-#include "bench/support/scenebench.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ double CardDecodeSeconds() {
     std::string error;
     const auto start = std::chrono::steady_clock::now();
     ofImageCodec::load(ofToDataPath(std::to_string(k) + ".png"), card, error);
-    slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    slowest = std::max(
+        slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   return slowest;
 }
@@ -52,13 +53,15 @@ double CardDecodeSeconds() {
 // an empty frame.
 class BusyMatchApp : public ofBaseApp {
  public:
-  explicit BusyMatchApp(int opponent) : opponent(opponent), model(ofVec3f(-8, 0.731f, 0)), controller(game, model) {
+  explicit BusyMatchApp(int opponent)
+      : opponent(opponent), model(ofVec3f(-8, 0.731f, 0)), controller(game, model) {
     view.Setup();
     controller.Setup();
     model.serving = true;
   }
   void update() override {
-    if (!busy) return;
+    if (!busy)
+      return;
     // The script's first start would bring on opponent 0.
     model.opponent = opponent;
     Refill();
@@ -80,13 +83,15 @@ class BusyMatchApp : public ofBaseApp {
     if (model.opponent == Roster::kRacquets) {
       while (model.extra_balls.size() < 40) {
         const float x = ofRandom(1, 10);
-        model.extra_balls.push_back(BallFactory::Create(model.world, ofVec2f(x, 3), ofVec2f(-3, 2), 0, 0));
+        model.extra_balls.push_back(
+            BallFactory::Create(model.world, ofVec2f(x, 3), ofVec2f(-3, 2), 0, 0));
       }
     } else if (model.particles.size() < 100) {
       model.particles.clear();
       for (int i = 0; i < 100; ++i) {
-        model.particles.push_back({ofVec2f(ofRandom(2, 9), ofRandom(1, 3)), ofVec2f(ofRandomf(), ofRandomf()),
-                                   ofRandomf(), 10 * ofRandomf(), 1});
+        model.particles.push_back({ofVec2f(ofRandom(2, 9), ofRandom(1, 3)),
+                                   ofVec2f(ofRandomf(), ofRandomf()), ofRandomf(), 10 * ofRandomf(),
+                                   1});
       }
     }
   }
@@ -99,7 +104,8 @@ class BusyMatchApp : public ofBaseApp {
 };
 
 void BusyFrameAgainstEmpty(benchmark::State& state, int opponent) {
-  if (!OpenSceneWindow(state)) return;
+  if (!OpenSceneWindow(state))
+    return;
   auto* app = new BusyMatchApp(opponent);
   ofMainLoop loop(app);
   loop.start();
@@ -117,13 +123,18 @@ void BusyFrameAgainstEmpty(benchmark::State& state, int opponent) {
   loop.finish();
 }
 
-void DecoysAgainstEmptyFrame(benchmark::State& state) { BusyFrameAgainstEmpty(state, Roster::kRacquets); }
-void ShardsAgainstEmptyFrame(benchmark::State& state) { BusyFrameAgainstEmpty(state, Roster::kGlass); }
+void DecoysAgainstEmptyFrame(benchmark::State& state) {
+  BusyFrameAgainstEmpty(state, Roster::kRacquets);
+}
+void ShardsAgainstEmptyFrame(benchmark::State& state) {
+  BusyFrameAgainstEmpty(state, Roster::kGlass);
+}
 
 // The frame loop runs Veltrane, with the bot playing, from the ten opponents
 // to the next card; the argument is the seed.
 void BotMatchFrameTimes(benchmark::State& state) {
-  if (!OpenSceneWindow(state)) return;
+  if (!OpenSceneWindow(state))
+    return;
   constexpr long long kMaxFrames = 60 * 60 * 20;
   for (auto _ : state) {
     ofSeedRandom(unsigned(state.range(0)));
@@ -139,26 +150,31 @@ void BotMatchFrameTimes(benchmark::State& state) {
     int points = 0;
     long long last_point = -1, shortest_gap = kMaxFrames;
     double worst_point_frame = 0;
-    while (game->GetSceneIndex() == SlotIndex(Slot::kOpponents) && (long long)frame_times.size() < kMaxFrames) {
+    while (game->GetSceneIndex() == SlotIndex(Slot::kOpponents) &&
+           (long long)frame_times.size() < kMaxFrames) {
       const double work = ThreadSeconds();
       frame_times.push_back(TimeFrame(loop));
       frame_work.push_back(ThreadSeconds() - work);
       const auto* match = dynamic_cast<const Scene3*>(game->GetScene());
-      if (match == nullptr) continue;
+      if (match == nullptr)
+        continue;
       const Scene3Model& model = match->GetModel();
       if (model.points != points && model.points < Roster::kSize) {
         const long long now = (long long)frame_times.size();
-        if (last_point >= 0) shortest_gap = std::min(shortest_gap, now - last_point);
+        if (last_point >= 0)
+          shortest_gap = std::min(shortest_gap, now - last_point);
         last_point = now;
         worst_point_frame = std::max(worst_point_frame, frame_times.back());
       }
       points = model.points;
       // An opponent plays from its start (it serves) until its point.
-      if (model.points == model.opponent && model.serving) ++turn_frames[model.opponent];
+      if (model.points == model.opponent && model.serving)
+        ++turn_frames[model.opponent];
     }
     const bool finished = game->GetSceneIndex() != SlotIndex(Slot::kOpponents);
     loop.finish();
-    if (!finished) state.SkipWithError("the bot did not finish the match");
+    if (!finished)
+      state.SkipWithError("the bot did not finish the match");
     const double p99 = Percentile(frame_times, 0.99);
     state.SetIterationTime(p99);
     state.counters["frames"] = double(frame_times.size());
@@ -185,6 +201,12 @@ void ChangeIntoTheMatch(benchmark::State& state) {
 BENCHMARK(ChangeIntoTheMatch)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecoysAgainstEmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ShardsAgainstEmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BotMatchFrameTimes)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BotMatchFrameTimes)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -13,8 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "autoplay/autoplay.h"
 #include "app/veltrane.h"
+#include "autoplay/autoplay.h"
+#include "bench/support/scenebench.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
@@ -22,7 +23,6 @@
 #include "scenes/treepeople/scene4controller.h"
 #include "scenes/treepeople/scene4model.h"
 #include "scenes/treepeople/scene4view.h"
-#include "bench/support/scenebench.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ class TreesApp : public ofBaseApp {
     model.story_index = Scene4Model::kTreePeople;
   }
   void update() override {
-    if (trees) controller.Update();
+    if (trees)
+      controller.Update();
   }
   void draw() override {
     if (trees) {
@@ -59,18 +60,21 @@ class TreesApp : public ofBaseApp {
 };
 
 void TreePeopleFrameAgainstEmptyFrame(benchmark::State& state) {
-  if (!OpenSceneWindow(state)) return;
+  if (!OpenSceneWindow(state))
+    return;
   auto* app = new TreesApp;
   ofMainLoop loop(app);
   loop.start();
   app->trees = false;
   double empty = 0;
-  for (int i = 0; i < kEmptyFrames; ++i) empty += TimeFrame(loop);
+  for (int i = 0; i < kEmptyFrames; ++i)
+    empty += TimeFrame(loop);
   empty /= kEmptyFrames;
   // Frame after frame, as the scene runs: until the trail is full and the
   // particles have reached their steady number.
   app->trees = true;
-  for (int i = 0; i < 600; ++i) loop.frame();
+  for (int i = 0; i < 600; ++i)
+    loop.frame();
   double trees = 0;
   for (auto _ : state) {
     const double seconds = TimeFrame(loop);
@@ -86,7 +90,8 @@ void TreePeopleFrameAgainstEmptyFrame(benchmark::State& state) {
 
 void WholePlaythrough(benchmark::State& state) {
   for (auto _ : state) {
-    if (!OpenSceneWindow(state)) return;
+    if (!OpenSceneWindow(state))
+      return;
     ofSeedRandom(1);
     auto* game = new Veltrane;
     Autoplay bot(*game, false);
@@ -102,7 +107,8 @@ void WholePlaythrough(benchmark::State& state) {
     }
     loop.finish();
     double total = 0;
-    for (double seconds : frames) total += seconds;
+    for (double seconds : frames)
+      total += seconds;
     state.SetIterationTime(total);
     state.counters["frames"] = frames.size();
     const double p99 = Percentile(frames, 0.99);
@@ -124,7 +130,10 @@ void ChangeIntoTheTreePeople(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ChangeIntoTheTreePeople)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(TreePeopleFrameAgainstEmptyFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(TreePeopleFrameAgainstEmptyFrame)
+    ->UseManualTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(WholePlaythrough)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

@@ -37,7 +37,8 @@ std::string tone() {
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   std::vector<short> samples(kRate / 10);
   for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = static_cast<short>(std::lround(16000.0 * std::cos(2.0 * M_PI * 441.0 * i / kRate)));
+    samples[i] =
+        static_cast<short>(std::lround(16000.0 * std::cos(2.0 * M_PI * 441.0 * i / kRate)));
   }
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   sf_writef_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
@@ -54,7 +55,8 @@ std::vector<float> readLeft(const std::string& path) {
     sf_close(file);
   }
   std::vector<float> left(static_cast<size_t>(info.frames));
-  for (size_t i = 0; i < left.size(); ++i) left[i] = frames[i * info.channels];
+  for (size_t i = 0; i < left.size(); ++i)
+    left[i] = frames[i * info.channels];
   return left;
 }
 
@@ -81,7 +83,8 @@ void recordedPlay(benchmark::State& state) {
   long long plays = 0;
   for (size_t block = 0; block + kFramesPerUpdate <= left.size(); block += 2 * kFramesPerUpdate) {
     size_t first = block;
-    while (first < left.size() && left[first] == 0.0f) ++first;
+    while (first < left.size() && left[first] == 0.0f)
+      ++first;
     const double ms = 1000.0 * static_cast<double>(first - block) / kRate;
     total += ms;
     worst = std::max(worst, ms);

@@ -18,7 +18,8 @@ bool OpenSceneWindow(benchmark::State& state) {
   ofAppGlutWindow window;
   window.setDisplayString("rgba double depth alpha samples>=4");
   for (int attempt = 0; attempt < 5; ++attempt) {
-    if (ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW)) return true;
+    if (ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW))
+      return true;
     std::this_thread::sleep_for(std::chrono::seconds(1));
   }
   state.SkipWithError("no display: run under xvfb-run");
@@ -32,13 +33,15 @@ double ThreadSeconds() {
 }
 
 double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0;
+  if (values.empty())
+    return 0;
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, std::size_t(double(values.size()) * fraction))];
 }
 
 void MeasureSceneChanges(benchmark::State& state, unsigned slot) {
-  if (!OpenSceneWindow(state)) return;
+  if (!OpenSceneWindow(state))
+    return;
   ofSeedRandom(1);
   Veltrane::Config config;
   config.first_slot = slot;
@@ -48,12 +51,15 @@ void MeasureSceneChanges(benchmark::State& state, unsigned slot) {
   loop.start();
   std::vector<double> changes;
   for (auto _ : state) {
-    while (game.IsTurningPage()) loop.frame();
-    for (int i = 0; i < 60; ++i) loop.frame();
+    while (game.IsTurningPage())
+      loop.frame();
+    for (int i = 0; i < 60; ++i)
+      loop.frame();
     const auto start = std::chrono::steady_clock::now();
     game.RestartScene();
     glFinish();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     changes.push_back(seconds / kFramePeriod);
     state.SetIterationTime(seconds);
   }

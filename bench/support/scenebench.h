@@ -31,9 +31,9 @@ double ThreadSeconds();
 // The value at that fraction of the sorted values (1 is the largest); 0 for none.
 double Percentile(std::vector<double> values, double fraction);
 
-// The game started at the slot (seed 1), then Veltrane::RestartScene once per iteration: the outgoing picture,
-// the new scene's construction, Setup, first Update and picture, and the page turn's halves,
-// all the work a change adds to its frame. Each change waits out the page turn and a second
-// of play before the next. Counters change_median_frames and change_worst_frames, in frames
+// The game started at the slot (seed 1), then Veltrane::RestartScene once per iteration: the
+// outgoing picture, the new scene's construction, Setup, first Update and picture, and the page
+// turn's halves, all the work a change adds to its frame. Each change waits out the page turn and a
+// second of play before the next. Counters change_median_frames and change_worst_frames, in frames
 // of 1/60 s.
 void MeasureSceneChanges(benchmark::State& state, unsigned slot);

@@ -59,7 +59,8 @@ void frames(benchmark::State& state) {
   }
   ofMainLoop loop(new TextApp(static_cast<Content>(state.range(0))));
   loop.start();
-  for (auto _ : state) loop.frame();
+  for (auto _ : state)
+    loop.frame();
   state.counters["draw_calls_per_frame"] = ofGetDrawCallCount();
   loop.finish();
 }

@@ -27,7 +27,8 @@ constexpr char32_t kShapeGlyphs[] = {U'A', U'o', U'8', U'%', U'g', U'@'};
 
 template <typename T>
 void MarkStale() {
-  for (Parameter<T>* parameter : Parameter<T>::GetParameters()) parameter->SetStale(true);
+  for (Parameter<T>* parameter : Parameter<T>::GetParameters())
+    parameter->SetStale(true);
 }
 
 // Every parameter computes its default formula again on its next read.
@@ -41,7 +42,8 @@ void RestoreDefaults() {
 }
 
 void ReadSliderEntries(ofxXmlSettings& xml) {
-  if (!xml.pushTag(SliderXml::root)) return;
+  if (!xml.pushTag(SliderXml::root))
+    return;
   for (int i = 0; i < xml.getNumTags(SliderXml::entry); ++i) {
     xml.getAttribute(SliderXml::entry, SliderXml::name, std::string(), i);
     xml.getNumAttributes(SliderXml::entry, i);
@@ -58,7 +60,8 @@ bool FuzzPicture(const std::uint8_t* data, std::size_t size) {
   static MemoryFile file("picture.png");
   file.write(data, size);
   ofImage picture;
-  if (!picture.loadImage(file.path())) return false;
+  if (!picture.loadImage(file.path()))
+    return false;
   // What the views read from a picture.
   picture.getColor(0, 0);
   picture.getColor(static_cast<int>(picture.getWidth()) - 1,
@@ -75,10 +78,12 @@ bool FuzzSound(const std::uint8_t* data, std::size_t size) {
   file.write(data, size);
   std::string error;
   std::unique_ptr<SoundFile> whole = SoundFile::open(file.path(), error);
-  if (!whole) return false;
+  if (!whole)
+    return false;
   bool decoded = SoundData::decode(*whole) != nullptr;
   std::unique_ptr<SoundFile> stream = SoundFile::open(file.path(), error);
-  if (!stream) return decoded;
+  if (!stream)
+    return decoded;
   std::vector<short> left, right;
   while (stream->read(4096, left, right) > 0) {
   }
@@ -92,10 +97,12 @@ bool FuzzFont(const std::uint8_t* data, std::size_t size) {
   file.write(data, size);
   // What FreeType refuses goes to the stand-in face, the same for every such input.
   FontFace face;
-  if (!face.open(file.path())) return false;
+  if (!face.open(file.path()))
+    return false;
   for (char32_t c : kShapeGlyphs) {
     FontFace::Outline outline;
-    if (face.hasGlyph(c) && face.outline(c, outline)) tessellate(outline.contours, outline.evenOdd);
+    if (face.hasGlyph(c) && face.outline(c, outline))
+      tessellate(outline.contours, outline.evenOdd);
   }
   ofTrueTypeFont font;
   bool loaded = font.loadFont(file.path(), 12);
@@ -133,8 +140,10 @@ bool FuzzInput(const std::uint8_t* data, std::size_t size) {
   file.write(data, size);
   std::vector<ofInputEvent> events;
   std::string error;
-  if (!ofInputFile::read(file.path(), events, error)) return false;
+  if (!ofInputFile::read(file.path(), events, error))
+    return false;
   // What a replay does with each event before it is delivered.
-  for (const ofInputEvent& event : events) ofFormatInputEvent(event);
+  for (const ofInputEvent& event : events)
+    ofFormatInputEvent(event);
   return !events.empty();
 }

@@ -32,10 +32,6 @@ struct FuzzTarget {
 };
 
 inline constexpr FuzzTarget kFuzzTargets[] = {
-    {"picture", FuzzPicture},
-    {"sound", FuzzSound},
-    {"font", FuzzFont},
-    {"settings", FuzzSettings},
-    {"panels", FuzzPanels},
-    {"input", FuzzInput},
+    {"picture", FuzzPicture},   {"sound", FuzzSound},   {"font", FuzzFont},
+    {"settings", FuzzSettings}, {"panels", FuzzPanels}, {"input", FuzzInput},
 };

@@ -11,7 +11,8 @@ namespace {
 
 std::filesystem::path Folder() {
   std::error_code ignored;
-  if (std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
+  if (std::filesystem::is_directory("/dev/shm", ignored))
+    return "/dev/shm";
   return std::filesystem::temp_directory_path();
 }
 
@@ -31,6 +32,7 @@ void MemoryFile::write(const std::uint8_t* data, std::size_t size) {
     std::perror(path_.c_str());
     std::abort();
   }
-  if (size > 0) std::fwrite(data, 1, size, file);
+  if (size > 0)
+    std::fwrite(data, 1, size, file);
   std::fclose(file);
 }

@@ -33,10 +33,12 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   int samples = window ? window->getRequestedSamples() : 4;
   const bool grown = window && window->isGrownToDesktop();
   state.window = ofWindow::open(w, h, fullscreen, samples, state.title, grown);
-  if (!state.window) return false;
+  if (!state.window)
+    return false;
   if (window && !window->getIconFile().empty()) {
     ofPixels icon;
-    if (ofLoadImage(icon, window->getIconFile())) state.window->setIcon(icon);
+    if (ofLoadImage(icon, window->getIconFile()))
+      state.window->setIcon(icon);
   }
   ofEndOnLostDisplay();
   ofRenderer& renderer = ofGetRenderer();
@@ -66,9 +68,13 @@ void ofExit(int status) {
   state.exitStatus = status;
 }
 
-void ofSetFrameRate(int targetRate) { ofGetAppState().pacer.setTargetRate(targetRate); }
+void ofSetFrameRate(int targetRate) {
+  ofGetAppState().pacer.setTargetRate(targetRate);
+}
 
-float ofGetFrameRate() { return ofGetAppState().pacer.getMeasuredRate(); }
+float ofGetFrameRate() {
+  return ofGetAppState().pacer.getMeasuredRate();
+}
 
 void ofSetVerticalSync(bool sync) {
   ofAppState& state = ofGetAppState();
@@ -76,20 +82,26 @@ void ofSetVerticalSync(bool sync) {
   state.applySwapInterval();
 }
 
-int ofGetWidth() { return ofGetAppState().width; }
+int ofGetWidth() {
+  return ofGetAppState().width;
+}
 
-int ofGetHeight() { return ofGetAppState().height; }
+int ofGetHeight() {
+  return ofGetAppState().height;
+}
 
 float ofGetPixelDensity() {
   const ofAppState& state = ofGetAppState();
-  if (!state.window || state.height <= 0) return 1.0f;
+  if (!state.window || state.height <= 0)
+    return 1.0f;
   return static_cast<float>(state.window->getTarget().height) / static_cast<float>(state.height);
 }
 
 void ofSetWindowTitle(const std::string& title) {
   ofAppState& state = ofGetAppState();
   state.title = title;
-  if (state.window) state.window->setTitle(title);
+  if (state.window)
+    state.window->setTitle(title);
 }
 
 void ofSetVolume(float volume) {
@@ -98,4 +110,6 @@ void ofSetVolume(float volume) {
   ofSoundSetMasterGain(state.volume);
 }
 
-float ofGetVolume() { return ofGetAppState().volume; }
+float ofGetVolume() {
+  return ofGetAppState().volume;
+}

@@ -4,11 +4,13 @@
 #include "kit/graphics/ofrenderer.h"
 
 void ofAppState::applySwapInterval() {
-  if (window) window->setSwapInterval(verticalSync && !ofGetRunOptions().uncapped ? 1 : 0);
+  if (window)
+    window->setSwapInterval(verticalSync && !ofGetRunOptions().uncapped ? 1 : 0);
 }
 
 void ofAppState::closeWindow() {
-  if (!window) return;
+  if (!window)
+    return;
   ofGetRenderer().contextDestroyed();
   window.reset();
   keyboard.reset();

@@ -16,4 +16,6 @@ int endProcess(Display*) {
 
 }  // namespace
 
-void ofEndOnLostDisplay() { XSetIOErrorHandler(endProcess); }
+void ofEndOnLostDisplay() {
+  XSetIOErrorHandler(endProcess);
+}

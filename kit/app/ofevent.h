@@ -22,7 +22,8 @@ class ofEvent {
   template <class Listener, class Owner>
   void add(Listener* listener, void (Owner::*method)(Args&)) {
     Key key = makeKey(listener, method);
-    if (find(key) != entries_.end()) return;
+    if (find(key) != entries_.end())
+      return;
     Owner* owner = listener;
     entries_.push_back({key, nextId_++, [owner, method](Args& args) { (owner->*method)(args); }});
   }
@@ -30,16 +31,19 @@ class ofEvent {
   template <class Listener, class Owner>
   void remove(Listener* listener, void (Owner::*method)(Args&)) {
     auto it = find(makeKey(listener, method));
-    if (it != entries_.end()) entries_.erase(it);
+    if (it != entries_.end())
+      entries_.erase(it);
   }
 
   void notify(Args& args) {
     std::vector<unsigned long> ids;
     ids.reserve(entries_.size());
-    for (const Entry& entry : entries_) ids.push_back(entry.id);
+    for (const Entry& entry : entries_)
+      ids.push_back(entry.id);
     for (unsigned long id : ids) {
       for (const Entry& entry : entries_) {
-        if (entry.id != id) continue;
+        if (entry.id != id)
+          continue;
         std::function<void(Args&)> call = entry.call;  // the entry may go away during the call
         call(args);
         break;
@@ -73,7 +77,8 @@ class ofEvent {
 
   typename std::vector<Entry>::iterator find(const Key& key) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (it->key == key) return it;
+      if (it->key == key)
+        return it;
     return entries_.end();
   }
 

@@ -2,9 +2,13 @@
 
 #include <utility>
 
-void ofEventQueue::push(const ofInputEvent& event) { events_.push_back(event); }
+void ofEventQueue::push(const ofInputEvent& event) {
+  events_.push_back(event);
+}
 
-std::vector<ofInputEvent> ofEventQueue::take() { return std::exchange(events_, {}); }
+std::vector<ofInputEvent> ofEventQueue::take() {
+  return std::exchange(events_, {});
+}
 
 ofEventQueue& ofGetEventQueue() {
   static ofEventQueue queue;
@@ -20,11 +24,17 @@ bool& livePointerMotion() {
 
 }  // namespace
 
-void ofSetLivePointerMotion(bool heard) { livePointerMotion() = heard; }
+void ofSetLivePointerMotion(bool heard) {
+  livePointerMotion() = heard;
+}
 
-bool ofGetLivePointerMotion() { return livePointerMotion(); }
+bool ofGetLivePointerMotion() {
+  return livePointerMotion();
+}
 
-void ofInjectKey(int key, bool down) { ofGetEventQueue().push(ofInputEvent::key(key, down)); }
+void ofInjectKey(int key, bool down) {
+  ofGetEventQueue().push(ofInputEvent::key(key, down));
+}
 
 void ofInjectMouse(int x, int y, int button, ofMouseEventType type) {
   ofGetEventQueue().push(ofInputEvent::mouse(x, y, button, type));

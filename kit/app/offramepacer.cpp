@@ -2,7 +2,9 @@
 
 #include <thread>
 
-void ofFramePacer::setTargetRate(int framesPerSecond) { target_ = framesPerSecond; }
+void ofFramePacer::setTargetRate(int framesPerSecond) {
+  target_ = framesPerSecond;
+}
 
 void ofFramePacer::reset() {
   started_ = false;
@@ -16,7 +18,8 @@ void ofFramePacer::endFrame(bool wait) {
     last_ = next_ = now;
   }
   if (wait && target_ > 0) {
-    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target_));
+    auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target_));
     next_ += period;
     if (next_ < now) {
       next_ = now;

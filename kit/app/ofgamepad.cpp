@@ -10,26 +10,34 @@
 namespace {
 
 int steer(int current, int value) {
-  if (value <= -ofGamepad::kPressTravel) return -1;
-  if (value >= ofGamepad::kPressTravel) return 1;
-  if (current == -1 && value < -ofGamepad::kReleaseTravel) return -1;
-  if (current == 1 && value > ofGamepad::kReleaseTravel) return 1;
+  if (value <= -ofGamepad::kPressTravel)
+    return -1;
+  if (value >= ofGamepad::kPressTravel)
+    return 1;
+  if (current == -1 && value < -ofGamepad::kReleaseTravel)
+    return -1;
+  if (current == 1 && value > ofGamepad::kReleaseTravel)
+    return 1;
   return 0;
 }
 
 }  // namespace
 
-ofGamepad::~ofGamepad() { close(); }
+ofGamepad::~ofGamepad() {
+  close();
+}
 
 bool ofGamepad::open(const std::vector<std::string>& mappingFiles) {
-  if (!opened_) opened_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  if (!opened_) return false;
+  if (!opened_)
+    opened_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!opened_)
+    return false;
   for (const std::string& file : mappingFiles) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) continue;
+    if (!std::filesystem::is_regular_file(file, error))
+      continue;
     if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0) {
-      ofLogLine("app",
-                "cannot read the controller mappings " + file + " (" + SDL_GetError() + ")");
+      ofLogLine("app", "cannot read the controller mappings " + file + " (" + SDL_GetError() + ")");
     }
   }
   return true;
@@ -37,10 +45,12 @@ bool ofGamepad::open(const std::vector<std::string>& mappingFiles) {
 
 void ofGamepad::close() {
   for (auto& [id, pad] : pads_) {
-    if (pad.controller) SDL_GameControllerClose(pad.controller);
+    if (pad.controller)
+      SDL_GameControllerClose(pad.controller);
   }
   pads_.clear();
-  if (opened_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (opened_)
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   opened_ = false;
 }
 
@@ -67,21 +77,25 @@ void ofGamepad::handle(const SDL_Event& event, std::vector<ofInputEvent>& keys) 
       if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
         SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
         Pad& pad = pads_[id];
-        if (pad.controller) SDL_GameControllerClose(pad.controller);
+        if (pad.controller)
+          SDL_GameControllerClose(pad.controller);
         pad.controller = controller;
       }
       break;
     case SDL_CONTROLLERDEVICEREMOVED: {
       auto found = pads_.find(event.cdevice.which);
-      if (found == pads_.end()) break;
+      if (found == pads_.end())
+        break;
       SDL_GameController* controller = found->second.controller;
       change(event.cdevice.which, keys, [](Pad& pad) { pad = Pad(); });
-      if (controller) SDL_GameControllerClose(controller);
+      if (controller)
+        SDL_GameControllerClose(controller);
       pads_.erase(event.cdevice.which);
       break;
     }
     case SDL_CONTROLLERAXISMOTION:
-      if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) break;
+      if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX)
+        break;
       change(event.caxis.which, keys,
              [&event](Pad& pad) { pad.stick = steer(pad.stick, event.caxis.value); });
       break;
@@ -110,7 +124,8 @@ void ofGamepad::handle(const SDL_Event& event, std::vector<ofInputEvent>& keys) 
 }
 
 void ofGamepad::releaseAll(std::vector<ofInputEvent>& keys) {
-  for (int key : held()) keys.push_back(ofInputEvent::key(key, false));
+  for (int key : held())
+    keys.push_back(ofInputEvent::key(key, false));
   for (auto& [id, pad] : pads_) {
     SDL_GameController* controller = pad.controller;
     pad = Pad();
@@ -121,9 +136,12 @@ void ofGamepad::releaseAll(std::vector<ofInputEvent>& keys) {
 std::set<int> ofGamepad::held() const {
   std::set<int> keys;
   for (const auto& [id, pad] : pads_) {
-    if (pad.stick < 0 || pad.left) keys.insert(OF_KEY_LEFT);
-    if (pad.stick > 0 || pad.right) keys.insert(OF_KEY_RIGHT);
-    for (int button : pad.buttons) keys.insert(keyFor(button));
+    if (pad.stick < 0 || pad.left)
+      keys.insert(OF_KEY_LEFT);
+    if (pad.stick > 0 || pad.right)
+      keys.insert(OF_KEY_RIGHT);
+    for (int button : pad.buttons)
+      keys.insert(keyFor(button));
   }
   return keys;
 }
@@ -138,6 +156,8 @@ void ofGamepad::change(SDL_JoystickID id, std::vector<ofInputEvent>& keys, Chang
                       std::back_inserter(released));
   std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
                       std::back_inserter(pressed));
-  for (int key : released) keys.push_back(ofInputEvent::key(key, false));
-  for (int key : pressed) keys.push_back(ofInputEvent::key(key, true));
+  for (int key : released)
+    keys.push_back(ofInputEvent::key(key, false));
+  for (int key : pressed)
+    keys.push_back(ofInputEvent::key(key, true));
 }

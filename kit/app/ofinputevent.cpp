@@ -36,8 +36,10 @@ ofInputEvent ofInputEvent::mouse(int x, int y, int button, ofMouseEventType type
 }
 
 bool ofInputEvent::operator==(const ofInputEvent& other) const {
-  if (kind != other.kind || frame != other.frame) return false;
-  if (kind == KEY) return code == other.code && down == other.down;
+  if (kind != other.kind || frame != other.frame)
+    return false;
+  if (kind == KEY)
+    return code == other.code && down == other.down;
   return x == other.x && y == other.y && button == other.button && mouseType == other.mouseType;
 }
 
@@ -56,24 +58,33 @@ std::string ofFormatInputEvent(const ofInputEvent& event) {
 bool ofParseInputEvent(const std::string& line, ofInputEvent& event) {
   std::istringstream stream(line);
   std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
-  if (words.size() < 2) return false;
+  for (std::string word; stream >> word;)
+    words.push_back(word);
+  if (words.size() < 2)
+    return false;
 
   ofInputEvent parsed;
-  if (!parseNumber(words[0], parsed.frame) || parsed.frame < 0) return false;
+  if (!parseNumber(words[0], parsed.frame) || parsed.frame < 0)
+    return false;
   if (words[1] == "key" && words.size() == 4) {
     parsed.kind = ofInputEvent::KEY;
-    if (!parseNumber(words[2], parsed.code)) return false;
-    if (words[3] != "down" && words[3] != "up") return false;
+    if (!parseNumber(words[2], parsed.code))
+      return false;
+    if (words[3] != "down" && words[3] != "up")
+      return false;
     parsed.down = words[3] == "down";
   } else if (words[1] == "mouse" && words.size() == 6) {
     parsed.kind = ofInputEvent::MOUSE;
-    if (!parseNumber(words[2], parsed.x) || !parseNumber(words[3], parsed.y)) return false;
+    if (!parseNumber(words[2], parsed.x) || !parseNumber(words[3], parsed.y))
+      return false;
     int type = 0;
-    while (type < 4 && words[4] != kMouseWords[type]) ++type;
-    if (type == 4) return false;
+    while (type < 4 && words[4] != kMouseWords[type])
+      ++type;
+    if (type == 4)
+      return false;
     parsed.mouseType = static_cast<ofMouseEventType>(type);
-    if (!parseNumber(words[5], parsed.button) || parsed.button < 0) return false;
+    if (!parseNumber(words[5], parsed.button) || parsed.button < 0)
+      return false;
   } else {
     return false;
   }

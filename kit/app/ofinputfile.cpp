@@ -24,7 +24,8 @@ bool ofInputFile::read(const std::string& path, std::vector<ofInputEvent>& event
   events.clear();
   std::string text, reason;
   try {
-    if (ofReadDataFile(path, kMaxFileBytes, text, reason)) return parse(text, path, events, error);
+    if (ofReadDataFile(path, kMaxFileBytes, text, reason))
+      return parse(text, path, events, error);
   } catch (const std::bad_alloc&) {
     reason = "out of memory";
   }
@@ -39,7 +40,8 @@ bool ofInputFile::parse(const std::string& text, const std::string& name,
   std::size_t at = 0;
   for (long long number = 1; at < text.size(); ++number) {
     std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
+    if (end == std::string::npos)
+      end = text.size();
     const std::string where = name + ":" + std::to_string(number) + ": ";
     if (end - at > kMaxLineBytes) {
       error = where + "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
@@ -47,9 +49,11 @@ bool ofInputFile::parse(const std::string& text, const std::string& name,
     }
     std::string line = text.substr(at, end - at);
     at = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
     const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || line[start] == '#') continue;
+    if (start == std::string::npos || line[start] == '#')
+      continue;
     ofInputEvent event;
     if (!ofParseInputEvent(line, event)) {
       error = where + "not an input event: " + ofQuoteForMessage(line);

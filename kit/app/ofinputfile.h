@@ -23,8 +23,7 @@ class ofInputFile {
   // regular file, cannot be read to its end, a line is longer than kMaxLineBytes or
   // malformed, a position lies beyond ±kMaxCoordinate, or a frame goes back in time; events
   // is then left empty. The line is quoted at most 80 characters long, control bytes escaped.
-  static bool read(const std::string& path, std::vector<ofInputEvent>& events,
-                   std::string& error);
+  static bool read(const std::string& path, std::vector<ofInputEvent>& events, std::string& error);
   // The same for the text of a file; name is what the error calls it.
   static bool parse(const std::string& text, const std::string& name,
                     std::vector<ofInputEvent>& events, std::string& error);

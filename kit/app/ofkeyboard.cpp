@@ -8,24 +8,40 @@
 namespace {
 
 int specialKey(SDL_Keycode key) {
-  if (key >= SDLK_F1 && key <= SDLK_F12) return OF_KEY_F1 + static_cast<int>(key - SDLK_F1);
+  if (key >= SDLK_F1 && key <= SDLK_F12)
+    return OF_KEY_F1 + static_cast<int>(key - SDLK_F1);
   switch (key) {
-    case SDLK_LEFT: return OF_KEY_LEFT;
-    case SDLK_UP: return OF_KEY_UP;
-    case SDLK_RIGHT: return OF_KEY_RIGHT;
-    case SDLK_DOWN: return OF_KEY_DOWN;
-    case SDLK_PAGEUP: return OF_KEY_PAGE_UP;
-    case SDLK_PAGEDOWN: return OF_KEY_PAGE_DOWN;
-    case SDLK_HOME: return OF_KEY_HOME;
-    case SDLK_END: return OF_KEY_END;
-    case SDLK_INSERT: return OF_KEY_INSERT;
+    case SDLK_LEFT:
+      return OF_KEY_LEFT;
+    case SDLK_UP:
+      return OF_KEY_UP;
+    case SDLK_RIGHT:
+      return OF_KEY_RIGHT;
+    case SDLK_DOWN:
+      return OF_KEY_DOWN;
+    case SDLK_PAGEUP:
+      return OF_KEY_PAGE_UP;
+    case SDLK_PAGEDOWN:
+      return OF_KEY_PAGE_DOWN;
+    case SDLK_HOME:
+      return OF_KEY_HOME;
+    case SDLK_END:
+      return OF_KEY_END;
+    case SDLK_INSERT:
+      return OF_KEY_INSERT;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return OF_KEY_RETURN;
-    case SDLK_ESCAPE: return OF_KEY_ESC;
-    case SDLK_BACKSPACE: return OF_KEY_BACKSPACE;
-    case SDLK_TAB: return OF_KEY_TAB;
-    case SDLK_DELETE: return OF_KEY_DEL;
-    default: return -1;
+    case SDLK_KP_ENTER:
+      return OF_KEY_RETURN;
+    case SDLK_ESCAPE:
+      return OF_KEY_ESC;
+    case SDLK_BACKSPACE:
+      return OF_KEY_BACKSPACE;
+    case SDLK_TAB:
+      return OF_KEY_TAB;
+    case SDLK_DELETE:
+      return OF_KEY_DEL;
+    default:
+      return -1;
   }
 }
 
@@ -54,14 +70,16 @@ int ofKeyboard::press(SDL_Scancode scancode, SDL_Keycode key, Uint16 modifiers,
       code = shift ? shifted(static_cast<int>(key)) : static_cast<int>(key);
     }
   }
-  if (code < 0) return -1;
+  if (code < 0)
+    return -1;
   held_[scancode] = code;
   return code;
 }
 
 int ofKeyboard::release(SDL_Scancode scancode) {
   auto it = held_.find(scancode);
-  if (it == held_.end()) return -1;
+  if (it == held_.end())
+    return -1;
   int code = it->second;
   held_.erase(it);
   return code;
@@ -69,7 +87,8 @@ int ofKeyboard::release(SDL_Scancode scancode) {
 
 std::vector<int> ofKeyboard::releaseAll() {
   std::vector<int> codes;
-  for (const auto& [scancode, code] : held_) codes.push_back(code);
+  for (const auto& [scancode, code] : held_)
+    codes.push_back(code);
   held_.clear();
   return codes;
 }

@@ -39,9 +39,12 @@ bool togglesFullscreen(const SDL_Keysym& key) {
 }
 
 int heldButton(Uint32 state) {
-  if (state & SDL_BUTTON_LMASK) return 0;
-  if (state & SDL_BUTTON_MMASK) return 1;
-  if (state & SDL_BUTTON_RMASK) return 2;
+  if (state & SDL_BUTTON_LMASK)
+    return 0;
+  if (state & SDL_BUTTON_MMASK)
+    return 1;
+  if (state & SDL_BUTTON_RMASK)
+    return 2;
   return -1;
 }
 
@@ -49,7 +52,9 @@ int heldButton(Uint32 state) {
 
 ofMainLoop::ofMainLoop(ofBaseApp* app) : app_(app) {}
 
-ofMainLoop::~ofMainLoop() { finish(); }
+ofMainLoop::~ofMainLoop() {
+  finish();
+}
 
 bool ofMainLoop::start() {
   ofAppState& state = ofGetAppState();
@@ -144,7 +149,8 @@ bool ofMainLoop::frame() {
 }
 
 void ofMainLoop::presentDrawnFrame() {
-  if (!framePending_) return;
+  if (!framePending_)
+    return;
   framePending_ = false;
   ofGetAppState().window->swap();
 }
@@ -162,19 +168,22 @@ void ofMainLoop::pollWindowEvents() {
         break;
       case SDL_KEYDOWN: {
         std::string text = takeText();  // a repeat's text goes too
-        if (!event.key.repeat) handleKeyDown(event.key, text, queue);
+        if (!event.key.repeat)
+          handleKeyDown(event.key, text, queue);
         break;
       }
       case SDL_KEYUP: {
         int code = state.keyboard.release(event.key.keysym.scancode);
-        if (code >= 0) queue.push(ofInputEvent::key(code, false));
+        if (code >= 0)
+          queue.push(ofInputEvent::key(code, false));
         break;
       }
       case SDL_MOUSEMOTION: {
         int x = 0, y = 0;
         state.window->toLogical(event.motion.x, event.motion.y, x, y);
         int button = heldButton(event.motion.state);
-        if (button < 0 && !ofGetLivePointerMotion()) break;
+        if (button < 0 && !ofGetLivePointerMotion())
+          break;
         queue.push(button < 0 ? ofInputEvent::mouse(x, y, 0, OF_MOUSE_MOVED)
                               : ofInputEvent::mouse(x, y, button, OF_MOUSE_DRAGGED));
         break;
@@ -189,13 +198,16 @@ void ofMainLoop::pollWindowEvents() {
         break;
       }
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) followFocus(false, queue);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) followFocus(true, queue);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+          followFocus(false, queue);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          followFocus(true, queue);
         break;
       default: {
         std::vector<ofInputEvent> keys;
         gamepad_.handle(event, keys);
-        for (const ofInputEvent& key : keys) queue.push(key);
+        for (const ofInputEvent& key : keys)
+          queue.push(key);
         break;
       }
     }
@@ -210,14 +222,17 @@ void ofMainLoop::handleKeyDown(const SDL_KeyboardEvent& key, const std::string& 
     return;
   }
   int code = state.keyboard.press(key.keysym.scancode, key.keysym.sym, key.keysym.mod, text);
-  if (code >= 0) queue.push(ofInputEvent::key(code, true));
+  if (code >= 0)
+    queue.push(ofInputEvent::key(code, true));
 }
 
 void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
   // Runs made to repeat exactly go on whatever the window manager does with the focus.
   const ofRunOptions& options = ofGetRunOptions();
-  if (options.fixedClock || options.uncapped || !options.inputFile.empty()) return;
-  if (paused_ == !focused) return;
+  if (options.fixedClock || options.uncapped || !options.inputFile.empty())
+    return;
+  if (paused_ == !focused)
+    return;
   paused_ = !focused;
   if (paused_) {
     // Their releases would go to another window: the keys are let go now, and the game
@@ -227,7 +242,8 @@ void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
       keys.push_back(ofInputEvent::key(code, false));
     }
     gamepad_.releaseAll(keys);
-    for (const ofInputEvent& key : keys) queue.push(key);
+    for (const ofInputEvent& key : keys)
+      queue.push(key);
   }
   // The game's clock stands still too, unless the game has paused it itself (it then
   // ends its own pause).
@@ -254,7 +270,8 @@ void ofMainLoop::failRecord() {
 void ofMainLoop::deliver(const ofInputEvent& event) {
   if (record_.is_open()) {
     record_ << ofFormatInputEvent(event) << '\n';
-    if (!record_) failRecord();
+    if (!record_)
+      failRecord();
   }
   ofCoreEvents& events = ofEvents();
   if (event.kind == ofInputEvent::KEY) {
@@ -297,14 +314,16 @@ void ofMainLoop::deliver(const ofInputEvent& event) {
 
 bool ofMainLoop::screenshotDue(long long frameNumber) const {
   for (const auto& shot : ofGetRunOptions().screenshots) {
-    if (shot.first == frameNumber) return true;
+    if (shot.first == frameNumber)
+      return true;
   }
   return false;
 }
 
 void ofMainLoop::takeScreenshots(long long frameNumber) {
   for (const auto& [frame, file] : ofGetRunOptions().screenshots) {
-    if (frame != frameNumber) continue;
+    if (frame != frameNumber)
+      continue;
     ofRenderTarget picture = ofGetAppState().window->getTarget();
     ofPixels pixels;
     pixels.allocate(picture.width, picture.height, 4);
@@ -313,33 +332,40 @@ void ofMainLoop::takeScreenshots(long long frameNumber) {
                  pixels.getPixels());
     pixels.mirror(true, false);
     // The window's alpha is not what the player sees.
-    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+      pixels[i] = 255;
     std::string error;
-    if (!ofImageCodec::save(file, pixels, error)) ofReportOutputFailure(error);
+    if (!ofImageCodec::save(file, pixels, error))
+      ofReportOutputFailure(error);
   }
 }
 
 int ofMainLoop::finish() {
-  if (finished_) return status_;
+  if (finished_)
+    return status_;
   finished_ = true;
   ofAppState& state = ofGetAppState();
   if (started_) {
     app_->exit();
-    if (state.exitRequested) status_ = state.exitStatus;
+    if (state.exitRequested)
+      status_ = state.exitStatus;
   }
   delete app_;
   app_ = nullptr;
   if (record_.is_open()) {
     record_.close();
-    if (!record_) failRecord();
+    if (!record_)
+      failRecord();
   }
   ofGetEventQueue().clear();
   gamepad_.close();
   paused_ = false;
-  if (clockPaused_) ofClockSetPaused(false);
+  if (clockPaused_)
+    ofClockSetPaused(false);
   clockPaused_ = false;
   ofSoundShutdown();
   state.closeWindow();
-  if (ofTakeOutputFailure() && status_ == 0) status_ = 1;
+  if (ofTakeOutputFailure() && status_ == 0)
+    status_ = 1;
   return status_;
 }

@@ -1,6 +1,5 @@
 #include "kit/app/ofoutputfailure.h"
 
-
 #include "kit/app/ofappstate.h"
 #include "kit/utils/oflog.h"
 
@@ -9,7 +8,9 @@ void ofReportOutputFailure(const std::string& line) {
   ofNoteOutputFailure();
 }
 
-void ofNoteOutputFailure() { ofGetAppState().outputFailed = true; }
+void ofNoteOutputFailure() {
+  ofGetAppState().outputFailed = true;
+}
 
 bool ofTakeOutputFailure() {
   ofAppState& state = ofGetAppState();

@@ -9,6 +9,10 @@ ofRunOptions& options() {
 
 }  // namespace
 
-void ofSetRunOptions(const ofRunOptions& runOptions) { options() = runOptions; }
+void ofSetRunOptions(const ofRunOptions& runOptions) {
+  options() = runOptions;
+}
 
-const ofRunOptions& ofGetRunOptions() { return options(); }
+const ofRunOptions& ofGetRunOptions() {
+  return options();
+}

@@ -30,8 +30,8 @@ Attempt tryOpen(int width, int height, bool fullscreen, int samples, const std::
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN |
-                  SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_DisplayMode desktop;
   if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
     // Opened at the desktop's size already, so it covers the screen even where no window
@@ -43,7 +43,8 @@ Attempt tryOpen(int width, int height, bool fullscreen, int samples, const std::
   Attempt attempt;
   attempt.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     width, height, flags);
-  if (!attempt.window) return attempt;
+  if (!attempt.window)
+    return attempt;
   attempt.context = SDL_GL_CreateContext(attempt.window);
   if (!attempt.context) {
     SDL_DestroyWindow(attempt.window);
@@ -64,7 +65,8 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
       ofLogLine("app", "cannot open a window: no display (DISPLAY is not set)");
       return nullptr;
     }
-    if (!hasVariable("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!hasVariable("WAYLAND_DISPLAY"))
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     ofLogLine("app", std::string("cannot open a window: no display (") + SDL_GetError() + ")");
@@ -86,7 +88,7 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
   Attempt attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, samples, title);
   if (!attempt.window && samples > 0) {
     ofLogLine("app", std::string("multisampled window refused (") + SDL_GetError() +
-                            "); drawing without multisampling");
+                         "); drawing without multisampling");
     attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, 0, title);
   }
   if (!attempt.window) {
@@ -95,9 +97,10 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
     return nullptr;
   }
   SDL_GL_MakeCurrent(attempt.window, attempt.context);
-  if (samples > 0) glEnable(GL_MULTISAMPLE);
-  std::unique_ptr<ofWindow> window(new ofWindow(attempt.window, attempt.context, width, height,
-                                                windowedWidth, windowedHeight));
+  if (samples > 0)
+    glEnable(GL_MULTISAMPLE);
+  std::unique_ptr<ofWindow> window(
+      new ofWindow(attempt.window, attempt.context, width, height, windowedWidth, windowedHeight));
   window->showCursorFor(fullscreen);
   return window;
 }
@@ -122,16 +125,19 @@ void ofWindow::showCursorFor(bool fullscreen) {
   SDL_ShowCursor(fullscreen ? SDL_DISABLE : SDL_ENABLE);
 }
 
-std::string ofWindow::getTitle() const { return SDL_GetWindowTitle(window_); }
+std::string ofWindow::getTitle() const {
+  return SDL_GetWindowTitle(window_);
+}
 
 bool ofWindow::setIcon(const ofPixels& icon) {
   const int channels = icon.getNumChannels();
-  if (!icon.isAllocated() || channels < 3) return false;
+  if (!icon.isAllocated() || channels < 3)
+    return false;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<unsigned char*>(icon.getPixels()), icon.getWidth(), icon.getHeight(),
-      channels * 8, icon.getWidth() * channels,
-      channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
-  if (!surface) return false;
+      const_cast<unsigned char*>(icon.getPixels()), icon.getWidth(), icon.getHeight(), channels * 8,
+      icon.getWidth() * channels, channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+  if (!surface)
+    return false;
   SDL_SetWindowIcon(window_, surface);
   SDL_FreeSurface(surface);
   return true;
@@ -143,14 +149,21 @@ ofWindow::~ofWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void ofWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+void ofWindow::setTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+}
 
-void ofWindow::setSwapInterval(int interval) { SDL_GL_SetSwapInterval(interval); }
+void ofWindow::setSwapInterval(int interval) {
+  SDL_GL_SetSwapInterval(interval);
+}
 
-void ofWindow::swap() { SDL_GL_SwapWindow(window_); }
+void ofWindow::swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 void ofWindow::setFullscreen(bool fullscreen) {
-  if (fullscreen == isFullscreen()) return;
+  if (fullscreen == isFullscreen())
+    return;
   if (fullscreen) {
     SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);

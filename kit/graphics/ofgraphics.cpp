@@ -21,7 +21,9 @@ StyleState& styles() {
   return state;
 }
 
-ofStyle& style() { return styles().current; }
+ofStyle& style() {
+  return styles().current;
+}
 
 // Below this on-screen radius a filled, blended circle is one quad on an antialiased disc:
 // a software rasteriser pays per triangle, and a fan of tiny triangles costs far more than
@@ -32,7 +34,8 @@ constexpr int kFewestSegments = 8;
 // cos/sin of a circle of n segments, worked out once per n.
 const std::vector<ofVec3f>& unitCircle(int segments) {
   static std::vector<std::vector<ofVec3f>> circles;
-  if (static_cast<int>(circles.size()) <= segments) circles.resize(segments + 1);
+  if (static_cast<int>(circles.size()) <= segments)
+    circles.resize(segments + 1);
   std::vector<ofVec3f>& points = circles[segments];
   if (points.empty()) {
     points.resize(segments);
@@ -48,7 +51,8 @@ const std::vector<ofVec3f>& unitCircle(int segments) {
 // the camera, where no size can be told.
 float screenRadius(float x, float y, float z, float radiusX, float radiusY) {
   const ofMatrixStack& stack = ofGetMatrixStack();
-  if (!(stack.toClip(x, y, z).w > 0)) return std::numeric_limits<float>::infinity();
+  if (!(stack.toClip(x, y, z).w > 0))
+    return std::numeric_limits<float>::infinity();
   ofVec3f centre = stack.toScreen(ofVec3f(x, y, z));
   ofVec3f alongX = stack.toScreen(ofVec3f(x + radiusX, y, z)) - centre;
   ofVec3f alongY = stack.toScreen(ofVec3f(x, y + radiusY, z)) - centre;
@@ -60,7 +64,8 @@ float screenRadius(float x, float y, float z, float radiusX, float radiusY) {
 // infinite for a size too large (or unknown) to tell.
 double roundEnoughSegments(float radiusPixels) {
   double cosine = 1 - 0.25 / radiusPixels;
-  if (!(cosine > -1)) return kFewestSegments;
+  if (!(cosine > -1))
+    return kFewestSegments;
   return std::max<double>(kFewestSegments, std::ceil(PI / std::acos(cosine)));
 }
 
@@ -75,8 +80,10 @@ void drawPolygon(const ofVec3f* points, std::size_t count) {
 void drawDisc(float x, float y, float z, float radiusX, float radiusY, float radiusPixels) {
   ofDiscMask mask = ofRenderer::getDiscMask(radiusPixels);
   float halfX = radiusX * mask.padding, halfY = radiusY * mask.padding;
-  const ofVec3f corners[4] = {{x - halfX, y - halfY, z}, {x + halfX, y - halfY, z},
-                              {x + halfX, y + halfY, z}, {x - halfX, y + halfY, z}};
+  const ofVec3f corners[4] = {{x - halfX, y - halfY, z},
+                              {x + halfX, y - halfY, z},
+                              {x + halfX, y + halfY, z},
+                              {x - halfX, y + halfY, z}};
   const float uv[8] = {mask.u0, mask.v0, mask.u1, mask.v0, mask.u1, mask.v1, mask.u0, mask.v1};
   ofShapeBatch::texturedQuad(ofGetRenderer().getWhiteTexture(), corners, uv);
 }
@@ -103,61 +110,106 @@ void drawEllipse(float x, float y, float z, float radiusX, float radiusY) {
 
 }  // namespace
 
-void ofBackground(int brightness, int alpha) { ofBackground(ofColor(brightness, alpha)); }
+void ofBackground(int brightness, int alpha) {
+  ofBackground(ofColor(brightness, alpha));
+}
 
-void ofBackground(int r, int g, int b, int a) { ofBackground(ofColor(r, g, b, a)); }
+void ofBackground(int r, int g, int b, int a) {
+  ofBackground(ofColor(r, g, b, a));
+}
 
 void ofBackground(const ofColor& color) {
   style().bgColor = color;
   ofGetRenderer().clear(color);
 }
 
-void ofSetColor(int r, int g, int b) { style().color = ofColor(r, g, b); }
+void ofSetColor(int r, int g, int b) {
+  style().color = ofColor(r, g, b);
+}
 
-void ofSetColor(int r, int g, int b, int a) { style().color = ofColor(r, g, b, a); }
+void ofSetColor(int r, int g, int b, int a) {
+  style().color = ofColor(r, g, b, a);
+}
 
-void ofSetColor(int grey) { style().color = ofColor(grey); }
+void ofSetColor(int grey) {
+  style().color = ofColor(grey);
+}
 
-void ofSetColor(const ofColor& color) { style().color = color; }
+void ofSetColor(const ofColor& color) {
+  style().color = color;
+}
 
-void ofSetColor(const ofColor& color, int alpha) { style().color = ofColor(color, alpha); }
+void ofSetColor(const ofColor& color, int alpha) {
+  style().color = ofColor(color, alpha);
+}
 
-void ofSetHexColor(int hex) { style().color = ofColor::fromHex(hex); }
+void ofSetHexColor(int hex) {
+  style().color = ofColor::fromHex(hex);
+}
 
-void ofFill() { style().bFill = true; }
+void ofFill() {
+  style().bFill = true;
+}
 
-void ofNoFill() { style().bFill = false; }
+void ofNoFill() {
+  style().bFill = false;
+}
 
-ofFillFlag ofGetFill() { return style().bFill ? OF_FILLED : OF_OUTLINE; }
+ofFillFlag ofGetFill() {
+  return style().bFill ? OF_FILLED : OF_OUTLINE;
+}
 
-void ofSetLineWidth(float width) { style().lineWidth = width; }
+void ofSetLineWidth(float width) {
+  style().lineWidth = width;
+}
 
-void ofSetRectMode(ofRectMode mode) { style().rectMode = mode; }
+void ofSetRectMode(ofRectMode mode) {
+  style().rectMode = mode;
+}
 
-ofRectMode ofGetRectMode() { return style().rectMode; }
+ofRectMode ofGetRectMode() {
+  return style().rectMode;
+}
 
-void ofEnableAlphaBlending() { style().blending = true; }
+void ofEnableAlphaBlending() {
+  style().blending = true;
+}
 
-void ofDisableAlphaBlending() { style().blending = false; }
+void ofDisableAlphaBlending() {
+  style().blending = false;
+}
 
-void ofEnableSmoothing() { style().smoothing = true; }
+void ofEnableSmoothing() {
+  style().smoothing = true;
+}
 
-void ofDisableSmoothing() { style().smoothing = false; }
+void ofDisableSmoothing() {
+  style().smoothing = false;
+}
 
-void ofSetCircleResolution(int resolution) { style().circleResolution = resolution; }
+void ofSetCircleResolution(int resolution) {
+  style().circleResolution = resolution;
+}
 
-void ofPushStyle() { styles().saved.push_back(style()); }
+void ofPushStyle() {
+  styles().saved.push_back(style());
+}
 
 void ofPopStyle() {
   StyleState& state = styles();
-  if (state.saved.empty()) return;
+  if (state.saved.empty())
+    return;
   state.current = state.saved.back();
   state.saved.pop_back();
 }
 
-const ofStyle& ofGetStyle() { return style(); }
+const ofStyle& ofGetStyle() {
+  return style();
+}
 
-void ofSetStyle(const ofStyle& newStyle) { style() = newStyle; }
+void ofSetStyle(const ofStyle& newStyle) {
+  style() = newStyle;
+}
 
 void ofSetupScreen() {
   const ofMatrixStack& stack = ofGetMatrixStack();
@@ -168,39 +220,61 @@ void ofSetupScreenPerspective(float width, float height, float fov) {
   ofGetMatrixStack().setupPerspective(width, height, fov);
 }
 
-void ofPushMatrix() { ofGetMatrixStack().push(); }
+void ofPushMatrix() {
+  ofGetMatrixStack().push();
+}
 
-void ofPopMatrix() { ofGetMatrixStack().pop(); }
+void ofPopMatrix() {
+  ofGetMatrixStack().pop();
+}
 
-void ofLoadIdentityMatrix() { ofGetMatrixStack().loadIdentity(); }
+void ofLoadIdentityMatrix() {
+  ofGetMatrixStack().loadIdentity();
+}
 
 void ofTranslate(float x, float y, float z) {
   ofGetMatrixStack().preMult(ofMatrix4x4::newTranslationMatrix(x, y, z));
 }
 
-void ofTranslate(const ofPoint& p) { ofTranslate(p.x, p.y, p.z); }
+void ofTranslate(const ofPoint& p) {
+  ofTranslate(p.x, p.y, p.z);
+}
 
 void ofRotate(float degrees, float axisX, float axisY, float axisZ) {
   ofGetMatrixStack().preMult(ofMatrix4x4::newRotationMatrix(degrees, axisX, axisY, axisZ));
 }
 
-void ofRotate(float degrees) { ofRotate(degrees, 0, 0, 1); }
+void ofRotate(float degrees) {
+  ofRotate(degrees, 0, 0, 1);
+}
 
-void ofRotateX(float degrees) { ofRotate(degrees, 1, 0, 0); }
+void ofRotateX(float degrees) {
+  ofRotate(degrees, 1, 0, 0);
+}
 
-void ofRotateY(float degrees) { ofRotate(degrees, 0, 1, 0); }
+void ofRotateY(float degrees) {
+  ofRotate(degrees, 0, 1, 0);
+}
 
-void ofRotateZ(float degrees) { ofRotate(degrees, 0, 0, 1); }
+void ofRotateZ(float degrees) {
+  ofRotate(degrees, 0, 0, 1);
+}
 
 void ofScale(float x, float y, float z) {
   ofGetMatrixStack().preMult(ofMatrix4x4::newScaleMatrix(x, y, z));
 }
 
-void ofMultMatrix(const ofMatrix4x4& matrix) { ofGetMatrixStack().preMult(matrix); }
+void ofMultMatrix(const ofMatrix4x4& matrix) {
+  ofGetMatrixStack().preMult(matrix);
+}
 
-ofMatrix4x4 ofGetCurrentMatrix() { return ofGetMatrixStack().getModelView(); }
+ofMatrix4x4 ofGetCurrentMatrix() {
+  return ofGetMatrixStack().getModelView();
+}
 
-void ofRect(float x, float y, float w, float h) { ofRect(x, y, 0, w, h); }
+void ofRect(float x, float y, float w, float h) {
+  ofRect(x, y, 0, w, h);
+}
 
 void ofRect(float x, float y, float z, float w, float h) {
   if (style().rectMode == OF_RECTMODE_CENTER) {
@@ -211,32 +285,46 @@ void ofRect(float x, float y, float z, float w, float h) {
   drawPolygon(corners, 4);
 }
 
-void ofRect(const ofPoint& p, float w, float h) { ofRect(p.x, p.y, p.z, w, h); }
+void ofRect(const ofPoint& p, float w, float h) {
+  ofRect(p.x, p.y, p.z, w, h);
+}
 
-void ofRect(const ofRectangle& r) { ofRect(r.x, r.y, 0, r.width, r.height); }
+void ofRect(const ofRectangle& r) {
+  ofRect(r.x, r.y, 0, r.width, r.height);
+}
 
-void ofCircle(float x, float y, float radius) { ofCircle(x, y, 0, radius); }
+void ofCircle(float x, float y, float radius) {
+  ofCircle(x, y, 0, radius);
+}
 
 void ofCircle(float x, float y, float z, float radius) {
   drawEllipse(x, y, z, radius, radius);
 }
 
-void ofCircle(const ofPoint& p, float radius) { ofCircle(p.x, p.y, p.z, radius); }
+void ofCircle(const ofPoint& p, float radius) {
+  ofCircle(p.x, p.y, p.z, radius);
+}
 
 void ofEllipse(float x, float y, float width, float height) {
   drawEllipse(x, y, 0, width / 2, height / 2);
 }
 
-void ofEllipse(const ofPoint& p, float width, float height) { ofEllipse(p.x, p.y, width, height); }
+void ofEllipse(const ofPoint& p, float width, float height) {
+  ofEllipse(p.x, p.y, width, height);
+}
 
-void ofLine(float x1, float y1, float x2, float y2) { ofLine(x1, y1, 0, x2, y2, 0); }
+void ofLine(float x1, float y1, float x2, float y2) {
+  ofLine(x1, y1, 0, x2, y2, 0);
+}
 
 void ofLine(float x1, float y1, float z1, float x2, float y2, float z2) {
   const ofVec3f ends[2] = {{x1, y1, z1}, {x2, y2, z2}};
   ofShapeBatch::stroke(ends, 2, false);
 }
 
-void ofLine(const ofPoint& a, const ofPoint& b) { ofLine(a.x, a.y, a.z, b.x, b.y, b.z); }
+void ofLine(const ofPoint& a, const ofPoint& b) {
+  ofLine(a.x, a.y, a.z, b.x, b.y, b.z);
+}
 
 void ofTriangle(float x1, float y1, float x2, float y2, float x3, float y3) {
   ofTriangle(x1, y1, 0, x2, y2, 0, x3, y3, 0);
@@ -256,4 +344,6 @@ void ofDrawTriangleList(const std::vector<ofVec3f>& vertices) {
   ofShapeBatch::fillTriangles(vertices.data(), vertices.size());
 }
 
-int ofGetDrawCallCount() { return ofGetRenderer().getLastFrameDrawCalls(); }
+int ofGetDrawCallCount() {
+  return ofGetRenderer().getLastFrameDrawCalls();
+}

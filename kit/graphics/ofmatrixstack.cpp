@@ -10,10 +10,8 @@ void ofMatrixStack::setupPerspective(float width, float height, float fov) {
   // The camera distance at which the vertical field of view spans exactly height pixels.
   double distance = (height / 2.0) / std::tan(fov * DEG_TO_RAD / 2);
   // Pixels (y down) to the camera's frame, looking down -z from (w/2, h/2, distance).
-  ofMatrix4x4 camera(1, 0, 0, 0,
-                     0, -1, 0, 0,
-                     0, 0, 1, 0,
-                     -width / 2.0f, height / 2.0f, static_cast<float>(-distance), 1);
+  ofMatrix4x4 camera(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, -width / 2.0f, height / 2.0f,
+                     static_cast<float>(-distance), 1);
   ofMatrix4x4 perspective;
   perspective.makePerspectiveMatrix(fov, width / height, distance / 10, distance * 10);
   projection_ = camera * perspective;
@@ -22,10 +20,13 @@ void ofMatrixStack::setupPerspective(float width, float height, float fov) {
   stale_ = true;
 }
 
-void ofMatrixStack::push() { stack_.push_back(modelView_); }
+void ofMatrixStack::push() {
+  stack_.push_back(modelView_);
+}
 
 void ofMatrixStack::pop() {
-  if (stack_.empty()) return;
+  if (stack_.empty())
+    return;
   modelView_ = stack_.back();
   stack_.pop_back();
   stale_ = true;
@@ -43,12 +44,14 @@ void ofMatrixStack::preMult(const ofMatrix4x4& m) {
 
 void ofMatrixStack::refresh() const {
   ofMatrix4x4 product = modelView_ * projection_;
-  for (int i = 0; i < 16; ++i) combined_[i] = product.getPtr()[i];
+  for (int i = 0; i < 16; ++i)
+    combined_[i] = product.getPtr()[i];
   stale_ = false;
 }
 
 ofClipPoint ofMatrixStack::toClip(float x, float y, float z) const {
-  if (stale_) refresh();
+  if (stale_)
+    refresh();
   const float* m = combined_;
   return {x * m[0] + y * m[4] + z * m[8] + m[12], x * m[1] + y * m[5] + z * m[9] + m[13],
           x * m[2] + y * m[6] + z * m[10] + m[14], x * m[3] + y * m[7] + z * m[11] + m[15]};

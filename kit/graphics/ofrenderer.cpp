@@ -53,14 +53,17 @@ struct DiscCell {
 // between half a pixel and a pixel wide.
 constexpr std::array<DiscCell, 3> kDiscs = {{{2, 8, 4}, {4, 18, 6}, {8, 34, 10}}};
 
-constexpr int cellHalf(const DiscCell& disc) { return disc.radius + 1; }
+constexpr int cellHalf(const DiscCell& disc) {
+  return disc.radius + 1;
+}
 
 std::vector<unsigned char> atlasPixels() {
   std::vector<unsigned char> pixels(4 * kAtlasWidth * kAtlasHeight, 0);
   auto texel = [&](int x, int y) { return pixels.data() + 4 * (y * kAtlasWidth + x); };
   for (int y = 0; y < kBlockSize; ++y)
     for (int x = 0; x < kBlockSize; ++x)
-      for (int c = 0; c < 4; ++c) texel(x, y)[c] = 255;
+      for (int c = 0; c < 4; ++c)
+        texel(x, y)[c] = 255;
   // Alpha falls from 1 to 0 across the texel on the rim, linearly in the distance from the
   // centre, so that linear filtering between texels keeps the edge one texel wide.
   for (const DiscCell& disc : kDiscs) {
@@ -195,7 +198,8 @@ ofVertex* ofRenderer::addTriangles(unsigned int texture, bool blending, std::siz
 }
 
 void ofRenderer::flush() {
-  if (vertices_.empty()) return;
+  if (vertices_.empty())
+    return;
   if (generation_ == 0) {
     vertices_.clear();
     return;
@@ -228,7 +232,8 @@ void ofRenderer::flush() {
 }
 
 void ofRenderer::bindTarget(const ofRenderTarget& target) {
-  if (generation_ == 0) return;
+  if (generation_ == 0)
+    return;
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(target.x, target.y, target.width, target.height);
   glScissor(target.x, target.y, target.width, target.height);
@@ -237,7 +242,8 @@ void ofRenderer::bindTarget(const ofRenderTarget& target) {
 void ofRenderer::setWindowTarget(const ofRenderTarget& target) {
   flush();
   windowTarget_ = target;
-  if (targets_.empty()) bindTarget(windowTarget_);
+  if (targets_.empty())
+    bindTarget(windowTarget_);
 }
 
 void ofRenderer::pushTarget(const ofRenderTarget& target) {
@@ -248,7 +254,8 @@ void ofRenderer::pushTarget(const ofRenderTarget& target) {
 
 void ofRenderer::popTarget() {
   flush();
-  if (!targets_.empty()) targets_.pop_back();
+  if (!targets_.empty())
+    targets_.pop_back();
   bindTarget(getTarget());
 }
 
@@ -258,7 +265,8 @@ const ofRenderTarget& ofRenderer::getTarget() const {
 
 void ofRenderer::clear(const ofColor& color) {
   flush();
-  if (generation_ == 0) return;
+  if (generation_ == 0)
+    return;
   glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 }

@@ -28,7 +28,8 @@ const std::vector<ofClipPoint>& toClip(const ofVec3f* points, std::size_t count)
   const ofMatrixStack& stack = ofGetMatrixStack();
   std::vector<ofClipPoint>& clip = clipScratch();
   clip.resize(count);
-  for (std::size_t i = 0; i < count; ++i) clip[i] = stack.toClip(points[i].x, points[i].y, points[i].z);
+  for (std::size_t i = 0; i < count; ++i)
+    clip[i] = stack.toClip(points[i].x, points[i].y, points[i].z);
   return clip;
 }
 
@@ -53,9 +54,9 @@ void segment(const ofClipPoint& a, const ofClipPoint& b, float halfWidth, bool s
   float nx = -uy / halfW, ny = ux / halfH;
   float ex = squareEnds ? ux / halfW : 0, ey = squareEnds ? uy / halfH : 0;
   auto at = [&](const ofClipPoint& p, float along, float side) {
-    return plain({p.x + (along * ex + side * nx) * p.w, p.y + (along * ey + side * ny) * p.w,
-                  p.z, p.w},
-                 color);
+    return plain(
+        {p.x + (along * ex + side * nx) * p.w, p.y + (along * ey + side * ny) * p.w, p.z, p.w},
+        color);
   };
   out[0] = at(a, -1, -1);
   out[1] = at(a, -1, 1);
@@ -68,7 +69,8 @@ void segment(const ofClipPoint& a, const ofClipPoint& b, float halfWidth, bool s
 }  // namespace
 
 void ofShapeBatch::fillConvex(const ofVec3f* points, std::size_t count) {
-  if (count < 3) return;
+  if (count < 3)
+    return;
   const std::vector<ofClipPoint>& clip = toClip(points, count);
   const ofStyle& style = ofGetStyle();
   ofRenderer& renderer = ofGetRenderer();
@@ -82,16 +84,19 @@ void ofShapeBatch::fillConvex(const ofVec3f* points, std::size_t count) {
 
 void ofShapeBatch::fillTriangles(const ofVec3f* points, std::size_t count) {
   std::size_t triangles = count / 3;
-  if (triangles == 0) return;
+  if (triangles == 0)
+    return;
   const std::vector<ofClipPoint>& clip = toClip(points, 3 * triangles);
   const ofStyle& style = ofGetStyle();
   ofRenderer& renderer = ofGetRenderer();
   ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending, triangles);
-  for (std::size_t i = 0; i < 3 * triangles; ++i) out[i] = plain(clip[i], style.color);
+  for (std::size_t i = 0; i < 3 * triangles; ++i)
+    out[i] = plain(clip[i], style.color);
 }
 
 void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed) {
-  if (count < 2) return;
+  if (count < 2)
+    return;
   std::size_t segments = closed ? count : count - 1;
   const std::vector<ofClipPoint>& clip = toClip(points, count);
   const ofStyle& style = ofGetStyle();
@@ -104,18 +109,19 @@ void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed)
     const ofClipPoint& b = clip[(i + 1) % count];
     if (a.w <= 0 || b.w <= 0) {
       // Behind the camera: nothing to see, keep the batch's triangles degenerate.
-      for (int k = 0; k < 6; ++k) out[k] = plain(a, style.color);
+      for (int k = 0; k < 6; ++k)
+        out[k] = plain(a, style.color);
       continue;
     }
     segment(a, b, halfWidth, closed, out, style.color);
   }
 }
 
-void ofShapeBatch::texturedQuad(unsigned int texture, const ofVec3f corners[4],
-                                const float uv[8]) {
+void ofShapeBatch::texturedQuad(unsigned int texture, const ofVec3f corners[4], const float uv[8]) {
   const std::vector<ofClipPoint>& clip = toClip(corners, 4);
   const ofStyle& style = ofGetStyle();
   ofVertex* out = ofGetRenderer().addTriangles(texture, style.blending, 2);
   const int order[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : order) *out++ = vertex(clip[i], uv[2 * i], uv[2 * i + 1], style.color);
+  for (int i : order)
+    *out++ = vertex(clip[i], uv[2 * i], uv[2 * i + 1], style.color);
 }

@@ -17,7 +17,8 @@ struct ofTexture::Data {
 
   ~Data() {
     ofRenderer& renderer = ofGetRenderer();
-    if (id == 0 || renderer.getGeneration() != generation) return;
+    if (id == 0 || renderer.getGeneration() != generation)
+      return;
     renderer.flush();  // pending triangles may still sample this texture
     glDeleteTextures(1, &id);
   }
@@ -27,20 +28,28 @@ namespace {
 
 GLenum formatOfChannels(int channels) {
   switch (channels) {
-    case 1: return GL_LUMINANCE;
-    case 2: return GL_LUMINANCE_ALPHA;
-    case 3: return GL_RGB;
-    default: return GL_RGBA;
+    case 1:
+      return GL_LUMINANCE;
+    case 2:
+      return GL_LUMINANCE_ALPHA;
+    case 3:
+      return GL_RGB;
+    default:
+      return GL_RGBA;
   }
 }
 
 int channelsOfFormat(GLenum format) {
   switch (format) {
     case GL_LUMINANCE:
-    case GL_ALPHA: return 1;
-    case GL_LUMINANCE_ALPHA: return 2;
-    case GL_RGB: return 3;
-    default: return 4;
+    case GL_ALPHA:
+      return 1;
+    case GL_LUMINANCE_ALPHA:
+      return 2;
+    case GL_RGB:
+      return 3;
+    default:
+      return 4;
   }
 }
 
@@ -49,7 +58,8 @@ int channelsOfFormat(GLenum format) {
 void ofTexture::allocate(int w, int h, int internalFormat) {
   ofRenderer& renderer = ofGetRenderer();
   data_.reset();
-  if (!renderer.hasContext() || w <= 0 || h <= 0) return;
+  if (!renderer.hasContext() || w <= 0 || h <= 0)
+    return;
   auto data = std::make_shared<Data>();
   data->width = w;
   data->height = h;
@@ -73,7 +83,8 @@ void ofTexture::loadData(const unsigned char* pixels, int w, int h, int glFormat
       data_->generation != ofGetRenderer().getGeneration()) {
     allocate(w, h, glFormat);
   }
-  if (!data_) return;
+  if (!data_)
+    return;
   ofGetRenderer().flush();  // earlier draws of this frame must see the old pixels
   data_->bottomUp = false;
   data_->displayWidth = static_cast<float>(w);
@@ -87,28 +98,40 @@ void ofTexture::loadData(const ofPixels& pixels) {
            static_cast<int>(formatOfChannels(pixels.getNumChannels())));
 }
 
-void ofTexture::clear() { data_.reset(); }
+void ofTexture::clear() {
+  data_.reset();
+}
 
 bool ofTexture::isAllocated() const {
   return data_ && data_->generation == ofGetRenderer().getGeneration();
 }
 
-float ofTexture::getWidth() const { return data_ ? data_->displayWidth : 0; }
+float ofTexture::getWidth() const {
+  return data_ ? data_->displayWidth : 0;
+}
 
-float ofTexture::getHeight() const { return data_ ? data_->displayHeight : 0; }
+float ofTexture::getHeight() const {
+  return data_ ? data_->displayHeight : 0;
+}
 
 void ofTexture::setDisplaySize(float w, float h) {
-  if (!data_) return;
+  if (!data_)
+    return;
   data_->displayWidth = w;
   data_->displayHeight = h;
 }
 
-unsigned int ofTexture::getTextureId() const { return isAllocated() ? data_->id : 0; }
+unsigned int ofTexture::getTextureId() const {
+  return isAllocated() ? data_->id : 0;
+}
 
-int ofTexture::getNumChannels() const { return data_ ? channelsOfFormat(data_->format) : 0; }
+int ofTexture::getNumChannels() const {
+  return data_ ? channelsOfFormat(data_->format) : 0;
+}
 
 void ofTexture::setStoredBottomUp(bool bottomUp) {
-  if (data_) data_->bottomUp = bottomUp;
+  if (data_)
+    data_->bottomUp = bottomUp;
 }
 
 bool ofTexture::readToPixels(ofPixels& pixels) const {
@@ -119,13 +142,18 @@ bool ofTexture::readToPixels(ofPixels& pixels) const {
   pixels.allocate(data_->width, data_->height, channelsOfFormat(data_->format));
   glBindTexture(GL_TEXTURE_2D, data_->id);
   glGetTexImage(GL_TEXTURE_2D, 0, data_->format, GL_UNSIGNED_BYTE, pixels.getPixels());
-  if (data_->bottomUp) pixels.mirror(true, false);
+  if (data_->bottomUp)
+    pixels.mirror(true, false);
   return true;
 }
 
-void ofTexture::draw(float x, float y) const { draw(x, y, 0, getWidth(), getHeight()); }
+void ofTexture::draw(float x, float y) const {
+  draw(x, y, 0, getWidth(), getHeight());
+}
 
-void ofTexture::draw(float x, float y, float w, float h) const { draw(x, y, 0, w, h); }
+void ofTexture::draw(float x, float y, float w, float h) const {
+  draw(x, y, 0, w, h);
+}
 
 void ofTexture::draw(float x, float y, float z, float w, float h) const {
   drawSubsection(x, y, z, w, h, 0, 0, getWidth(), getHeight());
@@ -138,7 +166,8 @@ void ofTexture::drawSubsection(float x, float y, float w, float h, float sx, flo
 
 void ofTexture::drawSubsection(float x, float y, float z, float w, float h, float sx, float sy,
                                float sw, float sh) const {
-  if (!isAllocated()) return;
+  if (!isAllocated())
+    return;
   if (ofGetRectMode() == OF_RECTMODE_CENTER) {
     x -= w / 2;
     y -= h / 2;

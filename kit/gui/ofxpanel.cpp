@@ -7,12 +7,16 @@
 #include "kit/text/ofbitmapstring.h"
 #include "kit/utils/ofclock.h"
 
-ofxPanel::ofxPanel() { b.set(0, 0, float(defaultWidth), headerHeight); }
+ofxPanel::ofxPanel() {
+  b.set(0, 0, float(defaultWidth), headerHeight);
+}
 
-ofxPanel::~ofxPanel() { ofUnregisterMouseEvents<ofxBaseGui>(this); }
+ofxPanel::~ofxPanel() {
+  ofUnregisterMouseEvents<ofxBaseGui>(this);
+}
 
-ofxPanel* ofxPanel::setup(const std::string& collectionName, const std::string& filename,
-                          float x, float y) {
+ofxPanel* ofxPanel::setup(const std::string& collectionName, const std::string& filename, float x,
+                          float y) {
   name = collectionName;
   this->filename = filename;
   setPosition(x, y);
@@ -72,8 +76,8 @@ void ofxPanel::layout() {
       y = headerHeight + spacing;
     }
     ofxBaseGui* control = collection[i];
-    control->setShape(ofRectangle(float(i / rows) * (width + spacing), y, width,
-                                  control->getHeight()));
+    control->setShape(
+        ofRectangle(float(i / rows) * (width + spacing), y, width, control->getHeight()));
     y += control->getHeight() + spacing;
     bottom = std::max(bottom, y - spacing);
   }
@@ -99,8 +103,8 @@ void ofxPanel::draw() {
   ofRect(b.x, b.y, b.width, headerHeight);
   ofSetColor(textColor);
   ofDrawBitmapString(name, b.x + float(textPadding), b.y + headerHeight - 5);
-  for (const auto& [button, label] : {std::pair(getLoadButton(), "load"),
-                                      std::pair(getSaveButton(), "save")}) {
+  for (const auto& [button, label] :
+       {std::pair(getLoadButton(), "load"), std::pair(getSaveButton(), "save")}) {
     ofSetColor(backgroundColor);
     ofRect(button);
     ofSetColor(textColor);

@@ -20,7 +20,9 @@ std::vector<ofMatrixStack::State>& savedMatrices() {
 
 }  // namespace
 
-ofFbo::~ofFbo() { clear(); }
+ofFbo::~ofFbo() {
+  clear();
+}
 
 void ofFbo::clear() {
   ofRenderer& renderer = ofGetRenderer();
@@ -41,7 +43,8 @@ void ofFbo::allocate(int w, int h, int internalFormat, int numSamples) {
   (void)internalFormat;  // always RGBA: what the pictures read back from it need
   clear();
   ofRenderer& renderer = ofGetRenderer();
-  if (!renderer.hasContext() || w <= 0 || h <= 0) return;
+  if (!renderer.hasContext() || w <= 0 || h <= 0)
+    return;
   renderer.flush();
   const float density = ofGetPixelDensity();
   const int deviceWidth = std::max(1, static_cast<int>(std::lround(w * density)));
@@ -96,7 +99,8 @@ void ofFbo::allocate(int w, int h, int internalFormat, int numSamples) {
 }
 
 void ofFbo::begin(bool setupScreen) {
-  if (!isAllocated()) return;
+  if (!isAllocated())
+    return;
   ofMatrixStack& stack = ofGetMatrixStack();
   savedMatrices().push_back(stack.save());
   ofRenderTarget target;
@@ -104,11 +108,13 @@ void ofFbo::begin(bool setupScreen) {
   target.width = deviceWidth_;
   target.height = deviceHeight_;
   ofGetRenderer().pushTarget(target);
-  if (setupScreen) ofSetupScreenPerspective(static_cast<float>(width_), static_cast<float>(height_));
+  if (setupScreen)
+    ofSetupScreenPerspective(static_cast<float>(width_), static_cast<float>(height_));
 }
 
 void ofFbo::end() {
-  if (!isAllocated() || savedMatrices().empty()) return;
+  if (!isAllocated() || savedMatrices().empty())
+    return;
   ofRenderer& renderer = ofGetRenderer();
   renderer.flush();
   resolve();
@@ -118,7 +124,8 @@ void ofFbo::end() {
 }
 
 void ofFbo::resolve() const {
-  if (samples_ == 0) return;
+  if (samples_ == 0)
+    return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampleFramebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
   glDisable(GL_SCISSOR_TEST);
@@ -144,6 +151,10 @@ void ofFbo::readToPixels(ofPixels& pixels, int attachmentPoint) const {
   pixels.mirror(true, false);  // GL rows run bottom-up
 }
 
-void ofFbo::draw(float x, float y) const { draw(x, y, getWidth(), getHeight()); }
+void ofFbo::draw(float x, float y) const {
+  draw(x, y, getWidth(), getHeight());
+}
 
-void ofFbo::draw(float x, float y, float w, float h) const { texture_.draw(x, y, w, h); }
+void ofFbo::draw(float x, float y, float w, float h) const {
+  texture_.draw(x, y, w, h);
+}

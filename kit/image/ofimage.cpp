@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "kit/graphics/ofrenderer.h"
-#include "kit/utils/ofdatapath.h"
 #include "kit/image/ofimagecodec.h"
+#include "kit/utils/ofdatapath.h"
 #include "kit/utils/oflog.h"
 
-ofImage::ofImage(const std::string& fileName) { loadImage(fileName); }
+ofImage::ofImage(const std::string& fileName) {
+  loadImage(fileName);
+}
 
 ofImage::ofImage(const ofImage& other)
     : pixels_(other.pixels()), textureStale_(pixels_.isAllocated()) {}
@@ -23,7 +25,9 @@ ofImage& ofImage::operator=(const ofImage& other) {
   return *this;
 }
 
-ofImage::ofImage(ofImage&& other) noexcept { *this = std::move(other); }
+ofImage::ofImage(ofImage&& other) noexcept {
+  *this = std::move(other);
+}
 
 ofImage& ofImage::operator=(ofImage&& other) noexcept {
   if (this != &other) {
@@ -42,7 +46,8 @@ ofImage& ofImage::operator=(ofImage&& other) noexcept {
 
 bool ofLoadImage(ofPixels& pixels, const std::string& fileName) {
   std::string error;
-  if (ofImageCodec::load(ofToDataPath(fileName), pixels, error)) return true;
+  if (ofImageCodec::load(ofToDataPath(fileName), pixels, error))
+    return true;
   pixels.clear();
   ofLogLine("image", error);
   return false;
@@ -103,7 +108,8 @@ void ofImage::cropFrom(const ofImage& other, int x, int y, int w, int h) {
 
 void ofImage::setFromTexture(const ofTexture& texture) {
   clear();
-  if (!texture.isAllocated()) return;
+  if (!texture.isAllocated())
+    return;
   texture_ = texture;
   width_ = static_cast<int>(texture.getWidth());
   height_ = static_cast<int>(texture.getHeight());
@@ -113,9 +119,11 @@ void ofImage::setFromTexture(const ofTexture& texture) {
 
 void ofImage::reloadTexture() {
   // Pixels only the texture holds are already there.
-  if (pixelsInTexture_) return;
+  if (pixelsInTexture_)
+    return;
   textureStale_ = true;
-  if (ofGetRenderer().hasContext()) texture();
+  if (ofGetRenderer().hasContext())
+    texture();
 }
 
 ofTexture& ofImage::getTextureReference() {
@@ -147,7 +155,8 @@ ofPixels& ofImage::pixels() const {
 }
 
 void ofImage::releasePixels() const {
-  if (keepPixels_ || pixelsInTexture_ || textureStale_ || !texture_.isAllocated()) return;
+  if (keepPixels_ || pixelsInTexture_ || textureStale_ || !texture_.isAllocated())
+    return;
   width_ = pixels_.getWidth();
   height_ = pixels_.getHeight();
   channels_ = pixels_.getNumChannels();
@@ -155,19 +164,30 @@ void ofImage::releasePixels() const {
   pixelsInTexture_ = true;
 }
 
-void ofImage::draw(float x, float y) const { draw(x, y, 0, getWidth(), getHeight()); }
+void ofImage::draw(float x, float y) const {
+  draw(x, y, 0, getWidth(), getHeight());
+}
 
-void ofImage::draw(float x, float y, float z) const { draw(x, y, z, getWidth(), getHeight()); }
+void ofImage::draw(float x, float y, float z) const {
+  draw(x, y, z, getWidth(), getHeight());
+}
 
-void ofImage::draw(float x, float y, float w, float h) const { draw(x, y, 0, w, h); }
+void ofImage::draw(float x, float y, float w, float h) const {
+  draw(x, y, 0, w, h);
+}
 
 void ofImage::draw(float x, float y, float z, float w, float h) const {
-  if (!isAllocated()) return;
+  if (!isAllocated())
+    return;
   const ofTexture& drawn = texture();
   releasePixels();
   drawn.draw(x, y, z, w, h);
 }
 
-void ofImage::draw(const ofPoint& p) const { draw(p.x, p.y, p.z); }
+void ofImage::draw(const ofPoint& p) const {
+  draw(p.x, p.y, p.z);
+}
 
-void ofImage::draw(const ofPoint& p, float w, float h) const { draw(p.x, p.y, p.z, w, h); }
+void ofImage::draw(const ofPoint& p, float w, float h) const {
+  draw(p.x, p.y, p.z, w, h);
+}

@@ -28,7 +28,8 @@ using Context = std::unique_ptr<spng_ctx, ContextFree>;
 
 bool decode(const std::string& bytes, ofPixels& pixels, std::string& reason) {
   Context context(spng_ctx_new(0));
-  if (!context) throw std::bad_alloc();
+  if (!context)
+    throw std::bad_alloc();
   spng_set_image_limits(context.get(), kMaxSide, kMaxSide);
   spng_set_chunk_limits(context.get(), kMaxChunkBytes, kMaxCacheBytes);
   spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
@@ -37,23 +38,24 @@ bool decode(const std::string& bytes, ofPixels& pixels, std::string& reason) {
   if (status == SPNG_EWIDTH || status == SPNG_EHEIGHT || status == SPNG_EUSER_WIDTH ||
       status == SPNG_EUSER_HEIGHT ||
       (status == 0 && std::uint64_t(header.width) * header.height > kMaxPixels)) {
-    reason = status == 0 ? std::to_string(header.width) + " x " + std::to_string(header.height) +
-                               " is more than the " + std::to_string(kMaxPixels) +
-                               " pixels a picture may have"
-                         : std::string("larger than ") + std::to_string(kMaxSide) +
-                               " pixels on a side";
+    reason = status == 0
+                 ? std::to_string(header.width) + " x " + std::to_string(header.height) +
+                       " is more than the " + std::to_string(kMaxPixels) +
+                       " pixels a picture may have"
+                 : std::string("larger than ") + std::to_string(kMaxSide) + " pixels on a side";
     return false;
   }
   std::size_t size = 0;
-  if (status == 0) status = spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size);
+  if (status == 0)
+    status = spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &size);
   if (status != 0) {
     reason = spng_strerror(status);
     return false;
   }
   ofPixels decoded;
   decoded.allocate(int(header.width), int(header.height), 4);
-  status = spng_decode_image(context.get(), decoded.getPixels(), size, SPNG_FMT_RGBA8,
-                             SPNG_DECODE_TRNS);
+  status =
+      spng_decode_image(context.get(), decoded.getPixels(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
   if (status != 0) {
     reason = spng_strerror(status);
     return false;
@@ -80,16 +82,16 @@ bool ofImageCodec::load(const std::string& path, ofPixels& pixels, std::string& 
 
 bool ofImageCodec::encode(const unsigned char* data, int width, int height, int channels,
                           std::string& png, std::string& error) {
-  static constexpr std::uint8_t kColourTypes[] = {SPNG_COLOR_TYPE_GRAYSCALE,
-                                                  SPNG_COLOR_TYPE_GRAYSCALE_ALPHA,
-                                                  SPNG_COLOR_TYPE_TRUECOLOR,
-                                                  SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+  static constexpr std::uint8_t kColourTypes[] = {
+      SPNG_COLOR_TYPE_GRAYSCALE, SPNG_COLOR_TYPE_GRAYSCALE_ALPHA, SPNG_COLOR_TYPE_TRUECOLOR,
+      SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
   if (width <= 0 || height <= 0 || channels < 1 || channels > 4) {
     error = "the image is empty";
     return false;
   }
   Context context(spng_ctx_new(SPNG_CTX_ENCODER));
-  if (!context) throw std::bad_alloc();
+  if (!context)
+    throw std::bad_alloc();
   spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
   spng_ihdr header{};
   header.width = std::uint32_t(width);

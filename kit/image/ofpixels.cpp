@@ -5,17 +5,23 @@
 
 ofImageType ofImageTypeFromChannels(int channels) {
   switch (channels) {
-    case 1: return OF_IMAGE_GRAYSCALE;
-    case 3: return OF_IMAGE_COLOR;
-    default: return OF_IMAGE_COLOR_ALPHA;
+    case 1:
+      return OF_IMAGE_GRAYSCALE;
+    case 3:
+      return OF_IMAGE_COLOR;
+    default:
+      return OF_IMAGE_COLOR_ALPHA;
   }
 }
 
 int ofChannelsFromImageType(ofImageType type) {
   switch (type) {
-    case OF_IMAGE_GRAYSCALE: return 1;
-    case OF_IMAGE_COLOR: return 3;
-    default: return 4;
+    case OF_IMAGE_GRAYSCALE:
+      return 1;
+    case OF_IMAGE_COLOR:
+      return 3;
+    default:
+      return 4;
   }
 }
 
@@ -36,7 +42,8 @@ void ofPixels::allocate(int w, int h, ofImageType type) {
 
 void ofPixels::setFromPixels(const unsigned char* data, int w, int h, int channels) {
   allocate(w, h, channels);
-  if (isAllocated()) std::memcpy(data_.data(), data, data_.size());
+  if (isAllocated())
+    std::memcpy(data_.data(), data, data_.size());
 }
 
 void ofPixels::setFromPixels(const unsigned char* data, int w, int h, ofImageType type) {
@@ -49,27 +56,49 @@ void ofPixels::clear() {
   width_ = height_ = channels_ = 0;
 }
 
-ofImageType ofPixels::getImageType() const { return ofImageTypeFromChannels(channels_); }
+ofImageType ofPixels::getImageType() const {
+  return ofImageTypeFromChannels(channels_);
+}
 
 ofColor ofPixels::getColor(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return ofColor(0, 0);
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    return ofColor(0, 0);
   const unsigned char* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * channels_];
   switch (channels_) {
-    case 1: return ofColor(p[0]);
-    case 2: return ofColor(p[0], p[1]);
-    case 3: return ofColor(p[0], p[1], p[2]);
-    default: return ofColor(p[0], p[1], p[2], p[3]);
+    case 1:
+      return ofColor(p[0]);
+    case 2:
+      return ofColor(p[0], p[1]);
+    case 3:
+      return ofColor(p[0], p[1], p[2]);
+    default:
+      return ofColor(p[0], p[1], p[2], p[3]);
   }
 }
 
 void ofPixels::setColor(int x, int y, const ofColor& color) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    return;
   unsigned char* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * channels_];
   switch (channels_) {
-    case 1: p[0] = color.r; break;
-    case 2: p[0] = color.r; p[1] = color.a; break;
-    case 3: p[0] = color.r; p[1] = color.g; p[2] = color.b; break;
-    default: p[0] = color.r; p[1] = color.g; p[2] = color.b; p[3] = color.a; break;
+    case 1:
+      p[0] = color.r;
+      break;
+    case 2:
+      p[0] = color.r;
+      p[1] = color.a;
+      break;
+    case 3:
+      p[0] = color.r;
+      p[1] = color.g;
+      p[2] = color.b;
+      break;
+    default:
+      p[0] = color.r;
+      p[1] = color.g;
+      p[2] = color.b;
+      p[3] = color.a;
+      break;
   }
 }
 

@@ -10,13 +10,17 @@ void ofColor::set(float red, float green, float blue, float alpha) {
   *this = ofColor(red, green, blue, alpha);
 }
 
-void ofColor::set(float grey, float alpha) { *this = ofColor(grey, alpha); }
+void ofColor::set(float grey, float alpha) {
+  *this = ofColor(grey, alpha);
+}
 
 void ofColor::setHex(int hex, float alpha) {
   set((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff, alpha);
 }
 
-int ofColor::getHex() const { return (r << 16) | (g << 8) | b; }
+int ofColor::getHex() const {
+  return (r << 16) | (g << 8) | b;
+}
 
 ofColor& ofColor::lerp(const ofColor& target, float amount) {
   float keep = 1.f - amount;

@@ -5,17 +5,22 @@
 
 #include "kit/math/ofmath.h"
 
-ofMatrix4x4::ofMatrix4x4() { makeIdentity(); }
+ofMatrix4x4::ofMatrix4x4() {
+  makeIdentity();
+}
 
-ofMatrix4x4::ofMatrix4x4(const float* values) { set(values); }
+ofMatrix4x4::ofMatrix4x4(const float* values) {
+  set(values);
+}
 
 ofMatrix4x4::ofMatrix4x4(float a00, float a01, float a02, float a03, float a10, float a11,
                          float a12, float a13, float a20, float a21, float a22, float a23,
                          float a30, float a31, float a32, float a33)
-    : m_{{a00, a01, a02, a03}, {a10, a11, a12, a13}, {a20, a21, a22, a23}, {a30, a31, a32, a33}} {
-}
+    : m_{{a00, a01, a02, a03}, {a10, a11, a12, a13}, {a20, a21, a22, a23}, {a30, a31, a32, a33}} {}
 
-void ofMatrix4x4::set(const float* values) { std::memcpy(m_, values, sizeof(m_)); }
+void ofMatrix4x4::set(const float* values) {
+  std::memcpy(m_, values, sizeof(m_));
+}
 
 bool ofMatrix4x4::isIdentity() const {
   for (int r = 0; r < 4; ++r) {
@@ -77,19 +82,18 @@ void ofMatrix4x4::makeRotationMatrix(float angle, const ofVec3f& axis) {
 
 void ofMatrix4x4::makeFrustumMatrix(double left, double right, double bottom, double top,
                                     double zNear, double zFar) {
-  *this = ofMatrix4x4(float(2 * zNear / (right - left)), 0, 0, 0,
-                      0, float(2 * zNear / (top - bottom)), 0, 0,
-                      float((right + left) / (right - left)), float((top + bottom) / (top - bottom)),
-                      float(-(zFar + zNear) / (zFar - zNear)), -1,
-                      0, 0, float(-2 * zFar * zNear / (zFar - zNear)), 0);
+  *this =
+      ofMatrix4x4(float(2 * zNear / (right - left)), 0, 0, 0, 0, float(2 * zNear / (top - bottom)),
+                  0, 0, float((right + left) / (right - left)),
+                  float((top + bottom) / (top - bottom)), float(-(zFar + zNear) / (zFar - zNear)),
+                  -1, 0, 0, float(-2 * zFar * zNear / (zFar - zNear)), 0);
 }
 
 void ofMatrix4x4::makeOrthoMatrix(double left, double right, double bottom, double top,
                                   double zNear, double zFar) {
-  *this = ofMatrix4x4(float(2 / (right - left)), 0, 0, 0,
-                      0, float(2 / (top - bottom)), 0, 0,
-                      0, 0, float(-2 / (zFar - zNear)), 0,
-                      float(-(right + left) / (right - left)), float(-(top + bottom) / (top - bottom)),
+  *this = ofMatrix4x4(float(2 / (right - left)), 0, 0, 0, 0, float(2 / (top - bottom)), 0, 0, 0, 0,
+                      float(-2 / (zFar - zNear)), 0, float(-(right + left) / (right - left)),
+                      float(-(top + bottom) / (top - bottom)),
                       float(-(zFar + zNear) / (zFar - zNear)), 1);
 }
 
@@ -104,10 +108,8 @@ void ofMatrix4x4::makeLookAtMatrix(const ofVec3f& eye, const ofVec3f& center, co
   ofVec3f f = (center - eye).getNormalized();
   ofVec3f s = f.getCrossed(up).getNormalized();
   ofVec3f u = s.getCrossed(f);
-  *this = ofMatrix4x4(s.x, u.x, -f.x, 0,
-                      s.y, u.y, -f.y, 0,
-                      s.z, u.z, -f.z, 0,
-                      -s.dot(eye), -u.dot(eye), f.dot(eye), 1);
+  *this = ofMatrix4x4(s.x, u.x, -f.x, 0, s.y, u.y, -f.y, 0, s.z, u.z, -f.z, 0, -s.dot(eye),
+                      -u.dot(eye), f.dot(eye), 1);
 }
 
 bool ofMatrix4x4::makeInvertOf(const ofMatrix4x4& m) {
@@ -182,7 +184,9 @@ ofMatrix4x4 ofMatrix4x4::newScaleMatrix(float x, float y, float z) {
   return m;
 }
 
-ofMatrix4x4 ofMatrix4x4::newScaleMatrix(const ofVec3f& v) { return newScaleMatrix(v.x, v.y, v.z); }
+ofMatrix4x4 ofMatrix4x4::newScaleMatrix(const ofVec3f& v) {
+  return newScaleMatrix(v.x, v.y, v.z);
+}
 
 ofMatrix4x4 ofMatrix4x4::newRotationMatrix(float angle, float x, float y, float z) {
   ofMatrix4x4 m;
@@ -216,9 +220,13 @@ ofMatrix4x4 ofMatrix4x4::operator*(const ofMatrix4x4& m) const {
   return r;
 }
 
-void ofMatrix4x4::preMult(const ofMatrix4x4& m) { makeFromMultiplicationOf(m, *this); }
+void ofMatrix4x4::preMult(const ofMatrix4x4& m) {
+  makeFromMultiplicationOf(m, *this);
+}
 
-void ofMatrix4x4::postMult(const ofMatrix4x4& m) { makeFromMultiplicationOf(*this, m); }
+void ofMatrix4x4::postMult(const ofMatrix4x4& m) {
+  makeFromMultiplicationOf(*this, m);
+}
 
 ofVec3f ofMatrix4x4::preMult(const ofVec3f& v) const {
   float w = v.x * m_[0][3] + v.y * m_[1][3] + v.z * m_[2][3] + m_[3][3];

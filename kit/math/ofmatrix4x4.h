@@ -64,7 +64,10 @@ class ofMatrix4x4 {
 
   // Apply this matrix first, then the product.
   ofMatrix4x4 operator*(const ofMatrix4x4& m) const;
-  ofMatrix4x4& operator*=(const ofMatrix4x4& m) { postMult(m); return *this; }
+  ofMatrix4x4& operator*=(const ofMatrix4x4& m) {
+    postMult(m);
+    return *this;
+  }
   // this = m * this: m acts before what this matrix already did.
   void preMult(const ofMatrix4x4& m);
   // this = this * m: m acts after.

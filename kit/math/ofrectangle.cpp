@@ -6,10 +6,18 @@ void ofRectangle::set(float newX, float newY, float newWidth, float newHeight) {
   *this = ofRectangle(newX, newY, newWidth, newHeight);
 }
 
-float ofRectangle::getMinX() const { return std::min(x, x + width); }
-float ofRectangle::getMaxX() const { return std::max(x, x + width); }
-float ofRectangle::getMinY() const { return std::min(y, y + height); }
-float ofRectangle::getMaxY() const { return std::max(y, y + height); }
+float ofRectangle::getMinX() const {
+  return std::min(x, x + width);
+}
+float ofRectangle::getMaxX() const {
+  return std::max(x, x + width);
+}
+float ofRectangle::getMinY() const {
+  return std::min(y, y + height);
+}
+float ofRectangle::getMaxY() const {
+  return std::max(y, y + height);
+}
 
 bool ofRectangle::inside(float px, float py) const {
   return px >= getMinX() && px <= getMaxX() && py >= getMinY() && py <= getMaxY();

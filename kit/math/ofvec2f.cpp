@@ -16,9 +16,13 @@ bool ofVec2f::match(const ofVec2f& v, float tolerance) const {
   return std::fabs(x - v.x) <= tolerance && std::fabs(y - v.y) <= tolerance;
 }
 
-float ofVec2f::length() const { return std::sqrt(lengthSquared()); }
+float ofVec2f::length() const {
+  return std::sqrt(lengthSquared());
+}
 
-float ofVec2f::distance(const ofVec2f& v) const { return (*this - v).length(); }
+float ofVec2f::distance(const ofVec2f& v) const {
+  return (*this - v).length();
+}
 
 float ofVec2f::angle(const ofVec2f& v) const {
   return ofRadToDeg(std::atan2(x * v.y - y * v.x, x * v.x + y * v.y));
@@ -29,19 +33,29 @@ ofVec2f ofVec2f::getNormalized() const {
   return l > 0 ? *this / l : *this;
 }
 
-ofVec2f& ofVec2f::normalize() { return *this = getNormalized(); }
+ofVec2f& ofVec2f::normalize() {
+  return *this = getNormalized();
+}
 
-ofVec2f ofVec2f::getScaled(float newLength) const { return getNormalized() * newLength; }
+ofVec2f ofVec2f::getScaled(float newLength) const {
+  return getNormalized() * newLength;
+}
 
-ofVec2f& ofVec2f::scale(float newLength) { return *this = getScaled(newLength); }
+ofVec2f& ofVec2f::scale(float newLength) {
+  return *this = getScaled(newLength);
+}
 
 ofVec2f ofVec2f::getLimited(float max) const {
   return lengthSquared() > max * max ? getScaled(max) : *this;
 }
 
-ofVec2f& ofVec2f::limit(float max) { return *this = getLimited(max); }
+ofVec2f& ofVec2f::limit(float max) {
+  return *this = getLimited(max);
+}
 
-ofVec2f ofVec2f::getPerpendicular() const { return ofVec2f(-y, x).getNormalized(); }
+ofVec2f ofVec2f::getPerpendicular() const {
+  return ofVec2f(-y, x).getNormalized();
+}
 
 ofVec2f ofVec2f::getInterpolated(const ofVec2f& target, float amount) const {
   return *this * (1 - amount) + target * amount;
@@ -51,7 +65,9 @@ ofVec2f& ofVec2f::interpolate(const ofVec2f& target, float amount) {
   return *this = getInterpolated(target, amount);
 }
 
-ofVec2f ofVec2f::getRotated(float angle) const { return getRotatedRad(ofDegToRad(angle)); }
+ofVec2f ofVec2f::getRotated(float angle) const {
+  return getRotatedRad(ofDegToRad(angle));
+}
 
 ofVec2f ofVec2f::getRotatedRad(float angle) const {
   float c = std::cos(angle);
@@ -59,9 +75,13 @@ ofVec2f ofVec2f::getRotatedRad(float angle) const {
   return {x * c - y * s, x * s + y * c};
 }
 
-ofVec2f& ofVec2f::rotate(float angle) { return *this = getRotated(angle); }
+ofVec2f& ofVec2f::rotate(float angle) {
+  return *this = getRotated(angle);
+}
 
-ofVec2f& ofVec2f::rotateRad(float angle) { return *this = getRotatedRad(angle); }
+ofVec2f& ofVec2f::rotateRad(float angle) {
+  return *this = getRotatedRad(angle);
+}
 
 std::ostream& operator<<(std::ostream& out, const ofVec2f& v) {
   return out << v.x << ", " << v.y;

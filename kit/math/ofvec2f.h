@@ -41,14 +41,46 @@ class ofVec2f {
   ofVec2f operator*(float f) const { return {x * f, y * f}; }
   ofVec2f operator/(float f) const { return {x / f, y / f}; }
   ofVec2f operator-() const { return {-x, -y}; }
-  ofVec2f& operator+=(const ofVec2f& v) { x += v.x; y += v.y; return *this; }
-  ofVec2f& operator-=(const ofVec2f& v) { x -= v.x; y -= v.y; return *this; }
-  ofVec2f& operator*=(const ofVec2f& v) { x *= v.x; y *= v.y; return *this; }
-  ofVec2f& operator/=(const ofVec2f& v) { x /= v.x; y /= v.y; return *this; }
-  ofVec2f& operator+=(float f) { x += f; y += f; return *this; }
-  ofVec2f& operator-=(float f) { x -= f; y -= f; return *this; }
-  ofVec2f& operator*=(float f) { x *= f; y *= f; return *this; }
-  ofVec2f& operator/=(float f) { x /= f; y /= f; return *this; }
+  ofVec2f& operator+=(const ofVec2f& v) {
+    x += v.x;
+    y += v.y;
+    return *this;
+  }
+  ofVec2f& operator-=(const ofVec2f& v) {
+    x -= v.x;
+    y -= v.y;
+    return *this;
+  }
+  ofVec2f& operator*=(const ofVec2f& v) {
+    x *= v.x;
+    y *= v.y;
+    return *this;
+  }
+  ofVec2f& operator/=(const ofVec2f& v) {
+    x /= v.x;
+    y /= v.y;
+    return *this;
+  }
+  ofVec2f& operator+=(float f) {
+    x += f;
+    y += f;
+    return *this;
+  }
+  ofVec2f& operator-=(float f) {
+    x -= f;
+    y -= f;
+    return *this;
+  }
+  ofVec2f& operator*=(float f) {
+    x *= f;
+    y *= f;
+    return *this;
+  }
+  ofVec2f& operator/=(float f) {
+    x /= f;
+    y /= f;
+    return *this;
+  }
 
   float length() const;
   float lengthSquared() const { return x * x + y * y; }

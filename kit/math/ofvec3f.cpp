@@ -20,19 +20,29 @@ bool ofVec3f::match(const ofVec3f& v, float tolerance) const {
          std::fabs(z - v.z) <= tolerance;
 }
 
-ofVec3f ofVec3f::operator*(const ofMatrix4x4& m) const { return m.preMult(*this); }
+ofVec3f ofVec3f::operator*(const ofMatrix4x4& m) const {
+  return m.preMult(*this);
+}
 
-ofVec3f& ofVec3f::operator*=(const ofMatrix4x4& m) { return *this = m.preMult(*this); }
+ofVec3f& ofVec3f::operator*=(const ofMatrix4x4& m) {
+  return *this = m.preMult(*this);
+}
 
-float ofVec3f::length() const { return std::sqrt(lengthSquared()); }
+float ofVec3f::length() const {
+  return std::sqrt(lengthSquared());
+}
 
-float ofVec3f::distance(const ofVec3f& v) const { return (*this - v).length(); }
+float ofVec3f::distance(const ofVec3f& v) const {
+  return (*this - v).length();
+}
 
 ofVec3f ofVec3f::getCrossed(const ofVec3f& v) const {
   return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
 }
 
-ofVec3f& ofVec3f::cross(const ofVec3f& v) { return *this = getCrossed(v); }
+ofVec3f& ofVec3f::cross(const ofVec3f& v) {
+  return *this = getCrossed(v);
+}
 
 float ofVec3f::angle(const ofVec3f& v) const {
   float lengths = length() * v.length();
@@ -47,17 +57,25 @@ ofVec3f ofVec3f::getNormalized() const {
   return l > 0 ? *this / l : *this;
 }
 
-ofVec3f& ofVec3f::normalize() { return *this = getNormalized(); }
+ofVec3f& ofVec3f::normalize() {
+  return *this = getNormalized();
+}
 
-ofVec3f ofVec3f::getScaled(float newLength) const { return getNormalized() * newLength; }
+ofVec3f ofVec3f::getScaled(float newLength) const {
+  return getNormalized() * newLength;
+}
 
-ofVec3f& ofVec3f::scale(float newLength) { return *this = getScaled(newLength); }
+ofVec3f& ofVec3f::scale(float newLength) {
+  return *this = getScaled(newLength);
+}
 
 ofVec3f ofVec3f::getLimited(float max) const {
   return lengthSquared() > max * max ? getScaled(max) : *this;
 }
 
-ofVec3f& ofVec3f::limit(float max) { return *this = getLimited(max); }
+ofVec3f& ofVec3f::limit(float max) {
+  return *this = getLimited(max);
+}
 
 ofVec3f ofVec3f::getInterpolated(const ofVec3f& target, float amount) const {
   return *this * (1 - amount) + target * amount;

@@ -43,14 +43,54 @@ class ofVec3f {
   ofVec3f operator*(float f) const { return {x * f, y * f, z * f}; }
   ofVec3f operator/(float f) const { return {x / f, y / f, z / f}; }
   ofVec3f operator-() const { return {-x, -y, -z}; }
-  ofVec3f& operator+=(const ofVec3f& v) { x += v.x; y += v.y; z += v.z; return *this; }
-  ofVec3f& operator-=(const ofVec3f& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-  ofVec3f& operator*=(const ofVec3f& v) { x *= v.x; y *= v.y; z *= v.z; return *this; }
-  ofVec3f& operator/=(const ofVec3f& v) { x /= v.x; y /= v.y; z /= v.z; return *this; }
-  ofVec3f& operator+=(float f) { x += f; y += f; z += f; return *this; }
-  ofVec3f& operator-=(float f) { x -= f; y -= f; z -= f; return *this; }
-  ofVec3f& operator*=(float f) { x *= f; y *= f; z *= f; return *this; }
-  ofVec3f& operator/=(float f) { x /= f; y /= f; z /= f; return *this; }
+  ofVec3f& operator+=(const ofVec3f& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
+  ofVec3f& operator-=(const ofVec3f& v) {
+    x -= v.x;
+    y -= v.y;
+    z -= v.z;
+    return *this;
+  }
+  ofVec3f& operator*=(const ofVec3f& v) {
+    x *= v.x;
+    y *= v.y;
+    z *= v.z;
+    return *this;
+  }
+  ofVec3f& operator/=(const ofVec3f& v) {
+    x /= v.x;
+    y /= v.y;
+    z /= v.z;
+    return *this;
+  }
+  ofVec3f& operator+=(float f) {
+    x += f;
+    y += f;
+    z += f;
+    return *this;
+  }
+  ofVec3f& operator-=(float f) {
+    x -= f;
+    y -= f;
+    z -= f;
+    return *this;
+  }
+  ofVec3f& operator*=(float f) {
+    x *= f;
+    y *= f;
+    z *= f;
+    return *this;
+  }
+  ofVec3f& operator/=(float f) {
+    x /= f;
+    y /= f;
+    z /= f;
+    return *this;
+  }
   // The point as a row vector times m, divided by the resulting w (m.preMult(*this)).
   ofVec3f operator*(const ofMatrix4x4& m) const;
   ofVec3f& operator*=(const ofMatrix4x4& m);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/utils/ofdatapath.h"
 #include "kit/sound/soundasset.h"
 #include "kit/sound/soundsystem.h"
 #include "kit/sound/soundvoice.h"
+#include "kit/utils/ofdatapath.h"
 
 namespace {
 
@@ -17,12 +17,17 @@ constexpr size_t kMaxVoices = 8;
 
 ofSoundPlayer::ofSoundPlayer() = default;
 
-ofSoundPlayer::~ofSoundPlayer() { unloadSound(); }
+ofSoundPlayer::~ofSoundPlayer() {
+  unloadSound();
+}
 
-ofSoundPlayer::ofSoundPlayer(const ofSoundPlayer& other) { *this = other; }
+ofSoundPlayer::ofSoundPlayer(const ofSoundPlayer& other) {
+  *this = other;
+}
 
 ofSoundPlayer& ofSoundPlayer::operator=(const ofSoundPlayer& other) {
-  if (this == &other) return *this;
+  if (this == &other)
+    return *this;
   unloadSound();
   copySettings(other);
   if (other.asset_) {
@@ -32,17 +37,21 @@ ofSoundPlayer& ofSoundPlayer::operator=(const ofSoundPlayer& other) {
   return *this;
 }
 
-ofSoundPlayer::ofSoundPlayer(ofSoundPlayer&& other) noexcept { *this = std::move(other); }
+ofSoundPlayer::ofSoundPlayer(ofSoundPlayer&& other) noexcept {
+  *this = std::move(other);
+}
 
 ofSoundPlayer& ofSoundPlayer::operator=(ofSoundPlayer&& other) noexcept {
-  if (this == &other) return *this;
+  if (this == &other)
+    return *this;
   unloadSound();
   copySettings(other);
   asset_ = std::move(other.asset_);
   voices_ = std::move(other.voices_);
   other.voices_.clear();
   SoundSystem::get().detach(&other);
-  if (asset_) SoundSystem::get().attach(this);
+  if (asset_)
+    SoundSystem::get().attach(this);
   return *this;
 }
 
@@ -58,7 +67,8 @@ void ofSoundPlayer::copySettings(const ofSoundPlayer& other) {
 bool ofSoundPlayer::loadSound(std::string fileName, bool stream) {
   unloadSound();
   std::optional<SoundAsset> asset = SoundSystem::get().load(ofToDataPath(fileName), stream);
-  if (!asset) return false;
+  if (!asset)
+    return false;
   asset_ = std::make_unique<SoundAsset>(std::move(*asset));
   SoundSystem::get().attach(this);
   return true;
@@ -66,7 +76,8 @@ bool ofSoundPlayer::loadSound(std::string fileName, bool stream) {
 
 void ofSoundPlayer::unloadSound() {
   voices_.clear();
-  if (!asset_) return;
+  if (!asset_)
+    return;
   asset_.reset();
   SoundSystem::get().detach(this);
 }
@@ -74,11 +85,14 @@ void ofSoundPlayer::unloadSound() {
 SoundVoice& ofSoundPlayer::voiceToStart() {
   auto chosen = voices_.end();
   if (!multiPlay_) {
-    if (!voices_.empty()) chosen = voices_.end() - 1;
+    if (!voices_.empty())
+      chosen = voices_.end() - 1;
   } else {
-    chosen = std::find_if(voices_.begin(), voices_.end(),
-                          [](const std::unique_ptr<SoundVoice>& voice) { return !voice->isPlaying(); });
-    if (chosen == voices_.end() && voices_.size() >= kMaxVoices) chosen = voices_.begin();
+    chosen =
+        std::find_if(voices_.begin(), voices_.end(),
+                     [](const std::unique_ptr<SoundVoice>& voice) { return !voice->isPlaying(); });
+    if (chosen == voices_.end() && voices_.size() >= kMaxVoices)
+      chosen = voices_.begin();
   }
   if (chosen == voices_.end()) {
     voices_.push_back(SoundSystem::get().newVoice(*asset_));
@@ -88,11 +102,15 @@ SoundVoice& ofSoundPlayer::voiceToStart() {
   return *voices_.back();
 }
 
-SoundVoice* ofSoundPlayer::newest() const { return voices_.empty() ? nullptr : voices_.back().get(); }
+SoundVoice* ofSoundPlayer::newest() const {
+  return voices_.empty() ? nullptr : voices_.back().get();
+}
 
 void ofSoundPlayer::play() {
-  if (!asset_) return;
-  if (paused_) setPaused(false);
+  if (!asset_)
+    return;
+  if (paused_)
+    setPaused(false);
   SoundVoice& voice = voiceToStart();
   voice.setLoop(loop_);
   voice.setMix(volume_, pan_);
@@ -101,47 +119,58 @@ void ofSoundPlayer::play() {
 }
 
 void ofSoundPlayer::stop() {
-  for (auto& voice : voices_) voice->stop();
+  for (auto& voice : voices_)
+    voice->stop();
 }
 
 void ofSoundPlayer::setVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (SoundVoice* voice = newest()) voice->setMix(volume_, pan_);
+  if (SoundVoice* voice = newest())
+    voice->setMix(volume_, pan_);
 }
 
 void ofSoundPlayer::setPan(float pan) {
   pan_ = std::clamp(pan, -1.0f, 1.0f);
-  if (SoundVoice* voice = newest()) voice->setMix(volume_, pan_);
+  if (SoundVoice* voice = newest())
+    voice->setMix(volume_, pan_);
 }
 
 void ofSoundPlayer::setSpeed(float speed) {
   speed_ = std::max(speed, 0.0f);
-  if (SoundVoice* voice = newest()) voice->setSpeed(speed_);
+  if (SoundVoice* voice = newest())
+    voice->setSpeed(speed_);
 }
 
 void ofSoundPlayer::setPaused(bool paused) {
   paused_ = paused;
-  for (auto& voice : voices_) voice->setPaused(paused);
+  for (auto& voice : voices_)
+    voice->setPaused(paused);
 }
 
 void ofSoundPlayer::setLoop(bool loop) {
   loop_ = loop;
-  for (auto& voice : voices_) voice->setLoop(loop);
+  for (auto& voice : voices_)
+    voice->setLoop(loop);
 }
 
-void ofSoundPlayer::setMultiPlay(bool multiPlay) { multiPlay_ = multiPlay; }
+void ofSoundPlayer::setMultiPlay(bool multiPlay) {
+  multiPlay_ = multiPlay;
+}
 
 void ofSoundPlayer::setPosition(float position) {
   SoundVoice* voice = newest();
-  if (!asset_ || !voice) return;
+  if (!asset_ || !voice)
+    return;
   const float fraction = std::clamp(position, 0.0f, 1.0f);
   voice->seek(std::llround(static_cast<double>(fraction) * static_cast<double>(asset_->frames)));
 }
 
 float ofSoundPlayer::getPosition() const {
   SoundVoice* voice = newest();
-  if (!asset_ || !voice) return 0.0f;
-  return static_cast<float>(static_cast<double>(voice->position()) / static_cast<double>(asset_->frames));
+  if (!asset_ || !voice)
+    return 0.0f;
+  return static_cast<float>(static_cast<double>(voice->position()) /
+                            static_cast<double>(asset_->frames));
 }
 
 bool ofSoundPlayer::getIsPlaying() const {
@@ -149,6 +178,10 @@ bool ofSoundPlayer::getIsPlaying() const {
                      [](const std::unique_ptr<SoundVoice>& voice) { return voice->isPlaying(); });
 }
 
-float ofSoundPlayer::getVolume() const { return volume_; }
+float ofSoundPlayer::getVolume() const {
+  return volume_;
+}
 
-bool ofSoundPlayer::isLoaded() const { return asset_ != nullptr; }
+bool ofSoundPlayer::isLoaded() const {
+  return asset_ != nullptr;
+}

@@ -4,9 +4,9 @@
 // player's one voice; with multi-play each play() adds an overlapping voice, at most eight,
 // after which the oldest one is restarted. Volume, pan and speed apply to the voice started
 // last and to every later one, so overlapping voices keep what they started with; stop,
-// pause and loop apply to all, and play() ends a pause. The pan is constant-power for mono files and a balance for
-// stereo files. Without an audio device the player is silent but keeps the same state,
-// timed in frames of the game (one ofSoundUpdate is 1/60 s). A file that cannot be read
+// pause and loop apply to all, and play() ends a pause. The pan is constant-power for mono files
+// and a balance for stereo files. Without an audio device the player is silent but keeps the same
+// state, timed in frames of the game (one ofSoundUpdate is 1/60 s). A file that cannot be read
 // gives one line on stderr; the player then stays unloaded and plays nothing.
 // All calls belong to the frame thread.
 //

@@ -7,14 +7,17 @@ SilentVoice::SilentVoice(long long frames, int rate, const long long& updates)
     : frames_(frames), framesPerUpdate_(rate / 60.0), updates_(updates) {}
 
 double SilentVoice::played() const {
-  if (!playing_ || paused_) return base_;
+  if (!playing_ || paused_)
+    return base_;
   return base_ + static_cast<double>(updates_ - since_) * framesPerUpdate_ * speed_;
 }
 
 void SilentVoice::settle() {
-  if (playing_ && !loop_ && played() >= static_cast<double>(frames_)) playing_ = false;
+  if (playing_ && !loop_ && played() >= static_cast<double>(frames_))
+    playing_ = false;
   base_ = played();
-  if (loop_) base_ = std::fmod(base_, static_cast<double>(frames_));
+  if (loop_)
+    base_ = std::fmod(base_, static_cast<double>(frames_));
   since_ = updates_;
 }
 
@@ -25,7 +28,9 @@ void SilentVoice::start(long long frame) {
   since_ = updates_;
 }
 
-void SilentVoice::stop() { playing_ = false; }
+void SilentVoice::stop() {
+  playing_ = false;
+}
 
 void SilentVoice::setPaused(bool paused) {
   settle();
@@ -37,13 +42,15 @@ bool SilentVoice::isPlaying() const {
 }
 
 long long SilentVoice::position() const {
-  if (!isPlaying()) return 0;
+  if (!isPlaying())
+    return 0;
   return static_cast<long long>(std::fmod(played(), static_cast<double>(frames_)));
 }
 
 void SilentVoice::seek(long long frame) {
   settle();
-  if (!playing_) return;
+  if (!playing_)
+    return;
   base_ = static_cast<double>(std::clamp(frame, 0LL, frames_ - 1));
 }
 

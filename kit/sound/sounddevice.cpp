@@ -17,7 +17,9 @@ constexpr ALCint kRefresh = 115;
 
 }  // namespace
 
-SoundDevice::~SoundDevice() { close(); }
+SoundDevice::~SoundDevice() {
+  close();
+}
 
 bool SoundDevice::openPlayback(const std::string& name) {
   close();
@@ -26,9 +28,11 @@ bool SoundDevice::openPlayback(const std::string& name) {
     OpenAlConfig config;
     device_ = alcOpenDevice(name.empty() ? nullptr : name.c_str());
   }
-  if (!device_) return false;
-  const ALCint attributes[] = {ALC_FREQUENCY, kRate,         ALC_REFRESH,   kRefresh,
-                               ALC_MONO_SOURCES, kSources,   ALC_HRTF_SOFT, ALC_FALSE, 0};
+  if (!device_)
+    return false;
+  const ALCint attributes[] = {
+      ALC_FREQUENCY, kRate,         ALC_REFRESH, kRefresh, ALC_MONO_SOURCES,
+      kSources,      ALC_HRTF_SOFT, ALC_FALSE,   0};
   return createContext(attributes);
 }
 
@@ -41,18 +45,27 @@ bool SoundDevice::openLoopback() {
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
       openLoopbackDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
           alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-      render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+      render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+          alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     }
-    if (openLoopbackDevice && render_) device_ = openLoopbackDevice(nullptr);
+    if (openLoopbackDevice && render_)
+      device_ = openLoopbackDevice(nullptr);
   }
   if (!device_) {
     render_ = nullptr;
     return false;
   }
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kRate,
-                               ALC_MONO_SOURCES,         kSources,        ALC_HRTF_SOFT,
-                               ALC_FALSE,                0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,
+                               kRate,
+                               ALC_MONO_SOURCES,
+                               kSources,
+                               ALC_HRTF_SOFT,
+                               ALC_FALSE,
+                               0};
   return createContext(attributes);
 }
 
@@ -79,16 +92,19 @@ void SoundDevice::close() {
 }
 
 void SoundDevice::setGain(float gain) {
-  if (context_) alListenerf(AL_GAIN, gain);
+  if (context_)
+    alListenerf(AL_GAIN, gain);
 }
 
 void SoundDevice::render(std::vector<float>& stereo, int frames) {
   stereo.assign(static_cast<size_t>(2 * frames), 0.0f);
-  if (render_ && context_) render_(device_, stereo.data(), frames);
+  if (render_ && context_)
+    render_(device_, stereo.data(), frames);
 }
 
 int SoundDevice::latencyFrames() const {
-  if (!context_ || render_) return 0;
+  if (!context_ || render_)
+    return 0;
   ALCint refresh = 0;
   alcGetIntegerv(device_, ALC_REFRESH, 1, &refresh);
   const int period = refresh > 0 ? kRate / refresh : 0;
@@ -102,6 +118,7 @@ int SoundDevice::latencyFrames() const {
     sourceLatency(probe, AL_SEC_OFFSET_LATENCY_SOFT, values);
     latency = values[1];
   }
-  if (probe) alDeleteSources(1, &probe);
+  if (probe)
+    alDeleteSources(1, &probe);
   return period + static_cast<int>(std::lround(latency * kRate));
 }

@@ -29,7 +29,8 @@ bool sayWav(int fd, std::string& error) {
                     (std::memcmp(header, "RIFF", 4) == 0 || std::memcmp(header, "RIFX", 4) == 0 ||
                      std::memcmp(header, "RF64", 4) == 0) &&
                     std::memcmp(header + 8, "WAVE", 4) == 0;
-  if (riff) return true;
+  if (riff)
+    return true;
   static const struct {
     const char* magic;
     const char* name;
@@ -74,13 +75,15 @@ int bytesPerSample(int format) {
 long long framesPastTheEnd(SNDFILE* file, const SF_INFO& info) {
   const int major = info.format & SF_FORMAT_TYPEMASK;
   const int sampleBytes = bytesPerSample(info.format);
-  if ((major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) || sampleBytes == 0) return 0;
+  if ((major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX) || sampleBytes == 0)
+    return 0;
   SF_CHUNK_INFO wanted{};
   std::strcpy(wanted.id, "data");
   wanted.id_size = 4;
   SF_CHUNK_ITERATOR* chunk = sf_get_chunk_iterator(file, &wanted);
   SF_CHUNK_INFO data{};
-  if (chunk == nullptr || sf_get_chunk_size(chunk, &data) != SF_ERR_NO_ERROR) return 0;
+  if (chunk == nullptr || sf_get_chunk_size(chunk, &data) != SF_ERR_NO_ERROR)
+    return 0;
   const long long promised = data.datalen / (static_cast<long long>(sampleBytes) * info.channels);
   return std::max(0LL, promised - static_cast<long long>(info.frames));
 }
@@ -98,7 +101,8 @@ short toShort(float sample) {
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string& error) {
   long long size = 0;
   const int fd = ofOpenDataFile(path, kMaxFileBytes, size, error);
-  if (fd < 0) return nullptr;
+  if (fd < 0)
+    return nullptr;
   if (!sayWav(fd, error)) {
     ::close(fd);
     return nullptr;
@@ -131,7 +135,9 @@ SoundFile::SoundFile(SNDFILE* file, const SF_INFO& info, long long missingFrames
       channels_(info.channels),
       missingFrames_(missingFrames) {}
 
-SoundFile::~SoundFile() { sf_close(file_); }
+SoundFile::~SoundFile() {
+  sf_close(file_);
+}
 
 long long SoundFile::read(long long count, std::vector<short>& left, std::vector<short>& right) {
   // A piece at a time, so that a file of hundreds of channels (only two of which are kept)
@@ -146,12 +152,16 @@ long long SoundFile::read(long long count, std::vector<short>& left, std::vector
     const sf_count_t got = sf_readf_float(file_, interleaved_.data(), want);
     for (sf_count_t i = 0; i < got; ++i) {
       left.push_back(toShort(interleaved_[i * channels_]));
-      if (!mono()) right.push_back(toShort(interleaved_[i * channels_ + 1]));
+      if (!mono())
+        right.push_back(toShort(interleaved_[i * channels_ + 1]));
     }
-    if (got < want) break;
+    if (got < want)
+      break;
     count -= got;
   }
   return static_cast<long long>(left.size());
 }
 
-bool SoundFile::seek(long long frame) { return sf_seek(file_, frame, SEEK_SET) >= 0; }
+bool SoundFile::seek(long long frame) {
+  return sf_seek(file_, frame, SEEK_SET) >= 0;
+}

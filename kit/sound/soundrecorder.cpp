@@ -9,7 +9,9 @@
 #include "kit/app/ofoutputfailure.h"
 #include "kit/sound/sounddevice.h"
 
-SoundRecorder::~SoundRecorder() { close(); }
+SoundRecorder::~SoundRecorder() {
+  close();
+}
 
 bool SoundRecorder::open(const std::string& path, std::string& error) {
   close();
@@ -37,20 +39,24 @@ bool SoundRecorder::open(const std::string& path, std::string& error) {
 }
 
 void SoundRecorder::write(const std::vector<float>& stereo, int frames) {
-  if (!file_ || sf_writef_float(file_, stereo.data(), frames) == frames) return;
+  if (!file_ || sf_writef_float(file_, stereo.data(), frames) == frames)
+    return;
   fail(sf_strerror(file_));
 }
 
 void SoundRecorder::close() {
-  if (!file_) return;
+  if (!file_)
+    return;
   const int status = sf_close(file_);
   file_ = nullptr;
-  if (status != SF_ERR_NO_ERROR) fail(sf_error_number(status));
+  if (status != SF_ERR_NO_ERROR)
+    fail(sf_error_number(status));
 }
 
 void SoundRecorder::fail(const std::string& reason) {
   // A header that promises more than the file holds is worse than no file.
-  if (file_) sf_close(file_);
+  if (file_)
+    sf_close(file_);
   file_ = nullptr;
   std::remove(path_.c_str());
   ofReportOutputFailure("cannot record sound to \"" + path_ + "\": " + reason +

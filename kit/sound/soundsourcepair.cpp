@@ -14,10 +14,12 @@ namespace {
 class Batch {
  public:
   Batch() : lock_(mutex()) {
-    if (defer()) defer()();
+    if (defer())
+      defer()();
   }
   ~Batch() {
-    if (process()) process()();
+    if (process())
+      process()();
   }
 
  private:
@@ -26,11 +28,13 @@ class Batch {
     return batches;
   }
   static LPALDEFERUPDATESSOFT defer() {
-    static auto function = reinterpret_cast<LPALDEFERUPDATESSOFT>(alGetProcAddress("alDeferUpdatesSOFT"));
+    static auto function =
+        reinterpret_cast<LPALDEFERUPDATESSOFT>(alGetProcAddress("alDeferUpdatesSOFT"));
     return function;
   }
   static LPALPROCESSUPDATESSOFT process() {
-    static auto function = reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"));
+    static auto function =
+        reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"));
     return function;
   }
 
@@ -45,7 +49,8 @@ SoundSourcePair::SoundSourcePair() {
   alGetError();
   alGenSources(2, sources_);
   valid_ = alGetError() == AL_NO_ERROR;
-  if (!valid_) return;
+  if (!valid_)
+    return;
   for (int side = 0; side < 2; ++side) {
     alSourcei(sources_[side], AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(sources_[side], AL_POSITION, side == 0 ? -1.0f : 1.0f, 0.0f, 0.0f);
@@ -54,7 +59,8 @@ SoundSourcePair::SoundSourcePair() {
 }
 
 SoundSourcePair::~SoundSourcePair() {
-  if (!valid_) return;
+  if (!valid_)
+    return;
   alSourceStopv(2, sources_);
   alDeleteSources(2, sources_);
 }
@@ -65,7 +71,8 @@ void SoundSourcePair::setBuffers(ALuint left, ALuint right) {
 }
 
 void SoundSourcePair::setLooping(bool looping) {
-  for (ALuint source : sources_) alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+  for (ALuint source : sources_)
+    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
 }
 
 void SoundSourcePair::setMix(float volume, float pan, bool mono) {
@@ -87,21 +94,30 @@ void SoundSourcePair::setMix(float volume, float pan, bool mono) {
 
 void SoundSourcePair::setPitch(float pitch) {
   Batch batch;
-  for (ALuint source : sources_) alSourcef(source, AL_PITCH, pitch);
+  for (ALuint source : sources_)
+    alSourcef(source, AL_PITCH, pitch);
 }
 
 void SoundSourcePair::startAt(long long frame, bool paused) {
   alSourceStopv(2, sources_);
-  for (ALuint source : sources_) alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+  for (ALuint source : sources_)
+    alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
   alSourcePlayv(2, sources_);
-  if (paused) alSourcePausev(2, sources_);
+  if (paused)
+    alSourcePausev(2, sources_);
 }
 
-void SoundSourcePair::resume() { alSourcePlayv(2, sources_); }
+void SoundSourcePair::resume() {
+  alSourcePlayv(2, sources_);
+}
 
-void SoundSourcePair::pause() { alSourcePausev(2, sources_); }
+void SoundSourcePair::pause() {
+  alSourcePausev(2, sources_);
+}
 
-void SoundSourcePair::stop() { alSourceStopv(2, sources_); }
+void SoundSourcePair::stop() {
+  alSourceStopv(2, sources_);
+}
 
 long long SoundSourcePair::offset() const {
   ALint frame = 0;
@@ -120,12 +136,15 @@ bool SoundSourcePair::active() const {
   return value == AL_PLAYING || value == AL_PAUSED;
 }
 
-bool SoundSourcePair::paused() const { return state(0) == AL_PAUSED; }
+bool SoundSourcePair::paused() const {
+  return state(0) == AL_PAUSED;
+}
 
 bool SoundSourcePair::eitherStopped() const {
   for (int side = 0; side < 2; ++side) {
     const int value = state(side);
-    if (value == AL_STOPPED || value == AL_INITIAL) return true;
+    if (value == AL_STOPPED || value == AL_INITIAL)
+      return true;
   }
   return false;
 }
@@ -150,5 +169,6 @@ void SoundSourcePair::queue(ALuint left, ALuint right) {
 
 void SoundSourcePair::clearQueue() {
   alSourceStopv(2, sources_);
-  for (ALuint source : sources_) alSourcei(source, AL_BUFFER, 0);
+  for (ALuint source : sources_)
+    alSourcei(source, AL_BUFFER, 0);
 }

@@ -16,16 +16,20 @@ constexpr long long kChunkFrames = 4096;
 
 SoundStream::SoundStream(std::unique_ptr<SoundFile> file)
     : file_(std::move(file)), pair_(std::make_unique<SoundSourcePair>()) {
-  if (!pair_->valid()) return;
+  if (!pair_->valid())
+    return;
   const int count = file_->mono() ? kChunks : 2 * kChunks;
   buffers_.resize(count);
   alGetError();
   alGenBuffers(count, buffers_.data());
-  if (alGetError() != AL_NO_ERROR) buffers_.clear();
+  if (alGetError() != AL_NO_ERROR)
+    buffers_.clear();
   reset();
 }
 
-SoundStream::~SoundStream() { close(); }
+SoundStream::~SoundStream() {
+  close();
+}
 
 bool SoundStream::valid() const {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -33,15 +37,20 @@ bool SoundStream::valid() const {
 }
 
 void SoundStream::reset() {
-  if (pair_ && pair_->valid()) pair_->clearQueue();
+  if (pair_ && pair_->valid())
+    pair_->clearQueue();
   queued_.clear();
-  spareLeft_.assign(buffers_.begin(), buffers_.begin() + std::min<size_t>(kChunks, buffers_.size()));
-  spareRight_ = file_->mono() ? spareLeft_ : std::vector<ALuint>(buffers_.begin() + spareLeft_.size(), buffers_.end());
+  spareLeft_.assign(buffers_.begin(),
+                    buffers_.begin() + std::min<size_t>(kChunks, buffers_.size()));
+  spareRight_ = file_->mono()
+                    ? spareLeft_
+                    : std::vector<ALuint>(buffers_.begin() + spareLeft_.size(), buffers_.end());
 }
 
 void SoundStream::start(long long frame) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!pair_) return;
+  if (!pair_)
+    return;
   reset();
   startFrame_ = std::clamp(frame, 0LL, file_->frames() - 1);
   paused_ = false;
@@ -50,16 +59,19 @@ void SoundStream::start(long long frame) {
 
 void SoundStream::stop() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!pair_) return;
+  if (!pair_)
+    return;
   reset();
   state_ = State::Idle;
 }
 
 void SoundStream::setPaused(bool paused) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!pair_ || paused_ == paused) return;
+  if (!pair_ || paused_ == paused)
+    return;
   paused_ = paused;
-  if (state_ != State::Running) return;
+  if (state_ != State::Running)
+    return;
   if (paused) {
     pair_->pause();
   } else {
@@ -79,15 +91,19 @@ bool SoundStream::isPlaying() const {
 
 long long SoundStream::position() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (state_ == State::Idle || finished()) return 0;
-  if (state_ == State::Starting) return startFrame_;
-  if (queued_.empty()) return decodeFrame_;
+  if (state_ == State::Idle || finished())
+    return 0;
+  if (state_ == State::Starting)
+    return startFrame_;
+  if (queued_.empty())
+    return decodeFrame_;
   return (queued_.front().start + pair_->offset()) % file_->frames();
 }
 
 void SoundStream::seek(long long frame) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!pair_ || state_ == State::Idle) return;
+  if (!pair_ || state_ == State::Idle)
+    return;
   reset();
   startFrame_ = std::clamp(frame, 0LL, file_->frames() - 1);
   state_ = State::Starting;
@@ -95,12 +111,14 @@ void SoundStream::seek(long long frame) {
 
 void SoundStream::setMix(float volume, float pan) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (pair_) pair_->setMix(volume, pan, file_->mono());
+  if (pair_)
+    pair_->setMix(volume, pan, file_->mono());
 }
 
 void SoundStream::setSpeed(float speed) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (pair_) pair_->setPitch(speed);
+  if (pair_)
+    pair_->setPitch(speed);
 }
 
 void SoundStream::setLoop(bool loop) {
@@ -110,17 +128,20 @@ void SoundStream::setLoop(bool loop) {
 
 void SoundStream::close() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!pair_) return;
+  if (!pair_)
+    return;
   state_ = State::Idle;
   queued_.clear();
   pair_.reset();
-  if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+  if (!buffers_.empty())
+    alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
   buffers_.clear();
 }
 
 void SoundStream::service() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!pair_ || state_ == State::Idle) return;
+  if (!pair_ || state_ == State::Idle)
+    return;
   if (state_ == State::Starting) {
     prime();
     return;
@@ -136,7 +157,8 @@ void SoundStream::service() {
   }
   while (!spareLeft_.empty() && fill()) {
   }
-  if (paused_ || !pair_->eitherStopped()) return;
+  if (paused_ || !pair_->eitherStopped())
+    return;
   if (queued_.empty() && ended_) {
     state_ = State::Idle;
     return;
@@ -163,7 +185,8 @@ void SoundStream::prime() {
 
 bool SoundStream::fill() {
   if (ended_) {
-    if (!loop_) return false;
+    if (!loop_)
+      return false;
     file_->seek(0);
     decodeFrame_ = 0;
     ended_ = false;
@@ -177,11 +200,14 @@ bool SoundStream::fill() {
     }
     // Wrap inside this chunk: the start of the file follows its end with no gap.
     file_->seek(0);
-    if (file_->read(kChunkFrames - static_cast<long long>(left_.size()), moreLeft_, moreRight_) == 0) break;
+    if (file_->read(kChunkFrames - static_cast<long long>(left_.size()), moreLeft_, moreRight_) ==
+        0)
+      break;
     left_.insert(left_.end(), moreLeft_.begin(), moreLeft_.end());
     right_.insert(right_.end(), moreRight_.begin(), moreRight_.end());
   }
-  if (left_.empty()) return false;
+  if (left_.empty())
+    return false;
   decodeFrame_ = (start + static_cast<long long>(left_.size())) % file_->frames();
   const ALuint left = spareLeft_.back();
   const ALuint right = spareRight_.back();
@@ -191,7 +217,8 @@ bool SoundStream::fill() {
     return static_cast<ALsizei>(samples.size() * sizeof(short));
   };
   alBufferData(left, AL_FORMAT_MONO16, left_.data(), bytes(left_), file_->rate());
-  if (right != left) alBufferData(right, AL_FORMAT_MONO16, right_.data(), bytes(right_), file_->rate());
+  if (right != left)
+    alBufferData(right, AL_FORMAT_MONO16, right_.data(), bytes(right_), file_->rate());
   pair_->queue(left, right);
   queued_.push_back({left, right, start});
   return true;

@@ -5,7 +5,9 @@
 
 #include "kit/sound/soundstream.h"
 
-SoundStreamer::~SoundStreamer() { stop(); }
+SoundStreamer::~SoundStreamer() {
+  stop();
+}
 
 void SoundStreamer::add(const std::shared_ptr<SoundStream>& stream) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -24,7 +26,8 @@ void SoundStreamer::wake() {
 
 void SoundStreamer::sync() {
   std::unique_lock<std::mutex> lock(mutex_);
-  if (!running_) return;
+  if (!running_)
+    return;
   const unsigned long long ticket = ++requested_;
   wake_.notify_one();
   done_.wait(lock, [&] { return completed_ >= ticket || !running_; });
@@ -33,7 +36,8 @@ void SoundStreamer::sync() {
 void SoundStreamer::stop() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!running_) return;
+    if (!running_)
+      return;
     running_ = false;
     wake_.notify_one();
     done_.notify_all();
@@ -51,10 +55,12 @@ void SoundStreamer::run() {
                    streams_.end());
     std::vector<std::shared_ptr<SoundStream>> pass;
     for (const auto& weak : streams_) {
-      if (auto stream = weak.lock()) pass.push_back(std::move(stream));
+      if (auto stream = weak.lock())
+        pass.push_back(std::move(stream));
     }
     lock.unlock();
-    for (const auto& stream : pass) stream->service();
+    for (const auto& stream : pass)
+      stream->service();
     pass.clear();
     lock.lock();
     completed_ = ticket;

@@ -8,15 +8,16 @@
 #include "kit/app/ofoutputfailure.h"
 #include "kit/sound/buffervoice.h"
 #include "kit/sound/ofsoundplayer.h"
+#include "kit/sound/silentvoice.h"
 #include "kit/sound/sounddata.h"
 #include "kit/sound/soundfile.h"
-#include "kit/sound/silentvoice.h"
 #include "kit/sound/streamvoice.h"
 #include "kit/utils/oflog.h"
 
 void SoundSystem::tellOnce(const std::string& path, const std::string& line) {
   // Several scenes load the same effect: a broken file is reported once, not per load.
-  if (!reported_.insert(path).second) return;
+  if (!reported_.insert(path).second)
+    return;
   ofLogLine("sound", line);
 }
 
@@ -31,7 +32,9 @@ SoundSystem& SoundSystem::get() {
   return *system;
 }
 
-void SoundSystem::setDeviceName(const std::string& name) { deviceName_ = name; }
+void SoundSystem::setDeviceName(const std::string& name) {
+  deviceName_ = name;
+}
 
 void SoundSystem::setMute(bool mute) {
   muted_ = mute;
@@ -48,7 +51,9 @@ void SoundSystem::setMasterGain(float gain, int updates) {
   applyGain();
 }
 
-void SoundSystem::applyGain() { device_.setGain(muted_ ? 0.0f : master_); }
+void SoundSystem::applyGain() {
+  device_.setGain(muted_ ? 0.0f : master_);
+}
 
 void SoundSystem::recordTo(const std::string& path) {
   if (opened_) {
@@ -60,7 +65,8 @@ void SoundSystem::recordTo(const std::string& path) {
 }
 
 void SoundSystem::open() {
-  if (opened_) return;
+  if (opened_)
+    return;
   opened_ = true;
   if (!exitHooked_) {
     exitHooked_ = true;
@@ -86,7 +92,8 @@ std::optional<SoundAsset> SoundSystem::load(const std::string& path, bool stream
   open();
   if (!stream) {
     auto found = decoded_.find(path);
-    if (found != decoded_.end()) return found->second;
+    if (found != decoded_.end())
+      return found->second;
   }
   // The file's own size and claims are held to a budget; this is for a machine that has not
   // even that to spare. The game plays on without the sound.
@@ -111,7 +118,8 @@ std::optional<SoundAsset> SoundSystem::loadFile(const std::string& path, bool st
                        " of " + std::to_string(promised) + " frames): playing what is there");
   }
   SoundAsset asset{path, stream, file->mono(), file->frames(), file->rate(), nullptr};
-  if (stream || !device_.isOpen()) return asset;
+  if (stream || !device_.isOpen())
+    return asset;
   asset.data = SoundData::decode(*file);
   if (!asset.data) {
     tellCannotLoad(path, "OpenAL refused its buffers");
@@ -132,10 +140,12 @@ std::unique_ptr<SoundVoice> SoundSystem::newVoice(const SoundAsset& asset) {
         return std::make_unique<SilentVoice>(asset.frames, asset.rate, updates_);
       }
       auto voice = std::make_unique<StreamVoice>(std::move(file), streamer_);
-      if (voice->valid()) return voice;
+      if (voice->valid())
+        return voice;
     } else if (asset.data) {
       auto voice = std::make_unique<BufferVoice>(asset.data, asset.mono);
-      if (voice->valid()) return voice;
+      if (voice->valid())
+        return voice;
     }
     if (!toldOutOfVoices_) {
       toldOutOfVoices_ = true;
@@ -145,9 +155,13 @@ std::unique_ptr<SoundVoice> SoundSystem::newVoice(const SoundAsset& asset) {
   return std::make_unique<SilentVoice>(asset.frames, asset.rate, updates_);
 }
 
-void SoundSystem::attach(ofSoundPlayer* player) { players_.insert(player); }
+void SoundSystem::attach(ofSoundPlayer* player) {
+  players_.insert(player);
+}
 
-void SoundSystem::detach(ofSoundPlayer* player) { players_.erase(player); }
+void SoundSystem::detach(ofSoundPlayer* player) {
+  players_.erase(player);
+}
 
 void SoundSystem::update() {
   ++updates_;
@@ -156,7 +170,8 @@ void SoundSystem::update() {
                                       : std::max(master_ - masterStep_, masterTarget_);
     applyGain();
   }
-  if (!device_.isLoopback()) return;
+  if (!device_.isLoopback())
+    return;
   // Streams started this frame are primed before the mix, so they start on this frame.
   streamer_.sync();
   device_.render(mix_, kFramesPerUpdate);
@@ -165,7 +180,8 @@ void SoundSystem::update() {
 
 void SoundSystem::shutdown() {
   const std::vector<ofSoundPlayer*> players(players_.begin(), players_.end());
-  for (ofSoundPlayer* player : players) player->unloadSound();
+  for (ofSoundPlayer* player : players)
+    player->unloadSound();
   players_.clear();
   streamer_.stop();
   decoded_.clear();
@@ -177,4 +193,6 @@ void SoundSystem::shutdown() {
   toldOutOfVoices_ = false;
 }
 
-int SoundSystem::latencyFrames() const { return device_.latencyFrames(); }
+int SoundSystem::latencyFrames() const {
+  return device_.latencyFrames();
+}

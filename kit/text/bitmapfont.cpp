@@ -14,7 +14,9 @@ namespace {
 constexpr double kEm = 13;
 
 // Latin-1 printable characters: what 8-bit text can hold.
-bool printable(char32_t c) { return (c >= 32 && c < 127) || (c >= 160 && c < 256); }
+bool printable(char32_t c) {
+  return (c >= 32 && c < 127) || (c >= 160 && c < 256);
+}
 
 }  // namespace
 
@@ -76,7 +78,8 @@ void BitmapFont::draw(const std::string& text, float x, float y) const {
   }
   // Full screen and back change the density the cells are shown at.
   const float density = ofGetPixelDensity();
-  if (density != atlas_.getDensity()) build(density);
+  if (density != atlas_.getDensity())
+    build(density);
   // Glyph edges are soft, so they are blended whatever the caller's blending.
   ofPushStyle();
   ofEnableAlphaBlending();

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <new>
 
-#include "kit/utils/ofdatapath.h"
 #include "kit/text/fontlookup.h"
 #include "kit/utils/ofdatafile.h"
+#include "kit/utils/ofdatapath.h"
 
 namespace {
 
@@ -80,8 +80,7 @@ int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
   return 0;
 }
 
-int cubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to,
-            void* user) {
+int cubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to, void* user) {
   auto* b = static_cast<OutlineBuilder*>(user);
   ofVec2f p0 = b->pen, p1 = point(control1), p2 = point(control2), p3 = point(to);
   int n = OutlineBuilder::segments(p0.distance(p1) + p1.distance(p2) + p2.distance(p3));
@@ -130,7 +129,8 @@ std::vector<bool> glyphsPastTheEnd(FT_Face face) {
 std::string ofStandInFontFile() {
   const std::string copy = ofToDataPath(kStandInFontCopy);
   std::error_code error;
-  if (std::filesystem::is_regular_file(copy, error)) return copy;
+  if (std::filesystem::is_regular_file(copy, error))
+    return copy;
   return ofFindFontFile("DejaVu Sans Mono", "Book");
 }
 
@@ -187,7 +187,9 @@ bool FontFace::loadGlyph(char32_t code, int flags) {
   return FT_Load_Glyph(handles_->face, index, flags) == 0;
 }
 
-bool FontFace::isOpen() const { return handles_->face != nullptr; }
+bool FontFace::isOpen() const {
+  return handles_->face != nullptr;
+}
 
 bool FontFace::hasGlyph(char32_t code) const {
   return isOpen() && FT_Get_Char_Index(handles_->face, code) != 0;

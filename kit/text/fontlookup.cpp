@@ -12,7 +12,8 @@ std::string ofFindFontFile(const std::string& family, const std::string& style) 
                                                                FcConfigDestroy);
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
                                                                   FcPatternDestroy);
-  if (!config || !pattern) return "";
+  if (!config || !pattern)
+    return "";
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddString(pattern.get(), FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
   FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);

@@ -9,11 +9,11 @@
 
 #include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
-#include "kit/utils/ofdatapath.h"
 #include "kit/text/fontface.h"
 #include "kit/text/glyphatlas.h"
 #include "kit/text/tessellate.h"
 #include "kit/text/utf8.h"
+#include "kit/utils/ofdatapath.h"
 #include "kit/utils/oflog.h"
 
 namespace {
@@ -23,7 +23,6 @@ bool firstComplaintAbout(const std::string& path) {
   static std::set<std::string> reported;
   return reported.insert(path).second;
 }
-
 
 int& globalDpi() {
   static int dpi = 96;
@@ -113,7 +112,9 @@ ofTrueTypeFont::~ofTrueTypeFont() = default;
 ofTrueTypeFont::ofTrueTypeFont(const ofTrueTypeFont&) = default;
 ofTrueTypeFont& ofTrueTypeFont::operator=(const ofTrueTypeFont&) = default;
 
-void ofTrueTypeFont::setGlobalDpi(int dpi) { globalDpi() = dpi > 0 ? dpi : 96; }
+void ofTrueTypeFont::setGlobalDpi(int dpi) {
+  globalDpi() = dpi > 0 ? dpi : 96;
+}
 
 bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool antialiased,
                               bool fullCharacterSet, bool /*makeContours*/,
@@ -152,7 +153,9 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
   return problem.empty();
 }
 
-bool ofTrueTypeFont::isLoaded() const { return loaded_ != nullptr; }
+bool ofTrueTypeFont::isLoaded() const {
+  return loaded_ != nullptr;
+}
 
 int ofTrueTypeFont::getNumCharacters() const {
   return loaded_ ? static_cast<int>(loaded_->atlas.size()) : 0;

@@ -23,7 +23,9 @@ ClockState& state() {
   return clock;
 }
 
-long long playedFrames(const ClockState& clock) { return clock.frame - clock.paused_frames; }
+long long playedFrames(const ClockState& clock) {
+  return clock.frame - clock.paused_frames;
+}
 
 }  // namespace
 
@@ -43,17 +45,26 @@ unsigned long long ofGetElapsedTimeMillis() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clock.start).count();
 }
 
-int ofGetFrameNum() { return static_cast<int>(state().frame); }
+int ofGetFrameNum() {
+  return static_cast<int>(state().frame);
+}
 
-void ofClockSetFixed(bool fixed) { state().fixed = fixed; }
+void ofClockSetFixed(bool fixed) {
+  state().fixed = fixed;
+}
 
-bool ofClockIsFixed() { return state().fixed; }
+bool ofClockIsFixed() {
+  return state().fixed;
+}
 
-void ofClockAdvanceFrame() { ++state().frame; }
+void ofClockAdvanceFrame() {
+  ++state().frame;
+}
 
 void ofClockSetPaused(bool paused) {
   ClockState& clock = state();
-  if (clock.paused == paused) return;
+  if (clock.paused == paused)
+    return;
   clock.paused = paused;
   // Both kinds of time are kept, so a switch between fixed and real keeps the pauses out.
   if (paused) {
@@ -65,7 +76,9 @@ void ofClockSetPaused(bool paused) {
   }
 }
 
-bool ofClockIsPaused() { return state().paused; }
+bool ofClockIsPaused() {
+  return state().paused;
+}
 
 void ofClockReset() {
   ClockState& clock = state();

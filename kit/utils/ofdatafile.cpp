@@ -47,7 +47,8 @@ bool ofReadDataFile(const std::string& path, long long maxBytes, std::string& by
   bytes.clear();
   long long size = 0;
   const int fd = ofOpenDataFile(path, maxBytes, size, error);
-  if (fd < 0) return false;
+  if (fd < 0)
+    return false;
   bytes.resize(static_cast<std::size_t>(size));
   std::size_t got = 0;
   bool failed = false;
@@ -58,13 +59,15 @@ bool ofReadDataFile(const std::string& path, long long maxBytes, std::string& by
     char* into = got < bytes.size() ? &bytes[got] : &extra;
     const std::size_t want = got < bytes.size() ? bytes.size() - got : 1;
     const ssize_t n = ::read(fd, into, want);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR)
+      continue;
     if (n < 0) {
       error = std::strerror(errno);
       failed = true;
       break;
     }
-    if (n == 0) break;
+    if (n == 0)
+      break;
     if (got >= bytes.size()) {
       error = "it grew while it was read";
       failed = true;
@@ -87,7 +90,8 @@ bool ofWriteAll(int fd, const std::string& bytes) {
   while (left > 0) {
     const ssize_t written = ::write(fd, data, left);
     if (written < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return false;
     }
     data += written;
@@ -130,7 +134,8 @@ std::string ofQuoteForMessage(const std::string& text) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     // A UTF-8 letter's continuation bytes stay with it.
     const bool continuation = (c & 0xc0) == 0x80;
-    if (shown == kShown && !continuation) return quoted + "...";
+    if (shown == kShown && !continuation)
+      return quoted + "...";
     if (c < 0x20 || c == 0x7f) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
@@ -138,7 +143,8 @@ std::string ofQuoteForMessage(const std::string& text) {
     } else {
       quoted += static_cast<char>(c);
     }
-    if (!continuation) ++shown;
+    if (!continuation)
+      ++shown;
   }
   return quoted;
 }

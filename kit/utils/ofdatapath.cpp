@@ -31,7 +31,9 @@ std::string ofToDataPath(const std::string& path, bool absolute) {
   const std::string prefix = ofGetDataPathRoot();
   std::string result = path;
   bool alreadyThere = !prefix.empty() && path.compare(0, prefix.size(), prefix) == 0;
-  if (!path.empty() && path.front() != '/' && !alreadyThere) result = prefix + path;
-  if (absolute) result = std::filesystem::absolute(result).lexically_normal().string();
+  if (!path.empty() && path.front() != '/' && !alreadyThere)
+    result = prefix + path;
+  if (absolute)
+    result = std::filesystem::absolute(result).lexically_normal().string();
   return result;
 }

@@ -19,7 +19,8 @@ void ofLogLinef(const char* module, const char* format, ...) {
   const int length = std::vsnprintf(nullptr, 0, format, measure);
   va_end(measure);
   std::vector<char> text(length > 0 ? length + 1 : 1, '\0');
-  if (length > 0) std::vsnprintf(text.data(), text.size(), format, args);
+  if (length > 0)
+    std::vsnprintf(text.data(), text.size(), format, args);
   va_end(args);
   ofLogLine(module, text.data());
 }

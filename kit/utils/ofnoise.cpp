@@ -36,16 +36,16 @@ Permutation& permutation() {
 constexpr float kHalf = 0.70710678f;
 constexpr float kThird = 0.57735027f;
 
-const float kGradients1[16][1] = {{1 / 8.f}, {2 / 8.f}, {3 / 8.f}, {4 / 8.f}, {5 / 8.f},
-                                  {6 / 8.f}, {7 / 8.f}, {1}, {-1 / 8.f}, {-2 / 8.f},
-                                  {-3 / 8.f}, {-4 / 8.f}, {-5 / 8.f}, {-6 / 8.f}, {-7 / 8.f},
-                                  {-1}};
-const float kGradients2[8][2] = {{1, 0},  {-1, 0},          {0, 1},          {0, -1},
-                                 {kHalf, kHalf}, {-kHalf, kHalf}, {kHalf, -kHalf}, {-kHalf, -kHalf}};
-const float kGradients3[12][3] = {
-    {kHalf, kHalf, 0}, {-kHalf, kHalf, 0}, {kHalf, -kHalf, 0}, {-kHalf, -kHalf, 0},
-    {kHalf, 0, kHalf}, {-kHalf, 0, kHalf}, {kHalf, 0, -kHalf}, {-kHalf, 0, -kHalf},
-    {0, kHalf, kHalf}, {0, -kHalf, kHalf}, {0, kHalf, -kHalf}, {0, -kHalf, -kHalf}};
+const float kGradients1[16][1] = {
+    {1 / 8.f},  {2 / 8.f},  {3 / 8.f},  {4 / 8.f},  {5 / 8.f},  {6 / 8.f},  {7 / 8.f},  {1},
+    {-1 / 8.f}, {-2 / 8.f}, {-3 / 8.f}, {-4 / 8.f}, {-5 / 8.f}, {-6 / 8.f}, {-7 / 8.f}, {-1}};
+const float kGradients2[8][2] = {{1, 0},          {-1, 0},         {0, 1},
+                                 {0, -1},         {kHalf, kHalf},  {-kHalf, kHalf},
+                                 {kHalf, -kHalf}, {-kHalf, -kHalf}};
+const float kGradients3[12][3] = {{kHalf, kHalf, 0},   {-kHalf, kHalf, 0},  {kHalf, -kHalf, 0},
+                                  {-kHalf, -kHalf, 0}, {kHalf, 0, kHalf},   {-kHalf, 0, kHalf},
+                                  {kHalf, 0, -kHalf},  {-kHalf, 0, -kHalf}, {0, kHalf, kHalf},
+                                  {0, -kHalf, kHalf},  {0, kHalf, -kHalf},  {0, -kHalf, -kHalf}};
 
 // The 32 vectors with one zero and three components of +-1, scaled to unit length.
 constexpr std::array<std::array<float, 4>, 32> makeGradients4() {
@@ -78,7 +78,9 @@ const float* gradient(int dims, int hash) {
   }
 }
 
-double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+double fade(double t) {
+  return t * t * t * (t * (t * 6 - 15) + 10);
+}
 
 template <int N>
 float gradientNoise(const float (&position)[N]) {
@@ -113,18 +115,38 @@ float gradientNoise(const float (&position)[N]) {
   return static_cast<float>(std::clamp(scaled, -1.0, 1.0));
 }
 
-float unsign(float v) { return v * 0.5f + 0.5f; }
+float unsign(float v) {
+  return v * 0.5f + 0.5f;
+}
 
 }  // namespace
 
-float ofSignedNoise(float x) { return gradientNoise<1>({x}); }
-float ofSignedNoise(float x, float y) { return gradientNoise<2>({x, y}); }
-float ofSignedNoise(float x, float y, float z) { return gradientNoise<3>({x, y, z}); }
-float ofSignedNoise(float x, float y, float z, float w) { return gradientNoise<4>({x, y, z, w}); }
+float ofSignedNoise(float x) {
+  return gradientNoise<1>({x});
+}
+float ofSignedNoise(float x, float y) {
+  return gradientNoise<2>({x, y});
+}
+float ofSignedNoise(float x, float y, float z) {
+  return gradientNoise<3>({x, y, z});
+}
+float ofSignedNoise(float x, float y, float z, float w) {
+  return gradientNoise<4>({x, y, z, w});
+}
 
-float ofNoise(float x) { return unsign(ofSignedNoise(x)); }
-float ofNoise(float x, float y) { return unsign(ofSignedNoise(x, y)); }
-float ofNoise(float x, float y, float z) { return unsign(ofSignedNoise(x, y, z)); }
-float ofNoise(float x, float y, float z, float w) { return unsign(ofSignedNoise(x, y, z, w)); }
+float ofNoise(float x) {
+  return unsign(ofSignedNoise(x));
+}
+float ofNoise(float x, float y) {
+  return unsign(ofSignedNoise(x, y));
+}
+float ofNoise(float x, float y, float z) {
+  return unsign(ofSignedNoise(x, y, z));
+}
+float ofNoise(float x, float y, float z, float w) {
+  return unsign(ofSignedNoise(x, y, z, w));
+}
 
-void ofSeedNoise(unsigned seed) { permutation() = build(seed); }
+void ofSeedNoise(unsigned seed) {
+  permutation() = build(seed);
+}

@@ -7,7 +7,9 @@
 namespace {
 
 // The drawing generator's seed is derived from the game's, so the two sequences differ.
-unsigned DrawingSeed(unsigned seed) { return ~seed; }
+unsigned DrawingSeed(unsigned seed) {
+  return ~seed;
+}
 
 ofRandomGenerator& game() {
   static ofRandomGenerator generator(std::mt19937::default_seed);
@@ -21,13 +23,21 @@ ofRandomGenerator& drawing() {
 
 }  // namespace
 
-float ofRandom(float max) { return ofRandom(0, max); }
+float ofRandom(float max) {
+  return ofRandom(0, max);
+}
 
-float ofRandom(float min, float max) { return game().random(min, max); }
+float ofRandom(float min, float max) {
+  return game().random(min, max);
+}
 
-float ofRandomf() { return game().randomf(); }
+float ofRandomf() {
+  return game().randomf();
+}
 
-float ofRandomuf() { return game().randomuf(); }
+float ofRandomuf() {
+  return game().randomuf();
+}
 
 void ofSeedRandom(unsigned seed) {
   game().seed(seed);
@@ -35,10 +45,18 @@ void ofSeedRandom(unsigned seed) {
   ofSeedNoise(seed);
 }
 
-void ofSeedRandom() { ofSeedRandom(std::random_device{}()); }
+void ofSeedRandom() {
+  ofSeedRandom(std::random_device{}());
+}
 
-ofRandomState ofRandomGetState() { return game().getState(); }
+ofRandomState ofRandomGetState() {
+  return game().getState();
+}
 
-void ofRandomSetState(const ofRandomState& state) { game().setState(state); }
+void ofRandomSetState(const ofRandomState& state) {
+  game().setState(state);
+}
 
-ofRandomGenerator& ofDrawingRandom() { return drawing(); }
+ofRandomGenerator& ofDrawingRandom() {
+  return drawing();
+}

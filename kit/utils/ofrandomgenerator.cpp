@@ -5,7 +5,9 @@
 
 ofRandomGenerator::ofRandomGenerator(unsigned seed) : engine(seed) {}
 
-void ofRandomGenerator::seed(unsigned seed) { engine.seed(seed); }
+void ofRandomGenerator::seed(unsigned seed) {
+  engine.seed(seed);
+}
 
 float ofRandomGenerator::random(float min, float max) {
   const float low = std::min(min, max);
@@ -17,10 +19,18 @@ float ofRandomGenerator::random(float min, float max) {
   return value;
 }
 
-float ofRandomGenerator::randomf() { return static_cast<float>(engine() / 4294967295.0 * 2.0 - 1.0); }
+float ofRandomGenerator::randomf() {
+  return static_cast<float>(engine() / 4294967295.0 * 2.0 - 1.0);
+}
 
-float ofRandomGenerator::randomuf() { return static_cast<float>(engine() >> 8) * 0x1p-24f; }
+float ofRandomGenerator::randomuf() {
+  return static_cast<float>(engine() >> 8) * 0x1p-24f;
+}
 
-ofRandomState ofRandomGenerator::getState() const { return {engine}; }
+ofRandomState ofRandomGenerator::getState() const {
+  return {engine};
+}
 
-void ofRandomGenerator::setState(const ofRandomState& state) { engine = state.engine; }
+void ofRandomGenerator::setState(const ofRandomState& state) {
+  engine = state.engine;
+}

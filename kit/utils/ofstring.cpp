@@ -12,6 +12,12 @@ T parse(const std::string& text) {
 
 }  // namespace
 
-int ofToInt(const std::string& text) { return parse<int>(text); }
-float ofToFloat(const std::string& text) { return parse<float>(text); }
-double ofToDouble(const std::string& text) { return parse<double>(text); }
+int ofToInt(const std::string& text) {
+  return parse<int>(text);
+}
+float ofToFloat(const std::string& text) {
+  return parse<float>(text);
+}
+double ofToDouble(const std::string& text) {
+  return parse<double>(text);
+}

@@ -57,14 +57,15 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool Fail(const char* what, const std::string& path, int error) {
-  ofLogLinef("xml", "cannot %s %s: %s", what, path.c_str(),
-               std::strerror(error));
+  ofLogLinef("xml", "cannot %s %s: %s", what, path.c_str(), std::strerror(error));
   return false;
 }
 
 // Temporaries are named path.tmp-PID-XXXXXX, so that one left by a save that was killed is
 // known by its process being gone.
-std::string TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
+std::string TemporaryPrefix(const std::string& path) {
+  return path + ".tmp-";
+}
 
 // Removes the temporaries of saves to path whose process has ended. Another game saving at
 // the same moment keeps its own.
@@ -162,7 +163,9 @@ std::string NumberText(double value) {
 
 ofxXmlSettings::ofxXmlSettings() = default;
 
-ofxXmlSettings::ofxXmlSettings(const std::string& xmlFile) { loadFile(xmlFile); }
+ofxXmlSettings::ofxXmlSettings(const std::string& xmlFile) {
+  loadFile(xmlFile);
+}
 
 bool ofxXmlSettings::loadFile(const std::string& xmlFile) {
   clear();
@@ -173,8 +176,7 @@ bool ofxXmlSettings::loadFile(const std::string& xmlFile) {
       case FileState::kMissing:
         return false;
       case FileState::kUnreadable:
-        ofLogLinef("xml", "cannot read %s: %s", xmlFile.c_str(),
-                     error.c_str());
+        ofLogLinef("xml", "cannot read %s: %s", xmlFile.c_str(), error.c_str());
         return false;
       case FileState::kRead:
         break;
@@ -184,8 +186,8 @@ bool ofxXmlSettings::loadFile(const std::string& xmlFile) {
     return false;
   }
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    ofLogLinef("xml", "%s is not well-formed XML (%s, line %d); ignored",
-                 xmlFile.c_str(), document.ErrorName(), document.ErrorLineNum());
+    ofLogLinef("xml", "%s is not well-formed XML (%s, line %d); ignored", xmlFile.c_str(),
+               document.ErrorName(), document.ErrorLineNum());
     clear();
     return false;
   }
@@ -197,8 +199,8 @@ bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
   std::string old, reason;
   FileState state = ReadWholeFile(xmlFile, old, reason);
   if (state == FileState::kUnreadable) {
-    ofLogLinef("xml", "cannot read %s (%s), so it is not replaced",
-                 xmlFile.c_str(), reason.c_str());
+    ofLogLinef("xml", "cannot read %s (%s), so it is not replaced", xmlFile.c_str(),
+               reason.c_str());
     return false;
   }
   RemoveStaleTemporaries(xmlFile);
@@ -215,8 +217,8 @@ bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
       ::unlink(temporary.c_str());
       return Fail("keep the old file as", kept, error);
     }
-    ofLogLinef("xml", "%s was not a settings file of ours; kept it as %s",
-                 xmlFile.c_str(), kept.c_str());
+    ofLogLinef("xml", "%s was not a settings file of ours; kept it as %s", xmlFile.c_str(),
+               kept.c_str());
   }
   if (std::rename(temporary.c_str(), xmlFile.c_str()) != 0) {
     int error = errno;
@@ -227,7 +229,9 @@ bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
   return true;
 }
 
-bool ofxXmlSettings::saveFile() { return saveFile(fileName); }
+bool ofxXmlSettings::saveFile() {
+  return saveFile(fileName);
+}
 
 bool ofxXmlSettings::loadFromBuffer(const std::string& buffer) {
   clear();
@@ -355,8 +359,8 @@ int ofxXmlSettings::addTag(const std::string& tag) {
 
 int ofxXmlSettings::getNumTags(const std::string& tag) const {
   int count = 0;
-  for (const XMLElement* element = current()->FirstChildElement(tag.c_str());
-       element != nullptr; element = element->NextSiblingElement(tag.c_str())) {
+  for (const XMLElement* element = current()->FirstChildElement(tag.c_str()); element != nullptr;
+       element = element->NextSiblingElement(tag.c_str())) {
     ++count;
   }
   return count;
@@ -389,7 +393,9 @@ int ofxXmlSettings::popTag() {
   return getPushLevel();
 }
 
-int ofxXmlSettings::getPushLevel() const { return int(levels.size()); }
+int ofxXmlSettings::getPushLevel() const {
+  return int(levels.size());
+}
 
 int ofxXmlSettings::getAttribute(const std::string& tag, const std::string& attribute,
                                  int defaultValue, int which) const {
@@ -420,13 +426,13 @@ std::string ofxXmlSettings::getAttribute(const std::string& tag, const std::stri
   return value == nullptr ? defaultValue : std::string(value);
 }
 
-int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute,
-                                 int value, int which) {
+int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute, int value,
+                                 int which) {
   return setAttribute(tag, attribute, std::to_string(value), which);
 }
 
-int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute,
-                                 double value, int which) {
+int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute, double value,
+                                 int which) {
   return setAttribute(tag, attribute, NumberText(value), which);
 }
 
@@ -446,8 +452,8 @@ bool ofxXmlSettings::attributeExists(const std::string& tag, const std::string& 
 int ofxXmlSettings::getNumAttributes(const std::string& tag, int which) const {
   const XMLElement* element = find(tag, which);
   int count = 0;
-  for (const tinyxml2::XMLAttribute* attribute =
-           element == nullptr ? nullptr : element->FirstAttribute();
+  for (const tinyxml2::XMLAttribute* attribute = element == nullptr ? nullptr
+                                                                    : element->FirstAttribute();
        attribute != nullptr; attribute = attribute->Next()) {
     ++count;
   }

@@ -74,20 +74,18 @@ class ofxXmlSettings {
 
   int getAttribute(const std::string& tag, const std::string& attribute, int defaultValue,
                    int which = 0) const;
-  double getAttribute(const std::string& tag, const std::string& attribute,
-                      double defaultValue, int which = 0) const;
+  double getAttribute(const std::string& tag, const std::string& attribute, double defaultValue,
+                      int which = 0) const;
   std::string getAttribute(const std::string& tag, const std::string& attribute,
                            const std::string& defaultValue, int which = 0) const;
   // Sets the attribute of the which-th tag, or of a new tag at the end when there is none;
   // returns the tag's index.
-  int setAttribute(const std::string& tag, const std::string& attribute, int value,
-                   int which = 0);
+  int setAttribute(const std::string& tag, const std::string& attribute, int value, int which = 0);
   int setAttribute(const std::string& tag, const std::string& attribute, double value,
                    int which = 0);
-  int setAttribute(const std::string& tag, const std::string& attribute,
-                   const std::string& value, int which = 0);
-  bool attributeExists(const std::string& tag, const std::string& attribute,
-                       int which = 0) const;
+  int setAttribute(const std::string& tag, const std::string& attribute, const std::string& value,
+                   int which = 0);
+  bool attributeExists(const std::string& tag, const std::string& attribute, int which = 0) const;
   int getNumAttributes(const std::string& tag, int which = 0) const;
   void removeAttribute(const std::string& tag, const std::string& attribute, int which = 0);
 

@@ -12,11 +12,13 @@ namespace {
 // Whole decimal numbers only: no sign, no spaces, no trailing characters.
 template <typename T>
 bool ParseNumber(const std::string& text, T minimum, T maximum, T& result) {
-  if (text.empty() || text.front() == '-' || text.front() == '+') return false;
+  if (text.empty() || text.front() == '-' || text.front() == '+')
+    return false;
   T value{};
   const char* end = text.data() + text.size();
   auto [stop, failure] = std::from_chars(text.data(), end, value);
-  if (failure != std::errc() || stop != end || value < minimum || value > maximum) return false;
+  if (failure != std::errc() || stop != end || value < minimum || value > maximum)
+    return false;
   result = value;
   return true;
 }
@@ -44,7 +46,8 @@ const std::vector<Options::Flag>& Options::Flags() {
       {"--seed", nullptr, Kind::kValue, "--seed N", "seed the random numbers",
        "--seed needs a whole number from 0 to 4294967295",
        [](Options& o, const std::string& value) {
-         if (!ParseNumber(value, 0u, kMaxSeed, o.seed)) return false;
+         if (!ParseNumber(value, 0u, kMaxSeed, o.seed))
+           return false;
          return o.seeded = true;
        }},
       {"--fixed-clock", nullptr, Kind::kSwitch, "--fixed-clock",
@@ -63,11 +66,12 @@ const std::vector<Options::Flag>& Options::Flags() {
          return ParseNumber(value, 0u, kSlotCount - 1, o.game.first_slot);
        }},
       {"--autoplay", nullptr, Kind::kOptional, "--autoplay[=quit]",
-       "a bot plays; it answers y at the end, n with =quit",
-       "--autoplay takes no value or =quit",
+       "a bot plays; it answers y at the end, n with =quit", "--autoplay takes no value or =quit",
        [](Options& o, const std::string& value) {
-         if (value.empty()) o.autoplay = Autoplay::kPlayAgain;
-         if (value == "quit") o.autoplay = Autoplay::kQuit;
+         if (value.empty())
+           o.autoplay = Autoplay::kPlayAgain;
+         if (value == "quit")
+           o.autoplay = Autoplay::kQuit;
          return value.empty() || value == "quit";
        }},
       {"--record", nullptr, Kind::kValue, "--record FILE", "record key and mouse events by frame",
@@ -76,8 +80,8 @@ const std::vector<Options::Flag>& Options::Flags() {
          o.run.recordFile = value;
          return !value.empty();
        }},
-      {"--input", nullptr, Kind::kValue, "--input FILE",
-       "replay key and mouse events from FILE", "--input needs a file",
+      {"--input", nullptr, Kind::kValue, "--input FILE", "replay key and mouse events from FILE",
+       "--input needs a file",
        [](Options& o, const std::string& value) {
          o.run.inputFile = value;
          return !value.empty();
@@ -144,31 +148,39 @@ bool Options::Parse(int argc, const char* const* argv) {
     if (flag == flags.end()) {
       return Fail(has_value ? name + " takes no value" : "unknown flag " + name);
     }
-    if (flag->kind == Flag::Kind::kSwitch && has_value) return Fail(name + " takes no value");
+    if (flag->kind == Flag::Kind::kSwitch && has_value)
+      return Fail(name + " takes no value");
     // An optional value is left out, never given empty.
     if (flag->kind == Flag::Kind::kOptional && has_value && value.empty()) {
       return Fail(flag->bad_value);
     }
     if (flag->kind == Flag::Kind::kValue && !has_value) {
-      if (i + 1 >= argc) return Fail(flag->bad_value);
+      if (i + 1 >= argc)
+        return Fail(flag->bad_value);
       value = argv[++i];
     }
-    if (!flag->set(*this, value)) return Fail(flag->bad_value);
+    if (!flag->set(*this, value))
+      return Fail(flag->bad_value);
   }
   return true;
 }
 
-const std::string& Options::GetError() const { return error; }
+const std::string& Options::GetError() const {
+  return error;
+}
 
 bool Options::Fail(const std::string& message) {
   error = "veltrane: " + message;
   return false;
 }
 
-std::string Options::Hint() { return "try 'veltrane --help'"; }
+std::string Options::Hint() {
+  return "try 'veltrane --help'";
+}
 
 std::vector<std::string> Options::DataFolders(const std::string& executable_folder) const {
-  if (!data_dir.empty()) return {data_dir};
+  if (!data_dir.empty())
+    return {data_dir};
   const std::filesystem::path beside(executable_folder);
   return {(beside / "data").string(),
           (beside / ".." / "share" / "veltrane").lexically_normal().string()};

@@ -48,14 +48,18 @@ void PauseScreen::Hide() {
   picture.clear();
 }
 
-bool PauseScreen::IsShown() const { return question != nullptr; }
+bool PauseScreen::IsShown() const {
+  return question != nullptr;
+}
 
 void PauseScreen::Update() {
-  if (question) question->Update();
+  if (question)
+    question->Update();
 }
 
 void PauseScreen::Draw() {
-  if (!question) return;
+  if (!question)
+    return;
   ofPushStyle();
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofDisableAlphaBlending();

@@ -4,18 +4,18 @@
 
 #include <cstdio>
 
-#include "scenes/cards/interlude1.h"
 #include "app/pausescreen.h"
 #include "app/statechecksum.h"
-#include "scene/transition.h"
 #include "parameters/constants.h"
-#include "settings/settingspanels.h"
-#include "scenes/introduction/introduction.h"
-#include "scenes/firstmatch/scene1.h"
-#include "scenes/practice/scene2.h"
-#include "scenes/opponents/scene3.h"
-#include "scenes/treepeople/scene4.h"
+#include "scene/transition.h"
+#include "scenes/cards/interlude1.h"
 #include "scenes/ending/scene5.h"
+#include "scenes/firstmatch/scene1.h"
+#include "scenes/introduction/introduction.h"
+#include "scenes/opponents/scene3.h"
+#include "scenes/practice/scene2.h"
+#include "scenes/treepeople/scene4.h"
+#include "settings/settingspanels.h"
 #include "sound/music.h"
 #include "sound/soundtrack.h"
 
@@ -29,25 +29,20 @@ SceneFactory Card(const std::string& text, const std::string& next_scene, float 
 
 std::vector<SceneFactory> GameScenes() {
   return {
-      Introduction::Create,
-      Card(Interlude1::StoryText(), "scene1", 0),
-      Scene1::Create,
-      Card("Part I: Ten Opponents", "scene3", 2),
-      Scene3::Create,
-      Card("Part II: Practice", "scene2", 2),
-      Scene2::Create,
-      Card("Part III: Tree People", "scene4", 2),
-      Scene4::Create,
-      Scene5::Create,
+      Introduction::Create, Card(Interlude1::StoryText(), "scene1", 0),
+      Scene1::Create,       Card("Part I: Ten Opponents", "scene3", 2),
+      Scene3::Create,       Card("Part II: Practice", "scene2", 2),
+      Scene2::Create,       Card("Part III: Tree People", "scene4", 2),
+      Scene4::Create,       Scene5::Create,
   };
 }
 
 }  // namespace
 
 const char* Veltrane::SlotName(unsigned slot) {
-  static const char* const kNames[kSlotCount] = {
-      "introduction", "story", "scene1",   "chapter1", "scene3",
-      "chapter2",     "scene2", "chapter3", "scene4",   "scene5"};
+  static const char* const kNames[kSlotCount] = {"introduction", "story",    "scene1", "chapter1",
+                                                 "scene3",       "chapter2", "scene2", "chapter3",
+                                                 "scene4",       "scene5"};
   return slot < kSlotCount ? kNames[slot] : "";
 }
 
@@ -74,20 +69,23 @@ Veltrane::~Veltrane() {
   DeleteCurrentScene();
   transition.reset();
   // Quitting from the pause leaves no paused clock behind.
-  if (IsPaused()) ofClockSetPaused(false);
+  if (IsPaused())
+    ofClockSetPaused(false);
 }
 
 void Veltrane::setup() {
   ofSoundSetMute(muted);
   soundtrack->Queue(*music);
-  if (config.first_slot != 0) Soundtrack::PrepareForSlot(*music, config.first_slot);
+  if (config.first_slot != 0)
+    Soundtrack::PrepareForSlot(*music, config.first_slot);
   ofSetFrameRate(60);
   RequestScene(config.first_slot % scene_factories.size());
   panels->Setup(config.settings_file);
 }
 
 void Veltrane::exit() {
-  if (config.trace) std::fprintf(stderr, "checksum %016llx\n", StateChecksum::Of(scene_index, scene.get()));
+  if (config.trace)
+    std::fprintf(stderr, "checksum %016llx\n", StateChecksum::Of(scene_index, scene.get()));
 }
 
 void Veltrane::update() {
@@ -100,7 +98,8 @@ void Veltrane::update() {
     transition->Update();
     return;
   }
-  if (!scene) return;
+  if (!scene)
+    return;
   updating_scene = true;
   scene->Update();
   updating_scene = false;
@@ -135,7 +134,9 @@ bool Veltrane::IsApplicationKey(int key) {
   return key == kPauseKey || key == kMuteKey || key == 'M' || VolumeKeys::IsVolumeKey(key);
 }
 
-bool Veltrane::OwnsKey(int key) const { return IsApplicationKey(key); }
+bool Veltrane::OwnsKey(int key) const {
+  return IsApplicationKey(key);
+}
 
 void Veltrane::ApplicationKeyPressed(ofKeyEventArgs& args) {
   if (args.key == kMuteKey || args.key == 'M') {
@@ -186,7 +187,9 @@ void Veltrane::NextScene() {
   RequestScene((from + 1) % scene_factories.size());
 }
 
-void Veltrane::RestartScene() { RequestScene(scene_requested ? requested_index : scene_index); }
+void Veltrane::RestartScene() {
+  RequestScene(scene_requested ? requested_index : scene_index);
+}
 
 void Veltrane::PreviousScene() {
   const unsigned count = scene_factories.size();
@@ -196,32 +199,53 @@ void Veltrane::PreviousScene() {
   RequestScene(to);
 }
 
-void Veltrane::ToggleSettings() { show_settings = !show_settings; }
+void Veltrane::ToggleSettings() {
+  show_settings = !show_settings;
+}
 
-Music& Veltrane::GetMusic() { return *music; }
+Music& Veltrane::GetMusic() {
+  return *music;
+}
 
-unsigned Veltrane::GetSceneIndex() const { return scene_index; }
+unsigned Veltrane::GetSceneIndex() const {
+  return scene_index;
+}
 
-const Scene* Veltrane::GetScene() const { return scene.get(); }
+const Scene* Veltrane::GetScene() const {
+  return scene.get();
+}
 
-unsigned long long Veltrane::GetScenesCreated() const { return scenes_created; }
+unsigned long long Veltrane::GetScenesCreated() const {
+  return scenes_created;
+}
 
-bool Veltrane::IsTurningPage() const { return transition && !transition->IsDone(); }
+bool Veltrane::IsTurningPage() const {
+  return transition && !transition->IsDone();
+}
 
-bool Veltrane::IsShowingSettings() const { return show_settings; }
+bool Veltrane::IsShowingSettings() const {
+  return show_settings;
+}
 
-bool Veltrane::IsPaused() const { return pause != Pause::kRunning; }
+bool Veltrane::IsPaused() const {
+  return pause != Pause::kRunning;
+}
 
-bool Veltrane::IsMuted() const { return muted; }
+bool Veltrane::IsMuted() const {
+  return muted;
+}
 
-SettingsPanels& Veltrane::GetSettingsPanels() { return *panels; }
+SettingsPanels& Veltrane::GetSettingsPanels() {
+  return *panels;
+}
 
 void Veltrane::RequestScene(unsigned index) {
   requested_index = index;
   scene_requested = true;
   // A controller asks from inside its scene's Setup or Update: the scene must
   // outlive that call, so the switch waits until the application regains control.
-  if (!updating_scene) CreatePendingScenes();
+  if (!updating_scene)
+    CreatePendingScenes();
 }
 
 void Veltrane::CreatePendingScenes() {
@@ -242,7 +266,8 @@ void Veltrane::CreateScene() {
     position = ofVec3f(start.x, start.y, 0);
   }
   ofImage old_picture;
-  if (had_scene) old_picture = scene->DrawImage();
+  if (had_scene)
+    old_picture = scene->DrawImage();
   DeleteCurrentScene();
   // The outgoing scene's pictures and worlds are megabytes that malloc would otherwise keep
   // in its pools (a worker thread's among them) for good.
@@ -267,4 +292,6 @@ void Veltrane::CreateScene() {
   }
 }
 
-void Veltrane::DeleteCurrentScene() { scene.reset(); }
+void Veltrane::DeleteCurrentScene() {
+  scene.reset();
+}

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene.h"
-#include "scene/scenehost.h"
 #include "app/volumekeys.h"
 #include "kit/of.h"
 #include "parameters/slot.h"
+#include "scene/scene.h"
+#include "scene/scenehost.h"
 
 class Music;
 class PauseScreen;

@@ -11,11 +11,13 @@ namespace {
 constexpr int kDownKey = '-';
 constexpr int kUpKey = '=';
 constexpr int kShiftedUpKey = '+';
-constexpr unsigned long long kShownFrames = 60;
+constexpr int kShownFrames = 60;
 
 }  // namespace
 
-bool VolumeKeys::IsVolumeKey(int key) { return key == kDownKey || key == kUpKey || key == kShiftedUpKey; }
+bool VolumeKeys::IsVolumeKey(int key) {
+  return key == kDownKey || key == kUpKey || key == kShiftedUpKey;
+}
 
 void VolumeKeys::Press(int key) {
   tenths = std::clamp(tenths + (key == kDownKey ? -1 : 1), 0, 10);
@@ -24,10 +26,11 @@ void VolumeKeys::Press(int key) {
 }
 
 void VolumeKeys::Draw() const {
-  if (ofGetFrameNum() >= shown_until) return;
+  if (ofGetFrameNum() >= shown_until)
+    return;
   const std::string level = "volume " + std::to_string(tenths * 10) + "%";
   ofPushStyle();
-  ofDrawBitmapStringHighlight(level, float(window_width) - 8.0f * float(level.size()) - 24.0f, 30.0f,
-                              ofColor(0, 0, 0, 160), ofColor(255));
+  ofDrawBitmapStringHighlight(level, float(window_width) - 8.0f * float(level.size()) - 24.0f,
+                              30.0f, ofColor(0, 0, 0, 160), ofColor(255));
   ofPopStyle();
 }

@@ -18,5 +18,5 @@ class VolumeKeys {
  private:
   int tenths = 10;
   // The frame after the last one that shows the level.
-  unsigned long long shown_until = 0;
+  int shown_until = 0;
 };

@@ -1,12 +1,12 @@
 #include "autoplay/autoplay.h"
 
+#include "app/veltrane.h"
 #include "autoplay/endingstrategy.h"
 #include "autoplay/openingstrategy.h"
 #include "autoplay/opponentsstrategy.h"
 #include "autoplay/practicestrategy.h"
 #include "autoplay/rallystrategy.h"
 #include "autoplay/treepeoplestrategy.h"
-#include "app/veltrane.h"
 
 Autoplay::Autoplay(const Veltrane& app, bool play_again) : app(app) {
   // The scene-specific strategies before the generic rally one.
@@ -29,7 +29,8 @@ Autoplay::~Autoplay() {
 void Autoplay::update(ofEventArgs&) {
   // Nothing plays while the game is paused: the bot waits with its hands as
   // they are, so a tap still down when the pause began lasts into play.
-  if (app.IsPaused()) return;
+  if (app.IsPaused())
+    return;
   keys.BeginFrame();
   const Scene* scene = app.GetScene();
   if (scene == nullptr || app.IsTurningPage()) {
@@ -41,14 +42,17 @@ void Autoplay::update(ofEventArgs&) {
     scene_seen = app.GetScenesCreated();
     keys.ReleaseAll();
     playing = Choose(app.GetSceneIndex(), *scene);
-    if (playing != nullptr) playing->Start();
+    if (playing != nullptr)
+      playing->Start();
   }
-  if (playing != nullptr) playing->Play(*scene, keys);
+  if (playing != nullptr)
+    playing->Play(*scene, keys);
 }
 
 AutoplayStrategy* Autoplay::Choose(unsigned slot, const Scene& scene) const {
   for (const auto& strategy : strategies) {
-    if (strategy->Plays(slot, scene)) return strategy.get();
+    if (strategy->Plays(slot, scene))
+      return strategy.get();
   }
   return nullptr;
 }

@@ -4,4 +4,6 @@
 
 EndingStrategy::EndingStrategy(bool play_again) : TapStrategy(play_again ? 'y' : 'n', 180) {}
 
-bool EndingStrategy::Plays(unsigned slot, const Scene&) const { return slot == SlotIndex(Slot::kEnding); }
+bool EndingStrategy::Plays(unsigned slot, const Scene&) const {
+  return slot == SlotIndex(Slot::kEnding);
+}

@@ -4,4 +4,6 @@
 
 OpeningStrategy::OpeningStrategy() : TapStrategy(' ', 60) {}
 
-bool OpeningStrategy::Plays(unsigned slot, const Scene&) const { return slot == SlotIndex(Slot::kIntroduction); }
+bool OpeningStrategy::Plays(unsigned slot, const Scene&) const {
+  return slot == SlotIndex(Slot::kIntroduction);
+}

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "autoplay/autoplaykeys.h"
+#include "parameters/constants.h"
 #include "scene/rallystate.h"
 #include "scene/scene.h"
-#include "parameters/constants.h"
 
 namespace {
 // Slower than this (m/s) the ball lies still.
@@ -20,7 +20,9 @@ constexpr int kGiveUpFrames = 90;
 // is given up, after this long.
 constexpr int kOwnHalfGiveUpFrames = 300;
 // Nearest the net the player's racket gets, with a margin.
-float NetSide() { return -1.5f * (racket_speed + racket_radius); }
+float NetSide() {
+  return -1.5f * (racket_speed + racket_radius);
+}
 }  // namespace
 
 bool OpponentsStrategy::Plays(unsigned slot, const Scene& scene) const {
@@ -45,16 +47,20 @@ void OpponentsStrategy::Watch(const RallyState& rally) {
     return;
   }
   const ofVec2f ball = rally.BallPosition();
-  if (!had_ball || ball.distance(last_ball) > kServeJump) rallying = false;
-  if (ball.x < 0) rallying = true;
+  if (!had_ball || ball.distance(last_ball) > kServeJump)
+    rallying = false;
+  if (ball.x < 0)
+    rallying = true;
   had_ball = true;
   last_ball = ball;
   ball_still_frames = rally.BallVelocity().length() < kStill ? ball_still_frames + 1 : 0;
 }
 
 bool OpponentsStrategy::BallLost(const RallyState& rally) const {
-  if (!rally.HasBall()) return false;
-  if (rally.BallPosition().x < 0) return ball_still_frames >= kOwnHalfGiveUpFrames;
+  if (!rally.HasBall())
+    return false;
+  if (rally.BallPosition().x < 0)
+    return ball_still_frames >= kOwnHalfGiveUpFrames;
   return ball_still_frames >= kGiveUpFrames && opponent_still_frames >= kGiveUpFrames;
 }
 
@@ -67,7 +73,8 @@ float OpponentsStrategy::MirrorTarget(const RallyState& rally) const {
     const float meet = low ? ball.x : LandingX(rally);
     return std::min(-meet, NetSide());
   }
-  if (ball.x < 0 || LandingX(rally) < 0) return RallyStrategy::TargetX(rally);
+  if (ball.x < 0 || LandingX(rally) < 0)
+    return RallyStrategy::TargetX(rally);
   // The ball is the opponent's to lose: keep the reflection by the net, or at
   // the far end when the ball comes down near the net.
   const float nearest = std::min(ball.x, LandingX(rally));
@@ -75,13 +82,15 @@ float OpponentsStrategy::MirrorTarget(const RallyState& rally) const {
 }
 
 float OpponentsStrategy::TargetX(const RallyState& rally) const {
-  if (rally.BallMirrored()) return MirrorTarget(rally);
+  if (rally.BallMirrored())
+    return MirrorTarget(rally);
   return RallyStrategy::TargetX(rally);
 }
 
 void OpponentsStrategy::Play(const Scene& scene, AutoplayKeys& keys) {
   const RallyState* rally = scene.GetRallyState();
-  if (rally == nullptr) return;
+  if (rally == nullptr)
+    return;
   Watch(*rally);
   if (BallLost(*rally) && keys.Idle()) {
     keys.Tap(OF_KEY_DEL);

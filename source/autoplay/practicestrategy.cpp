@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "scene/rallystate.h"
-#include "scene/scene.h"
 #include "parameters/constants.h"
 #include "parameters/slot.h"
+#include "scene/rallystate.h"
+#include "scene/scene.h"
 
 namespace {
 
@@ -27,12 +27,15 @@ constexpr float kWaitingX = -4;
 float CrossingX(const RallyState::BallSighting& ball, float y, float g) {
   const double a = 0.5 * g, b = ball.velocity.y, c = ball.position.y - y;
   const double discriminant = b * b - 4 * a * c;
-  if (!(g < 0) || discriminant < 0) return NAN;
+  if (!(g < 0) || discriminant < 0)
+    return NAN;
   const double t = (-b - std::sqrt(discriminant)) / (2 * a);
-  if (!(t > 0)) return NAN;
+  if (!(t > 0))
+    return NAN;
   const float h = half_court_length;
   float x = ball.position.x + ball.velocity.x * float(t);
-  for (int fold = 0; fold < 4 && std::fabs(x) > h; ++fold) x = x > h ? 2 * h - x : -2 * h - x;
+  for (int fold = 0; fold < 4 && std::fabs(x) > h; ++fold)
+    x = x > h ? 2 * h - x : -2 * h - x;
   return x;
 }
 
@@ -65,17 +68,20 @@ float PracticeStrategy::ChooseTarget(const RallyState& rally) const {
     } else if (ball.velocity.length() > kStill) {
       x = CrossingX(ball, racket.y, g);
     }
-    if (!(x < 0) || x < -h) continue;
+    if (!(x < 0) || x < -h)
+      continue;
     balls_at[std::min(kSlices - 1, int((x + h) / slice))] += 1;
     any = true;
   }
-  if (!any) return kWaitingX;
+  if (!any)
+    return kWaitingX;
 
   const int reach_slices = std::max(1, int(reach_x / slice));
   const auto score_at = [&](float x) {
     const int centre = std::clamp(int((x + h) / slice), 0, kSlices - 1);
     float within = 0;
-    for (int i = std::max(0, centre - reach_slices); i <= std::min(kSlices - 1, centre + reach_slices); ++i) {
+    for (int i = std::max(0, centre - reach_slices);
+         i <= std::min(kSlices - 1, centre + reach_slices); ++i) {
       within += balls_at[i];
     }
     return within - kWalkCost * std::fabs(x - racket.x);
@@ -96,7 +102,8 @@ float PracticeStrategy::ChooseTarget(const RallyState& rally) const {
 
 void PracticeStrategy::Play(const Scene& scene, AutoplayKeys& keys) {
   const RallyState* rally = scene.GetRallyState();
-  if (rally == nullptr) return;
+  if (rally == nullptr)
+    return;
   target = ChooseTarget(*rally);
   has_target = true;
   SteerTo(target, *rally, keys);

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "autoplay/autoplaykeys.h"
+#include "parameters/constants.h"
 #include "scene/rallystate.h"
 #include "scene/scene.h"
-#include "parameters/constants.h"
 
 namespace {
 constexpr float kDeadZone = 0.12f;
@@ -23,15 +23,19 @@ constexpr int kStalledFrames = 300;
 
 float FoldIntoCourt(float x) {
   const float h = half_court_length;
-  if (!(h > 0)) return 0;
+  if (!(h > 0))
+    return 0;
   const float period = 4 * h;
   float folded = std::fmod(x + h, period);
-  if (folded < 0) folded += period;
+  if (folded < 0)
+    folded += period;
   return folded <= 2 * h ? folded - h : 3 * h - folded;
 }
 }  // namespace
 
-bool RallyStrategy::Plays(unsigned, const Scene& scene) const { return scene.GetRallyState() != nullptr; }
+bool RallyStrategy::Plays(unsigned, const Scene& scene) const {
+  return scene.GetRallyState() != nullptr;
+}
 
 void RallyStrategy::Start() {
   mirrored = false;
@@ -59,17 +63,20 @@ float RallyStrategy::LandingX(const RallyState& rally) {
   } else if (std::fabs(v.y) > 1e-6f) {
     t = -dy / -v.y;
   }
-  if (!(t > 0) || t > 10) return p.x;
+  if (!(t > 0) || t > 10)
+    return p.x;
   return FoldIntoCourt(p.x + v.x * float(t));
 }
 
 float RallyStrategy::TargetX(const RallyState& rally) const {
   const float side = rally.PlayerOnLeft() ? -1.0f : 1.0f;
   const float home = side * 0.5f * half_court_length;
-  if (!rally.HasBall()) return home;
+  if (!rally.HasBall())
+    return home;
   const float ball_side = rally.BallPosition().x * side;
   const float landing = LandingX(rally) * side;
-  if (landing <= 0 && ball_side <= 0) return home;
+  if (landing <= 0 && ball_side <= 0)
+    return home;
   // Ball on our half or about to be: meet it, near enough to the floor to be reached.
   const bool low = std::fabs(rally.BallPosition().y - rally.RacketPosition().y) < 1.5f;
   const float x = low && ball_side > 0 ? rally.BallPosition().x * side : landing;
@@ -79,7 +86,8 @@ float RallyStrategy::TargetX(const RallyState& rally) const {
 void RallyStrategy::LearnKeyDirection(const RallyState& rally) {
   const float moved = rally.RacketPosition().x - last_racket_x;
   last_racket_x = rally.RacketPosition().x;
-  if (held_direction == 0) return;
+  if (held_direction == 0)
+    return;
   if (std::fabs(moved) < 1e-5f) {
     if (++blocked_frames >= kBlockedFrames) {
       mirrored = !mirrored;
@@ -88,7 +96,8 @@ void RallyStrategy::LearnKeyDirection(const RallyState& rally) {
     return;
   }
   blocked_frames = 0;
-  if (std::fabs(moved) < 1e-3f) return;
+  if (std::fabs(moved) < 1e-3f)
+    return;
   if ((moved > 0) != (held_direction > 0)) {
     if (++wrong_way_frames >= kWrongWayFrames) {
       mirrored = !mirrored;
@@ -116,15 +125,18 @@ bool RallyStrategy::Stalled(const RallyState& rally) {
   const bool lying_here = rally.HasBall() && rally.BallPosition().x * side > 0 &&
                           rally.BallVelocity().length() < kStill;
   stalled_frames = lying_here && held_direction == 0 ? stalled_frames + 1 : 0;
-  if (stalled_frames < kStalledFrames) return false;
+  if (stalled_frames < kStalledFrames)
+    return false;
   stalled_frames = 0;
   return true;
 }
 
 void RallyStrategy::Play(const Scene& scene, AutoplayKeys& keys) {
   const RallyState* rally = scene.GetRallyState();
-  if (rally == nullptr) return;
+  if (rally == nullptr)
+    return;
   SteerTo(TargetX(*rally), *rally, keys);
   // A ball at rest where the racket cannot play it: out with it, a new one comes.
-  if (Stalled(*rally) && keys.Idle()) keys.Tap(OF_KEY_DEL);
+  if (Stalled(*rally) && keys.Idle())
+    keys.Tap(OF_KEY_DEL);
 }

@@ -21,7 +21,8 @@ void TreePeopleStrategy::Start() {
 
 void TreePeopleStrategy::Play(const Scene& scene, AutoplayKeys& keys) {
   const RallyState* rally = scene.GetRallyState();
-  if (rally == nullptr) return;
+  if (rally == nullptr)
+    return;
   if (Incoming(*rally) || !has_spot) {
     waiting_x = TargetX(*rally);
     has_spot = true;

@@ -31,7 +31,9 @@ Dialogue::Dialogue(const std::string& typing_sound_file) {
 
 Dialogue::~Dialogue() = default;
 
-void Dialogue::SetFontSize(float size) { font_size = size; }
+void Dialogue::SetFontSize(float size) {
+  font_size = size;
+}
 
 void Dialogue::DrawString(const std::string& text, const ofVec3f& point) {
   ofDrawBitmapStringHighlight(text, point, background, foreground);
@@ -48,15 +50,21 @@ Dialogue& Dialogue::Background(const ofColor& color) {
 Dialogue& Dialogue::Barrier(const std::string& name) {
   return Queue(std::make_unique<BarrierEvent>(name));
 }
-Dialogue& Dialogue::Clear() { return Queue(std::make_unique<ClearEvent>()); }
-Dialogue& Dialogue::FontSize(float size) { return Queue(std::make_unique<FontSizeEvent>(size)); }
+Dialogue& Dialogue::Clear() {
+  return Queue(std::make_unique<ClearEvent>());
+}
+Dialogue& Dialogue::FontSize(float size) {
+  return Queue(std::make_unique<FontSizeEvent>(size));
+}
 Dialogue& Dialogue::Foreground(const ofColor& color) {
   return Queue(std::make_unique<ForegroundEvent>(color));
 }
 Dialogue& Dialogue::Message(const std::string& text, const std::string& position) {
   return Queue(std::make_unique<MessageEvent>(text, position));
 }
-Dialogue& Dialogue::Pause(float seconds) { return Queue(std::make_unique<PauseEvent>(seconds)); }
+Dialogue& Dialogue::Pause(float seconds) {
+  return Queue(std::make_unique<PauseEvent>(seconds));
+}
 Dialogue& Dialogue::Position(const std::string& name, const ofVec3f& position) {
   return Queue(std::make_unique<PositionEvent>(name, position));
 }
@@ -72,11 +80,15 @@ Dialogue& Dialogue::Then(std::function<void()> callback) {
 
 void Dialogue::Update() {
   const float now = ofGetElapsedTimef();
-  if (!(now > last_step_time + step_delay)) return;
+  if (!(now > last_step_time + step_delay))
+    return;
   // Waiting leaves the clock alone, so the step after a Trigger comes at once.
-  if (IsBlocked()) return;
-  if (TypeLetter()) return;
-  if (event_index >= static_cast<int>(events.size())) return;
+  if (IsBlocked())
+    return;
+  if (TypeLetter())
+    return;
+  if (event_index >= static_cast<int>(events.size()))
+    return;
   step_delay = 0;
   Run(*events[event_index]);
   ++event_index;
@@ -84,9 +96,11 @@ void Dialogue::Update() {
 }
 
 bool Dialogue::TypeLetter() {
-  if (messages.empty()) return false;
+  if (messages.empty())
+    return false;
   auto current = messages.find(current_position);
-  if (current == messages.end() || character_index >= current->second->text.size()) return false;
+  if (current == messages.end() || character_index >= current->second->text.size())
+    return false;
 
   const char letter = current->second->text[character_index++];
   if (letter != ' ') {
@@ -156,7 +170,8 @@ void Dialogue::Run(const Event& event) {
 void Dialogue::Draw() {
   for (const auto& [name, message] : messages) {
     auto point = positions.find(name);
-    if (point == positions.end()) continue;
+    if (point == positions.end())
+      continue;
     // The message being typed shows its letters so far, every other one whole.
     const std::size_t shown = name == current_position ? character_index : message->text.size();
     DrawString(message->text.substr(0, shown), point->second);
@@ -167,11 +182,15 @@ void Dialogue::SetPosition(const std::string& name, const ofVec3f& position) {
   positions[name] = position;
 }
 
-void Dialogue::Trigger(const std::string& name) { barriers[name] = false; }
+void Dialogue::Trigger(const std::string& name) {
+  barriers[name] = false;
+}
 
 bool Dialogue::IsBlocked() const {
   return std::any_of(barriers.begin(), barriers.end(),
                      [](const auto& entry) { return entry.second; });
 }
 
-bool Dialogue::IsBlocked(const std::string& name) { return barriers[name]; }
+bool Dialogue::IsBlocked(const std::string& name) {
+  return barriers[name];
+}

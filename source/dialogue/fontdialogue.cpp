@@ -4,7 +4,9 @@ namespace {
 const char* const kFontFile = "UbuntuMono-R.ttf";
 }
 
-FontDialogue::FontDialogue() { LoadFont(); }
+FontDialogue::FontDialogue() {
+  LoadFont();
+}
 
 void FontDialogue::SetFontSize(float size) {
   font_size = size;

@@ -37,8 +37,7 @@ Parameter<ofVec2f> ball_initial_velocity("ball_initial_velocity", [](Dependent* 
 Parameter<float> ball_mass("ball_mass", Always(0.056f), 0, 10);
 Parameter<float> ball_radius(
     "ball_radius",
-    [](Dependent* self) { return float(ball_cartoon_factor.GetValue(self) * 0.03429); }, 0.01f,
-    10);
+    [](Dependent* self) { return float(ball_cartoon_factor.GetValue(self) * 0.03429); }, 0.01f, 10);
 Parameter<int> ball_trail_length("ball_trail_length", Always(256), 0, 0);
 Parameter<int> ball_trail_length_scholar("ball_trail_length_scholar", Always(400), 0, 0);
 Parameter<int> box2d_velocity_iterations("box2d_velocity_iterations", Always(8), 1, 10);
@@ -47,8 +46,8 @@ Parameter<int> box2d_position_iterations("box2d_position_iterations", Always(3),
 Parameter<float> ceiling_height("ceiling_height", Always(100.0f), 0.5f, 100);
 Parameter<float> court_height(
     "court_height",
-    [](Dependent* self) { return court_length.GetValue(self) / aspect_ratio.GetValue(self); },
-    0.1f, 10);
+    [](Dependent* self) { return court_length.GetValue(self) / aspect_ratio.GetValue(self); }, 0.1f,
+    10);
 Parameter<float> court_length("court_length", Always(23.78f), 0.5f, 50);
 Parameter<float> court_thickness("court_thickness", Always(0.5f), 0, 10);
 Parameter<float> default_angle("default_angle", Always(0.0f), 0, 6.2831855f);
@@ -67,8 +66,9 @@ Parameter<std::string> font_filename("font_filename", Always(std::string("Ubuntu
 Parameter<float> frame_rate("frame_rate", Always(60.0f), 10, 120);
 Parameter<float> friction("friction", Always(0.3f), 0, 1);
 Parameter<float> gravity("gravity", Always(9.81f), -10, 10);
-Parameter<b2Vec2> gravity_vector("gravity_vector",
-                                 [](Dependent* self) { return b2Vec2(0, -gravity.GetValue(self)); });
+Parameter<b2Vec2> gravity_vector("gravity_vector", [](Dependent* self) {
+  return b2Vec2(0, -gravity.GetValue(self));
+});
 Parameter<float> half_court_height(
     "half_court_height", [](Dependent* self) { return court_height.GetValue(self) / 2; }, 0, 10);
 Parameter<float> half_court_length(
@@ -80,8 +80,7 @@ Parameter<float> half_court_thickness(
 Parameter<float> half_net_thickness(
     "half_net_thickness", [](Dependent* self) { return ball_radius.GetValue(self) / 2; }, 0, 10);
 Parameter<float> half_window_width(
-    "half_window_width", [](Dependent* self) { return window_width.GetValue(self) / 2.0f; }, 0,
-    0);
+    "half_window_width", [](Dependent* self) { return window_width.GetValue(self) / 2.0f; }, 0, 0);
 Parameter<float> high_hit_mean("high_hit_mean", Always(10.0f), 0, 50);
 Parameter<float> hit_variance("hit_variance", Always(0.05f), 0, 5);
 Parameter<float> linear_damping("linear_damping", Always(0.1f), 0, 1);
@@ -151,4 +150,6 @@ Parameter<b2Vec2> IntroductionModelParameters::gravity_vector(
 
 // Defined here, not with the listing itself, so that a program that only lists the
 // parameters still links this table.
-void PrintParameters(std::ostream& out) { parameter_listing::Print(out); }
+void PrintParameters(std::ostream& out) {
+  parameter_listing::Print(out);
+}

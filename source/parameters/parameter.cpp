@@ -38,9 +38,13 @@ void Dependent::MarkDependentsStale() {
   }
 }
 
-std::string ParameterType<int>::Format(int value) { return std::to_string(value); }
+std::string ParameterType<int>::Format(int value) {
+  return std::to_string(value);
+}
 
-std::string ParameterType<float>::Format(float value) { return Number(value); }
+std::string ParameterType<float>::Format(float value) {
+  return Number(value);
+}
 
 std::string ParameterType<ofVec2f>::Format(const ofVec2f& value) {
   return Number(value.x) + " " + Number(value.y);

@@ -18,6 +18,8 @@ enum class Slot : unsigned {
   kEnding,
 };
 
-constexpr unsigned SlotIndex(Slot slot) { return static_cast<unsigned>(slot); }
+constexpr unsigned SlotIndex(Slot slot) {
+  return static_cast<unsigned>(slot);
+}
 
 constexpr unsigned kSlotCount = SlotIndex(Slot::kEnding) + 1;

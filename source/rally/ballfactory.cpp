@@ -2,8 +2,8 @@
 
 #include "parameters/constants.h"
 
-b2Body* BallFactory::Create(b2World& world, ofVec2f position, ofVec2f velocity, float angle, float spin,
-                            WorldScale scale) {
+b2Body* BallFactory::Create(b2World& world, ofVec2f position, ofVec2f velocity, float angle,
+                            float spin, WorldScale scale) {
   b2BodyDef definition;
   definition.type = b2_dynamicBody;
   definition.position = scale.ToWorld(position);

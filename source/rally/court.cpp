@@ -20,8 +20,8 @@ float WallLength(Parameter<float>& parameter, float& last_good, WorldScale scale
     return metres;
   }
   const float kept = last_good > 0 ? last_good : parameter.GetMinimum();
-  ofLogLinef("court", "%s = %g leaves no room for a court; keeping %g",
-               parameter.GetName().c_str(), double(metres), double(kept));
+  ofLogLinef("court", "%s = %g leaves no room for a court; keeping %g", parameter.GetName().c_str(),
+             double(metres), double(kept));
   parameter = kept;
   return kept;
 }
@@ -39,16 +39,17 @@ b2Body* Court::CreateBorder(b2World& world, Kind kind, WorldScale scale) {
   // The lengths the last borders were built with, which a degenerate size falls back to.
   static float last_half_length = 0, last_court_height = 0, last_ceiling_height = 0;
   const float side = scale.ToWorld(WallLength(half_court_length, last_half_length, scale));
-  const float top = scale.ToWorld(kind == Kind::Closed
-                                      ? WallLength(court_height, last_court_height, scale)
-                                      : WallLength(ceiling_height, last_ceiling_height, scale));
+  const float top =
+      scale.ToWorld(kind == Kind::Closed ? WallLength(court_height, last_court_height, scale)
+                                         : WallLength(ceiling_height, last_ceiling_height, scale));
   b2BodyDef definition;
   definition.position.Set(0, scale.ToWorld(court_thickness));
   b2Body* body = world.CreateBody(&definition);
   const b2Vec2 points[4] = {{-side, 0}, {-side, top}, {side, top}, {side, 0}};
   b2ChainShape chain;
   // An open chain: the ghost vertices continue each end straight on.
-  chain.CreateChain(points, 4, points[0] + (points[0] - points[1]), points[3] + (points[3] - points[2]));
+  chain.CreateChain(points, 4, points[0] + (points[0] - points[1]),
+                    points[3] + (points[3] - points[2]));
   b2FixtureDef fixture = Fixture(scale);
   fixture.shape = &chain;
   body->CreateFixture(&fixture);
@@ -92,7 +93,8 @@ b2Body* Court::CreateNet(b2World& world, Kind kind, WorldScale scale) {
   const float ceiling = court_height - court_thickness;
   edge.SetTwoSided(scale.ToWorld(b2Vec2(0, floor)), scale.ToWorld(b2Vec2(0, floor + net_height)));
   body->CreateFixture(&fixture);
-  edge.SetTwoSided(scale.ToWorld(b2Vec2(0, ceiling)), scale.ToWorld(b2Vec2(0, ceiling - net_height)));
+  edge.SetTwoSided(scale.ToWorld(b2Vec2(0, ceiling)),
+                   scale.ToWorld(b2Vec2(0, ceiling - net_height)));
   body->CreateFixture(&fixture);
   return body;
 }

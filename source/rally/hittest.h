@@ -10,7 +10,8 @@
 // held arrow keys shape.
 //
 //   HitTest hit(HitTest::StandardReach());
-//   if (hit.Strike(*ball, racket, racket1_low_hit_direction, low_hit_mean, left_held, right_held)) ...
+//   if (hit.Strike(*ball, racket, racket1_low_hit_direction, low_hit_mean, left_held, right_held))
+//   ...
 class HitTest {
  public:
   // Half-extents of the square reach box around the racket centre.
@@ -32,7 +33,8 @@ class HitTest {
 
   // Runs the gate, the reach test and, on a hit, replaces the ball's linear
   // velocity (its spin is kept). Returns whether the ball was hit.
-  bool Strike(b2Body& ball, ofVec2f racket, ofVec2f direction, float mean, bool left_held, bool right_held) const;
+  bool Strike(b2Body& ball, ofVec2f racket, ofVec2f direction, float mean, bool left_held,
+              bool right_held) const;
 
   // A fresh uniform draw below 0.1.
   static bool GateOpen();

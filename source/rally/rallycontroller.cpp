@@ -5,7 +5,9 @@
 RallyController::RallyController(SceneHost& app, CourtWorld& court_world, Court::Kind kind)
     : Controller(app), court_world(court_world), kind(kind) {}
 
-bool RallyController::HasBall() const { return court_world.ball != nullptr; }
+bool RallyController::HasBall() const {
+  return court_world.ball != nullptr;
+}
 
 ofVec2f RallyController::BallPosition() const {
   return HasBall() ? court_world.scale.ToCourt(court_world.ball->GetPosition()) : ofVec2f();
@@ -28,7 +30,10 @@ void RallyController::CreateNet() {
 }
 
 void RallyController::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
-  court_world.ball = BallFactory::Create(court_world.world, position, velocity, angle, spin, court_world.scale);
+  court_world.ball =
+      BallFactory::Create(court_world.world, position, velocity, angle, spin, court_world.scale);
 }
 
-void RallyController::DestroyBall(b2Body* body) { BallFactory::Destroy(court_world.world, body); }
+void RallyController::DestroyBall(b2Body* body) {
+  BallFactory::Destroy(court_world.world, body);
+}

@@ -10,7 +10,9 @@ RallySounds::RallySounds() {
   }
 }
 
-bool RallySounds::PlayHit(float pan) { return PlayHitSince(pan, last_hit_sound_time); }
+bool RallySounds::PlayHit(float pan) {
+  return PlayHitSince(pan, last_hit_sound_time);
+}
 
 bool RallySounds::PlayHitSince(float pan, float since) {
   hit_sound.setSpeed(ofRandom(0.8f, 1.2f));
@@ -18,7 +20,8 @@ bool RallySounds::PlayHitSince(float pan, float since) {
   hit_sound.setPan(pan);
   hit2_sound.setPan(pan);
   const float now = ofGetElapsedTimef();
-  if (!(now > since + 0.3f)) return false;
+  if (!(now > since + 0.3f))
+    return false;
   if (ofRandomuf() > 0.5f) {
     hit_sound.play();
   } else {
@@ -29,7 +32,8 @@ bool RallySounds::PlayHitSince(float pan, float since) {
 }
 
 void RallySounds::PanBounces(float pan) {
-  for (ofSoundPlayer& sound : bounce_sounds) sound.setPan(pan);
+  for (ofSoundPlayer& sound : bounce_sounds)
+    sound.setPan(pan);
 }
 
 void RallySounds::PlayBounce() {
@@ -48,5 +52,6 @@ void RallySounds::PlayBounce(float pan) {
 void RallySounds::SetVolume(float volume) {
   hit_sound.setVolume(volume);
   hit2_sound.setVolume(volume);
-  for (ofSoundPlayer& sound : bounce_sounds) sound.setVolume(volume);
+  for (ofSoundPlayer& sound : bounce_sounds)
+    sound.setVolume(volume);
 }

@@ -19,7 +19,9 @@ class WorldScale {
   constexpr explicit WorldScale(float units_per_metre = 1) : units_per_metre(units_per_metre) {}
 
   float ToWorld(float metres) const { return metres * units_per_metre; }
-  b2Vec2 ToWorld(const ofVec2f& metres) const { return b2Vec2(ToWorld(metres.x), ToWorld(metres.y)); }
+  b2Vec2 ToWorld(const ofVec2f& metres) const {
+    return b2Vec2(ToWorld(metres.x), ToWorld(metres.y));
+  }
   b2Vec2 ToWorld(const b2Vec2& metres) const { return units_per_metre * metres; }
   float ToCourt(float units) const { return units / units_per_metre; }
   ofVec2f ToCourt(const b2Vec2& units) const { return ofVec2f(ToCourt(units.x), ToCourt(units.y)); }

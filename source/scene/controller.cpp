@@ -1,22 +1,24 @@
 #include "scene/controller.h"
 
+#include "parameters/constants.h"
 #include "scene/model.h"
 #include "scene/scenehost.h"
-#include "parameters/constants.h"
 
 namespace {
 
 // Held now and not held (or never seen) at the end of the previous Update.
 bool PressedIn(const std::map<int, bool>& now, const std::map<int, bool>& before, int code) {
   auto held = now.find(code);
-  if (held == now.end() || !held->second) return false;
+  if (held == now.end() || !held->second)
+    return false;
   auto was = before.find(code);
   return was == before.end() || !was->second;
 }
 
 bool AnyPressedIn(const std::map<int, bool>& now, const std::map<int, bool>& before) {
   for (const auto& entry : now) {
-    if (PressedIn(now, before, entry.first)) return true;
+    if (PressedIn(now, before, entry.first))
+      return true;
   }
   return false;
 }
@@ -27,12 +29,17 @@ Controller::Controller(SceneHost& app) : app(app) {}
 
 Controller::~Controller() = default;
 
-bool Controller::AnyButtonPressed() { return AnyPressedIn(buttons, previous_buttons); }
+bool Controller::AnyButtonPressed() {
+  return AnyPressedIn(buttons, previous_buttons);
+}
 
-bool Controller::AnyKeyPressed() { return AnyPressedIn(keys, previous_keys); }
+bool Controller::AnyKeyPressed() {
+  return AnyPressedIn(keys, previous_keys);
+}
 
 void Controller::Update() {
-  if (KeyPressedThisFrame(kSettingsKey)) app.ToggleSettings();
+  if (KeyPressedThisFrame(kSettingsKey))
+    app.ToggleSettings();
   if (KeyPressedThisFrame(kRestartKey)) {
     app.RestartScene();
     return;
@@ -52,27 +59,37 @@ void Controller::Update() {
 // The application's own keys (pause, mute) are not the scene's: M on the
 // opening picture mutes and stays there.
 void Controller::keyPressed(ofKeyEventArgs& args) {
-  if (!app.OwnsKey(args.key)) keys[args.key] = true;
+  if (!app.OwnsKey(args.key))
+    keys[args.key] = true;
 }
 
 void Controller::keyReleased(ofKeyEventArgs& args) {
-  if (!app.OwnsKey(args.key)) keys[args.key] = false;
+  if (!app.OwnsKey(args.key))
+    keys[args.key] = false;
 }
 
-void Controller::mouseDragged(ofMouseEventArgs& args) { mouseMoved(args); }
+void Controller::mouseDragged(ofMouseEventArgs& args) {
+  mouseMoved(args);
+}
 
 void Controller::mouseMoved(ofMouseEventArgs& args) {
   ofVec3f world = ofVec3f(args.x, args.y, 0) * static_cast<ofMatrix4x4>(view_matrix_inverse);
   model().mouse_position = ofVec2f(world.x, world.y);
 }
 
-void Controller::mousePressed(ofMouseEventArgs& args) { buttons[args.button] = true; }
+void Controller::mousePressed(ofMouseEventArgs& args) {
+  buttons[args.button] = true;
+}
 
-void Controller::mouseReleased(ofMouseEventArgs& args) { buttons[args.button] = false; }
+void Controller::mouseReleased(ofMouseEventArgs& args) {
+  buttons[args.button] = false;
+}
 
 bool Controller::KeyHeld(int key) const {
   auto held = keys.find(key);
   return held != keys.end() && held->second;
 }
 
-bool Controller::KeyPressedThisFrame(int key) const { return PressedIn(keys, previous_keys, key); }
+bool Controller::KeyPressedThisFrame(int key) const {
+  return PressedIn(keys, previous_keys, key);
+}

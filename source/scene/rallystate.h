@@ -37,7 +37,8 @@ class RallyState {
   // Every ball in play, for scenes that play with many at once; by default
   // the one ball of HasBall, BallPosition and BallVelocity.
   virtual std::vector<BallSighting> Balls() const {
-    if (!HasBall()) return {};
+    if (!HasBall())
+      return {};
     return {{BallPosition(), BallVelocity()}};
   }
 };

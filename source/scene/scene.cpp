@@ -16,4 +16,6 @@ ofImage Scene::DrawImage() {
   return picture;
 }
 
-const RallyState* Scene::GetRallyState() const { return nullptr; }
+const RallyState* Scene::GetRallyState() const {
+  return nullptr;
+}

@@ -3,8 +3,7 @@
 #include "parameters/constants.h"
 
 Transition::Transition(ofImage& outgoing, ofImage& incoming)
-    : old_picture(outgoing.getTextureReference()),
-      new_picture(incoming.getTextureReference()) {}
+    : old_picture(outgoing.getTextureReference()), new_picture(incoming.getTextureReference()) {}
 
 Transition::~Transition() = default;
 
@@ -21,9 +20,13 @@ void Transition::Update() {
   }
 }
 
-bool Transition::IsDone() const { return static_cast<double>(page_angle) >= kDoneAngle; }
+bool Transition::IsDone() const {
+  return static_cast<double>(page_angle) >= kDoneAngle;
+}
 
-float Transition::GetPageAngle() const { return page_angle; }
+float Transition::GetPageAngle() const {
+  return page_angle;
+}
 
 float Transition::HalfLambert(ofVec3f a, ofVec3f b) {
   const float half = static_cast<float>(static_cast<double>(a.dot(b)) / -2.0 + 0.5);
@@ -44,7 +47,8 @@ void Transition::Draw() {
   // The images have negative heights so that they stand upright in the y-up world.
   DrawHalf(new_picture, true, -hcl, 2 * hch, cl, -hch);
   DrawHalf(old_picture, false, -hcl, hch, cl, -hch);
-  if (page_angle >= 0 && page_angle <= 180) DrawPage(hcl, cl, hch);
+  if (page_angle >= 0 && page_angle <= 180)
+    DrawPage(hcl, cl, hch);
   ofPopMatrix();
 
   if (blending) {

@@ -65,7 +65,7 @@ class Problems {
   ~Problems() {
     if (told > kMostLinesTold) {
       ofLogLinef("settings", "%d more problems in %s not shown", told - kMostLinesTold,
-                   file.c_str());
+                 file.c_str());
     }
   }
   template <typename... Args>
@@ -105,8 +105,8 @@ void SettingsPanels::Setup(const std::string& file) {
 template <typename T>
 void SettingsPanels::AddSliders(ofxPanel& panel) {
   for (Parameter<T>* parameter : Parameter<T>::GetParameters()) {
-    auto* slider = new Slider<T>(parameter, float(ofxBaseGui::defaultWidth),
-                                 float(ofxBaseGui::defaultHeight));
+    auto* slider =
+        new Slider<T>(parameter, float(ofxBaseGui::defaultWidth), float(ofxBaseGui::defaultHeight));
     panel.add(slider);
     sliders.emplace_back(slider, parameter);
   }
@@ -137,7 +137,7 @@ const std::string& SettingsPanels::GetFile() {
 bool SettingsPanels::Save() {
   if (GetFile().empty()) {
     ofLogLinef("settings", "no settings folder to save in (%s); nothing saved",
-                 folder_problem.c_str());
+               folder_problem.c_str());
     ofNoteOutputFailure();
     return false;
   }
@@ -166,8 +166,7 @@ bool SettingsPanels::Load() {
 
 bool SettingsPanels::LoadFile() {
   if (GetFile().empty()) {
-    ofLogLinef("settings", "no settings folder to load from (%s)",
-                 folder_problem.c_str());
+    ofLogLinef("settings", "no settings folder to load from (%s)", folder_problem.c_str());
     return false;
   }
   ofxXmlSettings settings;
@@ -204,8 +203,7 @@ bool SettingsPanels::Index(ofxXmlSettings& settings, ofxXmlSettings& saved) cons
         settings.getAttribute(SliderXml::entry, SliderXml::name, std::string(), i);
     auto known = found.find(name);
     if (known == found.end()) {
-      problems.Tell("ignored unknown parameter \"%s\"",
-                    ofQuoteForMessage(name).c_str());
+      problems.Tell("ignored unknown parameter \"%s\"", ofQuoteForMessage(name).c_str());
     } else if (known->second.times++ == 0) {
       known->second.text = settings.getValue(SliderXml::entry, std::string(), i);
     }
@@ -217,8 +215,8 @@ bool SettingsPanels::Index(ofxXmlSettings& settings, ofxXmlSettings& saved) cons
   for (const auto& [slider, parameter] : sliders) {
     const Found& entry = found[slider->getName()];
     if (entry.times > 1) {
-      problems.Tell("%s is saved %d times; the first is used",
-                    slider->getName().c_str(), entry.times);
+      problems.Tell("%s is saved %d times; the first is used", slider->getName().c_str(),
+                    entry.times);
     }
     if (entry.times > 0) {
       saved.addTag(SliderXml::entry);
@@ -248,4 +246,3 @@ std::vector<ofxBaseGui*> SettingsPanels::SlidersInLoadOrder() {
   }
   return result;
 }
-

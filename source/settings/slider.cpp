@@ -128,8 +128,8 @@ void Slider<T>::draw() {
   ofEnableAlphaBlending();
   if (!isReadOnly()) {
     ofSetColor(fillColor);
-    float bar = ofMap(float(value), float(parameter->GetMinimum()),
-                      float(parameter->GetMaximum()), 0, b.width - 2, true);
+    float bar = ofMap(float(value), float(parameter->GetMinimum()), float(parameter->GetMaximum()),
+                      0, b.width - 2, true);
     ofRect(1, 1, bar, b.height - 2);
   }
   ofTranslate(0, b.height / 2 + 4);
@@ -165,7 +165,8 @@ void Slider<T>::loadFromXml(ofxXmlSettings& settings) {
     return;
   }
   int index = FindEntry(settings, name);
-  std::string text = index < 0 ? std::string() : settings.getValue(SliderXml::entry, std::string(), index);
+  std::string text =
+      index < 0 ? std::string() : settings.getValue(SliderXml::entry, std::string(), index);
   settings.popTag();
   if (index < 0) {
     return;
@@ -173,8 +174,8 @@ void Slider<T>::loadFromXml(ofxXmlSettings& settings) {
   T value{};
   if (!Parse(text, value)) {
     ofLogLinef("settings", "ignored %s: \"%s\" is not %s", name.c_str(),
-                 ofQuoteForMessage(text).c_str(),
-                 std::is_integral_v<T> ? "a whole number" : "a number");
+               ofQuoteForMessage(text).c_str(),
+               std::is_integral_v<T> ? "a whole number" : "a number");
     return;
   }
   // A derived value that already follows from the loaded inputs stays on its formula.
@@ -183,8 +184,8 @@ void Slider<T>::loadFromXml(ofxXmlSettings& settings) {
   }
   if (value < parameter->GetMinimum() || value > parameter->GetMaximum()) {
     ofLogLinef("settings", "ignored %s = %s: outside its range %s to %s", name.c_str(),
-                 ofQuoteForMessage(text).c_str(), Text(parameter->GetMinimum()).c_str(),
-                 Text(parameter->GetMaximum()).c_str());
+               ofQuoteForMessage(text).c_str(), Text(parameter->GetMinimum()).c_str(),
+               Text(parameter->GetMaximum()).c_str());
     return;
   }
   *parameter = value;

@@ -18,10 +18,13 @@ bool LoopSet::IsPlaying() {
 
 void LoopSet::Play(float volume) {
   SetVolumeTarget(volume);
-  for (std::size_t i = 0; i < layers.size(); ++i) layers[i]->Play(volume * layer_volumes[i]);
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    layers[i]->Play(volume * layer_volumes[i]);
 }
 
-void LoopSet::Stop() { SetVolumeTarget(0); }
+void LoopSet::Stop() {
+  SetVolumeTarget(0);
+}
 
 void LoopSet::Update() {
   for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -35,4 +38,6 @@ void LoopSet::SetVolumeTargets(const std::vector<float>& shares) {
   std::copy(shares.begin(), shares.begin() + count, layer_volumes.begin());
 }
 
-const std::vector<std::unique_ptr<OfSound>>& LoopSet::GetLayers() const { return layers; }
+const std::vector<std::unique_ptr<OfSound>>& LoopSet::GetLayers() const {
+  return layers;
+}

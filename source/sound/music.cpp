@@ -47,9 +47,11 @@ void Music::Update() {
   }
 
   for (auto* group : {&playing, &queued, &fading}) {
-    for (const std::unique_ptr<Sound>& song : *group) song->Update();
+    for (const std::unique_ptr<Sound>& song : *group)
+      song->Update();
   }
-  for (const auto& [name, effect] : effects) effect->Update();
+  for (const auto& [name, effect] : effects)
+    effect->Update();
 
   if (!fading.empty() &&
       std::none_of(fading.begin(), fading.end(),
@@ -74,7 +76,8 @@ void Music::Run(const Event& event) {
     }
     case Event::Type::kTransition: {
       // The group starts together; each song fades in towards full volume.
-      for (const std::unique_ptr<Sound>& song : queued) song->Play(1);
+      for (const std::unique_ptr<Sound>& song : queued)
+        song->Play(1);
       if (passed_transition == next_event) {
         // Its scene has already announced itself: no waiting, but the groups
         // still change over here.
@@ -104,10 +107,13 @@ void Music::FadeOut(std::vector<std::unique_ptr<Sound>>& group) {
 }
 
 void Music::StopEffects() {
-  for (const auto& [name, effect] : effects) effect->Stop();
+  for (const auto& [name, effect] : effects)
+    effect->Stop();
 }
 
-bool Music::IsHandOverDue() const { return handover_armed || passed_transition >= 0; }
+bool Music::IsHandOverDue() const {
+  return handover_armed || passed_transition >= 0;
+}
 
 void Music::Rewind() {
   FadeOut(playing);
@@ -138,7 +144,8 @@ void Music::TriggerTransition(const std::string& name) {
     handover_armed = true;
     return;
   }
-  if (IsBlocked()) return;
+  if (IsBlocked())
+    return;
   const int ahead = NextTransition();
   if (ahead >= 0 && static_cast<const TransitionEvent&>(*events[ahead]).name == name) {
     passed_transition = ahead;
@@ -149,25 +156,36 @@ int Music::NextTransition() const {
   const int count = static_cast<int>(events.size());
   for (int step = 0; step < count; ++step) {
     const int index = (next_event + step) % count;
-    if (events[index]->type == Event::Type::kTransition) return index;
+    if (events[index]->type == Event::Type::kTransition)
+      return index;
   }
   return -1;
 }
 
 void Music::PlaySoundEffect(const std::string& name) {
   auto found = effects.find(name);
-  if (found != effects.end()) found->second->Play(1);
+  if (found != effects.end())
+    found->second->Play(1);
 }
 
-int Music::GetNextEvent() const { return next_event; }
+int Music::GetNextEvent() const {
+  return next_event;
+}
 
 std::string Music::GetWaitingAt() const {
   for (const auto& [name, is_waiting] : waiting) {
-    if (is_waiting) return name;
+    if (is_waiting)
+      return name;
   }
   return {};
 }
 
-const std::vector<std::unique_ptr<Sound>>& Music::GetPlaying() const { return playing; }
-const std::vector<std::unique_ptr<Sound>>& Music::GetQueued() const { return queued; }
-const std::vector<std::unique_ptr<Sound>>& Music::GetFading() const { return fading; }
+const std::vector<std::unique_ptr<Sound>>& Music::GetPlaying() const {
+  return playing;
+}
+const std::vector<std::unique_ptr<Sound>>& Music::GetQueued() const {
+  return queued;
+}
+const std::vector<std::unique_ptr<Sound>>& Music::GetFading() const {
+  return fading;
+}

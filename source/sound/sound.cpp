@@ -2,6 +2,10 @@
 
 Sound::~Sound() = default;
 
-void Sound::SetVolumeTarget(float target) { volume_target = target; }
+void Sound::SetVolumeTarget(float target) {
+  volume_target = target;
+}
 
-float Sound::GetVolumeTarget() const { return volume_target; }
+float Sound::GetVolumeTarget() const {
+  return volume_target;
+}

@@ -9,15 +9,16 @@ namespace {
 // Transition names that the scenes trigger, by their slot in the scene list.
 constexpr std::pair<unsigned, const char*> kSlotTransitions[] = {
     {SlotIndex(Slot::kIntroduction), "introduction"}, {SlotIndex(Slot::kStory), "scene1"},
-    {SlotIndex(Slot::kChapter1), "scene3"},        {SlotIndex(Slot::kChapter2), "scene2"},
-    {SlotIndex(Slot::kChapter3), "scene4"},        {SlotIndex(Slot::kEnding), "scene5"},
+    {SlotIndex(Slot::kChapter1), "scene3"},           {SlotIndex(Slot::kChapter2), "scene2"},
+    {SlotIndex(Slot::kChapter3), "scene4"},           {SlotIndex(Slot::kEnding), "scene5"},
 };
 
 // The slot whose trigger starts the part of the soundtrack that `slot` plays in.
 unsigned PartOf(unsigned slot) {
   unsigned part = 0;
   for (const auto& [trigger_slot, name] : kSlotTransitions) {
-    if (trigger_slot <= slot) part = trigger_slot;
+    if (trigger_slot <= slot)
+      part = trigger_slot;
   }
   return part;
 }
@@ -42,9 +43,9 @@ Soundtrack::~Soundtrack() = default;
 void Soundtrack::Queue(Music& music) {
   // Made once, so that every schedule it was queued on keeps a live loop set.
   if (!opponents_loops) {
-    opponents_loops = std::make_unique<LoopSet>(std::vector<std::string>{
-        "low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
-        "speak_2.wav", "speak_3.wav"});
+    opponents_loops = std::make_unique<LoopSet>(
+        std::vector<std::string>{"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav",
+                                 "arpeg_4.wav", "speak_1.wav", "speak_2.wav", "speak_3.wav"});
   }
   music.Song("intro_loop.wav", true, 0.8)
       .Transition("scene1")
@@ -72,7 +73,8 @@ void Soundtrack::Queue(Music& music) {
 
 void Soundtrack::PrepareForSlot(Music& music, unsigned slot) {
   for (const auto& [trigger_slot, name] : kSlotTransitions) {
-    if (trigger_slot > slot) break;
+    if (trigger_slot > slot)
+      break;
     music.TriggerTransition(name);
     // Run on to the next transition (one event per frame), then the frame
     // of the hand-over.
@@ -82,18 +84,21 @@ void Soundtrack::PrepareForSlot(Music& music, unsigned slot) {
     music.Update();
   }
   // The card before the ten opponents starts their loops.
-  if (slot == SlotIndex(Slot::kOpponents)) StartOpponentLoops(music);
+  if (slot == SlotIndex(Slot::kOpponents))
+    StartOpponentLoops(music);
 }
 
 void Soundtrack::StepBack(Music& music, unsigned from, unsigned to) {
-  if (PartOf(from) == PartOf(to)) return;
+  if (PartOf(from) == PartOf(to))
+    return;
   music.Rewind();
   PrepareForSlot(music, to);
 }
 
 bool Soundtrack::StartOpponentLoops(Music& music) {
   LoopSet* loops = music.GetSoundEffect<LoopSet>("opponents");
-  if (loops == nullptr || (loops->IsPlaying() && loops->GetVolumeTarget() > 0)) return false;
+  if (loops == nullptr || (loops->IsPlaying() && loops->GetVolumeTarget() > 0))
+    return false;
   loops->SetVolumeTargets({0.1f, 0.5f, 0, 0, 0, 0, 0, 0});
   music.PlaySoundEffect("opponents");
   return true;

@@ -15,7 +15,9 @@ namespace {
 
 using Outcome = GameProcess::Output;
 
-std::vector<std::string> Lines(const std::string& text) { return GameProcess::Lines(text); }
+std::vector<std::string> Lines(const std::string& text) {
+  return GameProcess::Lines(text);
+}
 
 class Game : public ::testing::Test {
  protected:
@@ -36,7 +38,8 @@ TEST_F(Game, RunsAndTakesAScreenshotOfTheWholeWindow) {
   for (const Case& c : cases) {
     GameProcess run_on;
     if (c.screen != nullptr) {
-      if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+      if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
       run_on.Through({"xvfb-run", "-a", "-s", c.screen});
     }
     const std::string shot = run_on.File("frame30.png");
@@ -50,7 +53,8 @@ TEST_F(Game, RunsAndTakesAScreenshotOfTheWholeWindow) {
     const ofColor corner = picture.getColor(0, 0);
     bool varied = false;
     for (int y = 0; y < c.height && !varied; y += 4) {
-      for (int x = 0; x < c.width && !varied; x += 4) varied = picture.getColor(x, y) != corner;
+      for (int x = 0; x < c.width && !varied; x += 4)
+        varied = picture.getColor(x, y) != corner;
     }
     EXPECT_TRUE(varied);
   }
@@ -60,10 +64,12 @@ TEST_F(Game, RunsAndTakesAScreenshotOfTheWholeWindow) {
 // 13-pixel line blown up: most of its lit pixels are full white, few are the mid-grey of a
 // blurred edge (about a quarter sharp, two thirds blown up).
 TEST_F(Game, TextIsSharpInAWindowTwiceTheGamesSize) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run is not installed";
   game.Through({"xvfb-run", "-a", "-s", "-screen 0 3840x2160x24"});
   const std::string shot = game.File("story.png");
-  const Outcome run = Start("--fixed-clock --uncapped --mute --scene 1 --frames 200 --screenshot 180:" + shot);
+  const Outcome run =
+      Start("--fixed-clock --uncapped --mute --scene 1 --frames 200 --screenshot 180:" + shot);
   ASSERT_EQ(run.status, 0) << run.err;
   ofImage picture;
   ASSERT_TRUE(picture.loadImage(shot));
@@ -89,9 +95,9 @@ TEST_F(Game, ListsEveryParameter) {
   ASSERT_EQ(lines.size(), 60u);
   EXPECT_EQ(lines.front(), "angular_damping float 0.1");
   EXPECT_EQ(lines.back(), "IntroductionModel::gravity_vector b2Vec2 0 -9.81");
-  for (const char* line : {"court_length float 23.78", "half_court_height float 7.43125",
-                           "window_width int 1024", "racket1_start_position ofVec2f -8 0.731",
-                           "font_filename string UbuntuMono-R.ttf"}) {
+  for (const char* line :
+       {"court_length float 23.78", "half_court_height float 7.43125", "window_width int 1024",
+        "racket1_start_position ofVec2f -8 0.731", "font_filename string UbuntuMono-R.ttf"}) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
   }
 }
@@ -162,7 +168,7 @@ TEST_F(Game, NextSceneKeyWalksTheWholeLoop) {
   keys.close();
   const long long frames = press_frames.back() + 20;
   const Outcome run = Start("--fixed-clock --uncapped --mute --trace --frames " +
-                        std::to_string(frames) + " --input " + input);
+                            std::to_string(frames) + " --input " + input);
   ASSERT_EQ(run.status, 0) << run.err;
 
   const char* names[] = {"introduction", "story",  "scene1",   "chapter1", "scene3",
@@ -176,13 +182,15 @@ TEST_F(Game, NextSceneKeyWalksTheWholeLoop) {
   expected.push_back("exit frame " + std::to_string(frames));
   std::vector<std::string> trace;
   for (const std::string& line : Lines(run.err)) {
-    if (line.rfind("scene ", 0) == 0 || line.rfind("exit ", 0) == 0) trace.push_back(line);
+    if (line.rfind("scene ", 0) == 0 || line.rfind("exit ", 0) == 0)
+      trace.push_back(line);
   }
   EXPECT_EQ(trace, expected) << run.err;
 }
 
 TEST_F(Game, BotMovesOnFromTheEnding) {
-  const Outcome run = Start("--fixed-clock --uncapped --mute --trace --autoplay --scene 9 --frames 400");
+  const Outcome run =
+      Start("--fixed-clock --uncapped --mute --trace --autoplay --scene 9 --frames 400");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> lines = Lines(run.err);
   const auto ending = std::find(lines.begin(), lines.end(), "scene 9 scene5 frame 0");

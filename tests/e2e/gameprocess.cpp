@@ -18,9 +18,13 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
-GameProcess::GameProcess() { Set("ALSOFT_DRIVERS", "null"); }
+GameProcess::GameProcess() {
+  Set("ALSOFT_DRIVERS", "null");
+}
 
-std::string GameProcess::File(const std::string& name) const { return (folder.Path() / name).string(); }
+std::string GameProcess::File(const std::string& name) const {
+  return (folder.Path() / name).string();
+}
 
 GameProcess& GameProcess::Set(const std::string& name, const std::string& value) {
   changes[name] = value;
@@ -56,10 +60,12 @@ std::vector<std::string> GameProcess::Environment() const {
   std::vector<std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string variable = *entry;
-    if (changes.count(variable.substr(0, variable.find('='))) == 0) variables.push_back(variable);
+    if (changes.count(variable.substr(0, variable.find('='))) == 0)
+      variables.push_back(variable);
   }
   for (const auto& [name, value] : changes) {
-    if (value) variables.push_back(name + "=" + *value);
+    if (value)
+      variables.push_back(name + "=" + *value);
   }
   return variables;
 }
@@ -69,7 +75,8 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
   // Close-on-exec, so a run started at the same time on another thread holds no end of
   // these pipes open.
   int out_pipe[2], err_pipe[2];
-  if (pipe2(out_pipe, O_CLOEXEC) != 0) return output;
+  if (pipe2(out_pipe, O_CLOEXEC) != 0)
+    return output;
   if (pipe2(err_pipe, O_CLOEXEC) != 0) {
     close(out_pipe[0]);
     close(out_pipe[1]);
@@ -79,14 +86,17 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], STDERR_FILENO);
-  if (!start_folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, start_folder.c_str());
+  if (!start_folder.empty())
+    posix_spawn_file_actions_addchdir_np(&actions, start_folder.c_str());
   std::vector<std::string> words = launcher;
   words.push_back(binary.string());
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<std::string> variables = Environment();
   std::vector<char*> argv, envp;
-  for (std::string& word : words) argv.push_back(word.data());
-  for (std::string& variable : variables) envp.push_back(variable.data());
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  for (std::string& variable : variables)
+    envp.push_back(variable.data());
   argv.push_back(nullptr);
   envp.push_back(nullptr);
   pid_t child = 0;
@@ -109,14 +119,17 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
   int open_pipes = 2;
   while (open_pipes > 0) {
     if (poll(pipes, 2, -1) < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       break;
     }
     for (int i = 0; i < 2; ++i) {
-      if (pipes[i].fd < 0 || pipes[i].revents == 0) continue;
+      if (pipes[i].fd < 0 || pipes[i].revents == 0)
+        continue;
       char buffer[4096];
       const ssize_t got = read(pipes[i].fd, buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && errno == EINTR)
+        continue;
       if (got <= 0) {
         close(pipes[i].fd);
         pipes[i].fd = -1;
@@ -125,7 +138,8 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
       }
       texts[i]->append(buffer, std::size_t(got));
     }
-    for (std::size_t end; (end = output.err.find('\n', scanned)) != std::string::npos; scanned = end + 1) {
+    for (std::size_t end; (end = output.err.find('\n', scanned)) != std::string::npos;
+         scanned = end + 1) {
       if (stop && !stopped && stop(output.err.substr(scanned, end - scanned))) {
         kill(child, SIGTERM);
         stopped = true;
@@ -133,7 +147,8 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
     }
   }
   for (pollfd& pipe : pipes) {
-    if (pipe.fd >= 0) close(pipe.fd);
+    if (pipe.fd >= 0)
+      close(pipe.fd);
   }
   int code = 0;
   rusage usage{};
@@ -147,14 +162,16 @@ GameProcess::Output GameProcess::Run(const std::vector<std::string>& arguments) 
 GameProcess::Output GameProcess::Run(const std::string& arguments) const {
   std::vector<std::string> words;
   std::istringstream in(arguments);
-  for (std::string word; in >> word;) words.push_back(word);
+  for (std::string word; in >> word;)
+    words.push_back(word);
   return Run(words);
 }
 
 std::vector<std::string> GameProcess::Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
   return lines;
 }
 

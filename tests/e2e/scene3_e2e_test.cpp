@@ -17,19 +17,22 @@ struct MatchRun {
   bool reached_next_chapter = false;
 };
 
-bool NextChapter(const std::string& line) { return line.rfind("scene 5 chapter2 ", 0) == 0; }
+bool NextChapter(const std::string& line) {
+  return line.rfind("scene 5 chapter2 ", 0) == 0;
+}
 
 // Plays the match and stops the game as soon as the trace shows the next
 // chapter card (or the game ends by itself).
 MatchRun PlayMatch(unsigned seed) {
   GameProcess game;
   game.StopWhen(NextChapter);
-  const GameProcess::Output output =
-      game.Run({"--scene", "4", "--autoplay", "--fixed-clock", "--uncapped", "--mute", "--trace", "--no-draw",
-                "--seed", std::to_string(seed), "--frames", std::to_string(kFrameLimit)});
+  const GameProcess::Output output = game.Run(
+      {"--scene", "4", "--autoplay", "--fixed-clock", "--uncapped", "--mute", "--trace",
+       "--no-draw", "--seed", std::to_string(seed), "--frames", std::to_string(kFrameLimit)});
   MatchRun run;
   for (const std::string& line : GameProcess::Lines(output.err)) {
-    if (line.rfind("scene ", 0) != 0) continue;
+    if (line.rfind("scene ", 0) != 0)
+      continue;
     run.trace.push_back(line);
     if (NextChapter(line)) {
       run.reached_next_chapter = true;

@@ -43,7 +43,9 @@ const Corpus kCorpora[] = {
     {"input", "input", kSeeds / "input", ".txt", 5000},
 };
 
-void PrintTo(const Corpus& corpus, std::ostream* out) { *out << corpus.name; }
+void PrintTo(const Corpus& corpus, std::ostream* out) {
+  *out << corpus.name;
+}
 
 // Seeds larger than this take part whole but are not mutated: decoding them is slow and
 // their headers are the same as the small ones'.
@@ -56,7 +58,8 @@ Bytes Read(const fs::path& path) {
 
 std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extension = "") {
   std::vector<fs::path> files;
-  if (!fs::is_directory(folder)) return files;
+  if (!fs::is_directory(folder))
+    return files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension))
       files.push_back(entry.path());
@@ -73,7 +76,8 @@ class Mutator {
 
   Bytes mutate(Bytes bytes) {
     for (int n = pick(1, 4); n > 0; --n) {
-      if (bytes.empty()) bytes.push_back(0);
+      if (bytes.empty())
+        bytes.push_back(0);
       const std::size_t at = pick(0, bytes.size() - 1);
       switch (pick(0, 5)) {
         case 0:
@@ -134,7 +138,8 @@ TEST_P(LoaderFuzz, TakesEverySeed) {
   const std::vector<fs::path> seeds = Seeds();
   ASSERT_FALSE(seeds.empty()) << GetParam().folder;
   ::testing::internal::CaptureStderr();
-  for (const fs::path& seed : seeds) EXPECT_NE(Feed(Read(seed)), GetParam().refused) << seed;
+  for (const fs::path& seed : seeds)
+    EXPECT_NE(Feed(Read(seed)), GetParam().refused) << seed;
   ::testing::internal::GetCapturedStderr();
 }
 
@@ -142,17 +147,21 @@ TEST_P(LoaderFuzz, SurvivesEmptyGarbageAndInputsThatOnceBrokeIt) {
   std::vector<Bytes> inputs = {{}, {0}, Bytes(4096, 0xFF)};
   const fs::path regressions =
       fs::path(VELTRANE_SOURCE_DIR) / "fuzz/regressions" / GetParam().target;
-  for (const fs::path& file : FilesIn(regressions)) inputs.push_back(Read(file));
+  for (const fs::path& file : FilesIn(regressions))
+    inputs.push_back(Read(file));
   ::testing::internal::CaptureStderr();
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(Feed(inputs[i])) << "input " << i;
-  for (std::size_t i = 3; i < inputs.size(); ++i) Feed(inputs[i]);
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_FALSE(Feed(inputs[i])) << "input " << i;
+  for (std::size_t i = 3; i < inputs.size(); ++i)
+    Feed(inputs[i]);
   ::testing::internal::GetCapturedStderr();
 }
 
 TEST_P(LoaderFuzz, SurvivesMutatedSeeds) {
   std::vector<Bytes> seeds;
   for (const fs::path& seed : Seeds()) {
-    if (fs::file_size(seed) <= kMutableSize) seeds.push_back(Read(seed));
+    if (fs::file_size(seed) <= kMutableSize)
+      seeds.push_back(Read(seed));
   }
   ASSERT_FALSE(seeds.empty());
   Mutator mutator(20240611);
@@ -164,7 +173,9 @@ TEST_P(LoaderFuzz, SurvivesMutatedSeeds) {
   ::testing::internal::GetCapturedStderr();
   // Most damage is survivable or refused; either way nothing crashed. Mutations that still
   // load show the inputs went past the format checks.
-  if (!GetParam().refused) EXPECT_GT(taken, 0);
+  if (!GetParam().refused) {
+    EXPECT_GT(taken, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, LoaderFuzz, ::testing::ValuesIn(kCorpora),

@@ -24,25 +24,31 @@ struct Command {
 Command Shell(const std::string& command) {
   Command result;
   FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return result;
+  if (pipe == nullptr)
+    return result;
   char buffer[4096];
-  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, got);
+  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    result.output.append(buffer, got);
   const int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+  return "'" + path.string() + "'";
+}
 
-bool Installed(const std::string& tool) { return Shell("command -v " + tool).status == 0; }
+bool Installed(const std::string& tool) {
+  return Shell("command -v " + tool).status == 0;
+}
 
 // An install into a scratch prefix that is then moved, as a relocated install would be.
 class InstalledTree : public ::testing::Test {
  protected:
   void SetUp() override {
     const fs::path first = game.Folder() / "first";
-    const Command install = Shell(std::string(CMAKE_COMMAND) + " --install " + Quoted(VELTRANE_BUILD_DIR) +
-                                  " --prefix " + Quoted(first));
+    const Command install = Shell(std::string(CMAKE_COMMAND) + " --install " +
+                                  Quoted(VELTRANE_BUILD_DIR) + " --prefix " + Quoted(first));
     ASSERT_EQ(install.status, 0) << install.output;
     prefix = game.Folder() / "moved";
     fs::rename(first, prefix);
@@ -55,17 +61,20 @@ class InstalledTree : public ::testing::Test {
 
 TEST_F(InstalledTree, HasEveryPartWhereTheDesktopLooks) {
   for (const char* part :
-       {"bin/veltrane", "share/veltrane/tree bg.png", "share/veltrane/hit.wav", "share/veltrane/UbuntuMono-R.ttf",
-        "share/veltrane/UbuntuMono-R.LICENCE.txt", "share/veltrane/DejaVuSansMono.ttf",
-        "share/applications/veltrane.desktop", "share/icons/hicolor/32x32/apps/veltrane.png",
-        "share/icons/hicolor/64x64/apps/veltrane.png", "share/icons/hicolor/128x128/apps/veltrane.png",
+       {"bin/veltrane", "share/veltrane/tree bg.png", "share/veltrane/hit.wav",
+        "share/veltrane/UbuntuMono-R.ttf", "share/veltrane/UbuntuMono-R.LICENCE.txt",
+        "share/veltrane/DejaVuSansMono.ttf", "share/applications/veltrane.desktop",
+        "share/icons/hicolor/32x32/apps/veltrane.png",
+        "share/icons/hicolor/64x64/apps/veltrane.png",
+        "share/icons/hicolor/128x128/apps/veltrane.png",
         "share/icons/hicolor/256x256/apps/veltrane.png", "share/metainfo/veltrane.metainfo.xml",
-        "share/man/man6/veltrane.6.gz", "share/doc/veltrane/README.md", "share/doc/veltrane/LICENSE"}) {
+        "share/man/man6/veltrane.6.gz", "share/doc/veltrane/README.md",
+        "share/doc/veltrane/LICENSE"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix / part)) << part;
   }
   for (int size : {32, 64, 128, 256}) {
-    const std::string icon = "share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
-                             "/apps/veltrane.png";
+    const std::string icon = "share/icons/hicolor/" + std::to_string(size) + "x" +
+                             std::to_string(size) + "/apps/veltrane.png";
     ofImage picture;
     ASSERT_TRUE(picture.loadImage((prefix / icon).string())) << icon;
     EXPECT_EQ(picture.getWidth(), size) << icon;
@@ -108,7 +117,8 @@ TEST_F(InstalledTree, DrawsTextWithNoSystemFonts) {
   // The line types itself out from (100, 95), white on black.
   int lit = 0;
   for (int y = 82; y < 102; ++y) {
-    for (int x = 100; x < 460; ++x) lit += picture.getColor(x, y).r > 128;
+    for (int x = 100; x < 460; ++x)
+      lit += picture.getColor(x, y).r > 128;
   }
   EXPECT_GT(lit, 400);
 }
@@ -117,19 +127,22 @@ TEST_F(InstalledTree, DesktopEntryAndMetainfoAreValid) {
   if (!Installed("desktop-file-validate") || !Installed("appstreamcli")) {
     GTEST_SKIP() << "desktop-file-utils or appstream is not installed (scripts/install-deps --dev)";
   }
-  const Command entry = Shell("desktop-file-validate " + Quoted(prefix / "share/applications/veltrane.desktop"));
+  const Command entry =
+      Shell("desktop-file-validate " + Quoted(prefix / "share/applications/veltrane.desktop"));
   EXPECT_EQ(entry.status, 0) << entry.output;
   EXPECT_EQ(entry.output, "");
-  const Command metainfo =
-      Shell("appstreamcli validate --no-net " + Quoted(prefix / "share/metainfo/veltrane.metainfo.xml"));
+  const Command metainfo = Shell("appstreamcli validate --no-net " +
+                                 Quoted(prefix / "share/metainfo/veltrane.metainfo.xml"));
   EXPECT_EQ(metainfo.status, 0) << metainfo.output;
 }
 
 TEST(Package, IsAGameWithItsLibrariesAndLintsWithoutErrors) {
-  if (!Installed("lintian")) GTEST_SKIP() << "lintian is not installed (scripts/install-deps --dev)";
+  if (!Installed("lintian"))
+    GTEST_SKIP() << "lintian is not installed (scripts/install-deps --dev)";
   GameProcess scratch;
   const fs::path out = scratch.Folder();
-  const Command pack = Shell("cd " + Quoted(VELTRANE_BUILD_DIR) + " && " + CPACK_COMMAND + " -G DEB -B " + Quoted(out));
+  const Command pack = Shell("cd " + Quoted(VELTRANE_BUILD_DIR) + " && " + CPACK_COMMAND +
+                             " -G DEB -B " + Quoted(out));
   ASSERT_EQ(pack.status, 0) << pack.output;
   const fs::path deb = out / "veltrane_1.0.0_amd64.deb";
   ASSERT_TRUE(fs::is_regular_file(deb)) << pack.output;
@@ -139,7 +152,8 @@ TEST(Package, IsAGameWithItsLibrariesAndLintsWithoutErrors) {
     EXPECT_NE(fields.output.find(library), std::string::npos) << library << " in " << fields.output;
   }
   const Command lint = Shell("lintian " + Quoted(deb));
-  for (const std::string& line : GameProcess::Lines(lint.output)) EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
+  for (const std::string& line : GameProcess::Lines(lint.output))
+    EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
 }
 
 }  // namespace

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/settingspanels.h"
 #include "robustness/gamerun.h"
 #include "robustness/panelclicks.h"
+#include "settings/settingspanels.h"
 #include "support/temporaryfolder.h"
 
 namespace {
@@ -40,7 +40,9 @@ struct FaultCase {
 };
 
 // Test names and failure messages show the row's name, not its bytes.
-void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FaultCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -57,7 +59,8 @@ void Write(const fs::path& path, const std::string& bytes) {
 std::string Garbage(std::size_t size) {
   std::mt19937 random(20240611);
   std::string bytes(size, '\0');
-  for (char& byte : bytes) byte = char(random() & 0xff);
+  for (char& byte : bytes)
+    byte = char(random() & 0xff);
   return bytes;
 }
 
@@ -108,12 +111,13 @@ TEST_P(DataFault, NamesTheFileOnceAndPlaysToTheEnd) {
   const FaultCase& row = GetParam();
   const fs::path data = folder / "data";
   fs::copy(VELTRANE_DATA_DIR, data, fs::copy_options::recursive);
-  std::vector<std::string> arguments = {"--data",  data.string(), "--autoplay=quit", "--fixed-clock",
-                                        "--uncapped", "--mute",   "--seed",          "1",
-                                        "--trace"};
+  std::vector<std::string> arguments = {"--data",        data.string(), "--autoplay=quit",
+                                        "--fixed-clock", "--uncapped",  "--mute",
+                                        "--seed",        "1",           "--trace"};
   arguments.insert(arguments.end(), {"--scene", std::to_string(row.first_slot)});
   // The panels answer the mouse only when drawn; every other row needs no pictures on screen.
-  if (!std::string(row.file).empty()) arguments.push_back("--no-draw");
+  if (!std::string(row.file).empty())
+    arguments.push_back("--no-draw");
 
   fs::path broken = data / row.file;
   std::string named = row.file;
@@ -142,8 +146,8 @@ TEST_P(DataFault, NamesTheFileOnceAndPlaysToTheEnd) {
     EXPECT_TRUE(Bytes(broken) == left) << broken << " was changed";
   }
   for (const std::string& message : result.messages) {
-    EXPECT_NE(message.find(named), std::string::npos) << "a line not about " << named << ": "
-                                                      << message;
+    EXPECT_NE(message.find(named), std::string::npos)
+        << "a line not about " << named << ": " << message;
   }
   EXPECT_EQ(result.messages.size(), 1u) << result.Describe();
 }

@@ -34,7 +34,9 @@ struct FullDiskCase {
   std::uintmax_t room;
 };
 
-void PrintTo(const FullDiskCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FullDiskCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const FullDiskCase kCases[] = {
     {"Screenshot", Output::kScreenshot, "shot.png", 32768},
@@ -58,12 +60,15 @@ class FullDisk : public ::testing::TestWithParam<FullDiskCase> {
     {
       std::ofstream out(filler, std::ios::binary);
       const std::string block(4096, 'x');
-      while (out.write(block.data(), std::streamsize(block.size()))) out.flush();
+      while (out.write(block.data(), std::streamsize(block.size())))
+        out.flush();
     }
-    fs::resize_file(filler, fs::file_size(filler) - std::min(fs::file_size(filler), GetParam().room));
+    fs::resize_file(filler,
+                    fs::file_size(filler) - std::min(fs::file_size(filler), GetParam().room));
   }
   void TearDown() override {
-    if (mounted) umount2(disk.c_str(), MNT_DETACH);
+    if (mounted)
+      umount2(disk.c_str(), MNT_DETACH);
   }
 
   TemporaryFolder scratch{"veltrane-fulldisk"};
@@ -75,11 +80,13 @@ class FullDisk : public ::testing::TestWithParam<FullDiskCase> {
 TEST_P(FullDisk, SaysSoLeavesNoHalfFileAndEndsWithStatusOne) {
   const FullDiskCase& row = GetParam();
   const fs::path file = disk / row.file;
-  std::vector<std::string> arguments = {"--scene", "8", "--autoplay=quit", "--fixed-clock",
-                                        "--uncapped", "--seed", "1", "--frames", "60", "--trace"};
+  std::vector<std::string> arguments = {
+      "--scene",  "8",  "--autoplay=quit", "--fixed-clock", "--uncapped", "--seed", "1",
+      "--frames", "60", "--trace"};
   switch (row.output) {
     case Output::kScreenshot:
-      arguments.insert(arguments.end(), {"--no-draw", "--mute", "--screenshot", "30:" + file.string()});
+      arguments.insert(arguments.end(),
+                       {"--no-draw", "--mute", "--screenshot", "30:" + file.string()});
       break;
     case Output::kSoundRecording:
       arguments.insert(arguments.end(), {"--no-draw", "--record-audio", file.string()});

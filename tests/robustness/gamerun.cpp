@@ -30,7 +30,8 @@ std::vector<unsigned> GameRun::Result::Slots() const {
   std::vector<unsigned> slots;
   std::smatch match;
   for (const std::string& line : trace) {
-    if (std::regex_match(line, match, SceneLine())) slots.push_back(unsigned(std::stoul(match[1])));
+    if (std::regex_match(line, match, SceneLine()))
+      slots.push_back(unsigned(std::stoul(match[1])));
   }
   return slots;
 }
@@ -39,7 +40,8 @@ bool GameRun::Result::PlayedInOrderFrom(unsigned first) const {
   std::vector<unsigned> slots = Slots();
   slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
   std::vector<unsigned> expected;
-  for (unsigned slot = first; slot <= 9; ++slot) expected.push_back(slot);
+  for (unsigned slot = first; slot <= 9; ++slot)
+    expected.push_back(slot);
   return slots == expected;
 }
 
@@ -78,8 +80,10 @@ GameRun& GameRun::CloseWhen(std::function<bool(const std::string&)> condition) {
 GameRun::Result GameRun::Play(const std::vector<std::string>& arguments) const {
   GameProcess game;
   // A modest share of the cores for software GL, unless the test's environment says otherwise.
-  if (std::getenv("LP_NUM_THREADS") == nullptr) game.Set("LP_NUM_THREADS", "2");
-  for (const auto& [name, value] : environment) game.Set(name, value);
+  if (std::getenv("LP_NUM_THREADS") == nullptr)
+    game.Set("LP_NUM_THREADS", "2");
+  for (const auto& [name, value] : environment)
+    game.Set(name, value);
   if (as_nobody && geteuid() == 0) {
     game.Through({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
     // The display's key file is the test user's own; the other user gets a readable copy.

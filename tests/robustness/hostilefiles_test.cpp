@@ -50,7 +50,9 @@ struct HostileCase {
   const char* says;
 };
 
-void PrintTo(const HostileCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const HostileCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const HostileCase kCases[] = {
     {"FlacWithHugeFrameCount", Where::kData, "hit.wav", Make::kHugeFlac, 0, "FLAC"},
@@ -83,7 +85,8 @@ void Write(const fs::path& path, const std::string& bytes) {
 std::string SixteenUnitsPerEm(std::string font) {
   auto word = [&font](std::size_t at, int size) {
     std::uint32_t value = 0;
-    for (int i = 0; i < size; ++i) value = value << 8 | static_cast<unsigned char>(font[at + i]);
+    for (int i = 0; i < size; ++i)
+      value = value << 8 | static_cast<unsigned char>(font[at + i]);
     return value;
   };
   const std::uint32_t tables = word(4, 2);
@@ -115,8 +118,9 @@ Snapshot Take(const fs::path& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     struct stat status {};
     lstat(entry.path().c_str(), &status);
-    snapshot[entry.path().string()] = {status.st_mode, status.st_size,
-                                       status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
+    snapshot[entry.path().string()] = {
+        status.st_mode, status.st_size,
+        status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec};
   }
   return snapshot;
 }
@@ -127,8 +131,9 @@ class HostileFile : public ::testing::TestWithParam<HostileCase> {
   fs::path Make(const HostileCase& row, const fs::path& path) {
     switch (row.make) {
       case Make::kHugeFlac:
-        fs::copy_file(fs::path(VELTRANE_SOURCE_DIR) / "fuzz/regressions/sound/huge-frame-count.flac",
-                      path, fs::copy_options::overwrite_existing);
+        fs::copy_file(
+            fs::path(VELTRANE_SOURCE_DIR) / "fuzz/regressions/sound/huge-frame-count.flac", path,
+            fs::copy_options::overwrite_existing);
         return path;
       case Make::kPipe:
         fs::remove(path);
@@ -162,8 +167,9 @@ class HostileFile : public ::testing::TestWithParam<HostileCase> {
 
 TEST_P(HostileFile, OneLineAndTheGameGoesOnAsItShould) {
   const HostileCase& row = GetParam();
-  std::vector<std::string> arguments = {"--autoplay=quit", "--fixed-clock", "--uncapped", "--mute",
-                                        "--seed", "1", "--trace", "--frames", "40"};
+  std::vector<std::string> arguments = {"--autoplay=quit", "--fixed-clock", "--uncapped",
+                                        "--mute",          "--seed",        "1",
+                                        "--trace",         "--frames",      "40"};
   fs::path hostile;
   fs::path settings = folder / "settings.xml";
   switch (row.where) {
@@ -182,11 +188,11 @@ TEST_P(HostileFile, OneLineAndTheGameGoesOnAsItShould) {
       hostile = Make(row, settings);
       const fs::path input = folder / "input.txt";
       // Another program's file is met by the save; everything else by the load.
-      const auto button = row.make == Make::kForeignXml ? PanelClicks::Button::kSave
-                                                        : PanelClicks::Button::kLoad;
+      const auto button =
+          row.make == Make::kForeignXml ? PanelClicks::Button::kSave : PanelClicks::Button::kLoad;
       std::ofstream(input) << PanelClicks::OpenAndPress(10, button);
-      arguments.insert(arguments.end(), {"--scene", "8", "--settings", hostile.string(),
-                                         "--input", input.string()});
+      arguments.insert(arguments.end(),
+                       {"--scene", "8", "--settings", hostile.string(), "--input", input.string()});
       break;
     }
     case Where::kInput:

@@ -27,17 +27,20 @@ class OwnDisplay {
  public:
   OwnDisplay() {
     int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return;
+    if (pipe(pipe_ends) != 0)
+      return;
     const std::string fd = std::to_string(pipe_ends[1]);
-    std::vector<std::string> words = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x800x24",
-                                      "-nolisten", "tcp"};
+    std::vector<std::string> words = {"Xvfb", "-displayfd",  fd,          "-screen",
+                                      "0",    "1280x800x24", "-nolisten", "tcp"};
     std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
+    for (std::string& word : words)
+      argv.push_back(word.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&server, argv[0], &actions, nullptr, argv.data(), environ) != 0) server = 0;
+    if (posix_spawnp(&server, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+      server = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(pipe_ends[1]);
     // Xvfb writes the number once it takes clients.
@@ -53,7 +56,8 @@ class OwnDisplay {
 
   const std::string& Name() const { return name; }
   void Kill() {
-    if (server <= 0) return;
+    if (server <= 0)
+      return;
     kill(server, SIGKILL);
     waitpid(server, nullptr, 0);
     server = 0;
@@ -66,14 +70,16 @@ class OwnDisplay {
 
 TEST(LostDisplay, TheGameEndsAtOnceWithOneLineAndStatusOne) {
   OwnDisplay display;
-  if (display.Name().empty()) GTEST_SKIP() << "no Xvfb to start";
+  if (display.Name().empty())
+    GTEST_SKIP() << "no Xvfb to start";
   GameProcess game;
   game.Set("DISPLAY", display.Name()).Set("LP_NUM_THREADS", "2");
   // A game that hangs instead is ended after ten seconds, and fails the test.
   game.Through({"timeout", "-s", "KILL", "10"});
   Clock::time_point lost;
   game.StopWhen([&](const std::string& line) {
-    if (line.rfind("scene ", 0) != 0) return false;
+    if (line.rfind("scene ", 0) != 0)
+      return false;
     display.Kill();
     lost = Clock::now();
     return false;
@@ -87,7 +93,8 @@ TEST(LostDisplay, TheGameEndsAtOnceWithOneLineAndStatusOne) {
   EXPECT_LT(seconds, 2.0) << run.err;
   std::vector<std::string> messages;
   for (const std::string& line : GameProcess::Lines(run.err)) {
-    if (line.rfind("scene ", 0) != 0) messages.push_back(line);
+    if (line.rfind("scene ", 0) != 0)
+      messages.push_back(line);
   }
   ASSERT_EQ(messages.size(), 1u) << run.err;
   EXPECT_NE(messages[0].find("display"), std::string::npos) << messages[0];

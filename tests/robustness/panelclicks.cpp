@@ -9,7 +9,8 @@ std::string PanelClicks::OpenAndPress(long long frame, Button button) {
   SettingsPanels panels;
   panels.Setup();
   const ofxPanel& panel = panels.GetFloatPanel();
-  const ofRectangle target = button == Button::kLoad ? panel.getLoadButton() : panel.getSaveButton();
+  const ofRectangle target =
+      button == Button::kLoad ? panel.getLoadButton() : panel.getSaveButton();
   const int x = int(target.x + target.width / 2);
   const int y = int(target.y + target.height / 2);
   const int key = Controller::kSettingsKey;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "scene/controller.h"
 #include "robustness/gamerun.h"
+#include "scene/controller.h"
 #include "support/temporaryfolder.h"
 
 namespace {
@@ -36,7 +36,8 @@ std::string KeyEvents(const fs::path& record) {
   std::ifstream in(record);
   std::string keys;
   for (std::string line; std::getline(in, line);) {
-    if (line.find(" key ") != std::string::npos) keys += line + "\n";
+    if (line.find(" key ") != std::string::npos)
+      keys += line + "\n";
   }
   return keys;
 }
@@ -46,7 +47,8 @@ int NextScenePresses(const fs::path& record) {
   const std::regex press("[0-9]+ key " + std::to_string(Controller::kNextKey) + " down");
   std::ifstream in(record);
   int presses = 0;
-  for (std::string line; std::getline(in, line);) presses += std::regex_match(line, press);
+  for (std::string line; std::getline(in, line);)
+    presses += std::regex_match(line, press);
   return presses;
 }
 
@@ -70,12 +72,14 @@ TEST_F(Playthrough, QuitEndsTheSameWithoutAnAudioDevice) {
   std::future<GameRun::Result> runs[2];
   for (int i = 0; i < 2; ++i) {
     const fs::path here = Folder(kDrivers[i]);
-    std::vector<std::string> arguments = {"--autoplay=quit", "--fixed-clock", "--uncapped", "--no-draw",
-                                          "--seed",          "3",             "--trace",
-                                          "--record",        (here / "record.txt").string()};
+    std::vector<std::string> arguments = {
+        "--autoplay=quit", "--fixed-clock", "--uncapped",
+        "--no-draw",       "--seed",        "3",
+        "--trace",         "--record",      (here / "record.txt").string()};
     for (long long frame : kShotFrames) {
       arguments.push_back("--screenshot");
-      arguments.push_back(std::to_string(frame) + ":" + (here / (std::to_string(frame) + ".png")).string());
+      arguments.push_back(std::to_string(frame) + ":" +
+                          (here / (std::to_string(frame) + ".png")).string());
     }
     GameRun run(here);
     run.Environment("ALSOFT_DRIVERS", kDrivers[i]);
@@ -91,7 +95,8 @@ TEST_F(Playthrough, QuitEndsTheSameWithoutAnAudioDevice) {
   EXPECT_EQ(NextScenePresses(folder / "null" / "record.txt"), 0);
 
   ASSERT_EQ(without.status, 0) << without.Describe();
-  EXPECT_EQ(without.messages, std::vector<std::string>{"veltrane: sound: no audio device: running without sound"});
+  EXPECT_EQ(without.messages,
+            std::vector<std::string>{"veltrane: sound: no audio device: running without sound"});
   EXPECT_EQ(without.trace, with_device.trace);
   EXPECT_EQ(without.out, with_device.out);
   const std::string keys = KeyEvents(folder / "null" / "record.txt");
@@ -114,15 +119,16 @@ TEST_F(Playthrough, PlayAgainGoesRoundToTheIntroduction) {
   GameRun run(folder);
   run.CloseWhen([&again](const std::string& line) { return std::regex_match(line, again); });
   const GameRun::Result result =
-      run.Play({"--autoplay", "--fixed-clock", "--uncapped", "--mute", "--no-draw", "--seed", "2", "--trace",
-                "--frames", "100000", "--record", record.string()});
+      run.Play({"--autoplay", "--fixed-clock", "--uncapped", "--mute", "--no-draw", "--seed", "2",
+                "--trace", "--frames", "100000", "--record", record.string()});
 
   ASSERT_EQ(result.status, 0) << result.Describe();
   std::vector<unsigned> slots = result.Slots();
   slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
   // The window closes a few frames after the introduction is back; the game may start the
   // story card in between.
-  if (slots.size() > 11) slots.resize(11);
+  if (slots.size() > 11)
+    slots.resize(11);
   EXPECT_EQ(slots, (std::vector<unsigned>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0})) << result.Describe();
   ASSERT_FALSE(result.trace.empty());
   EXPECT_EQ(result.trace.back().rfind("exit frame ", 0), 0u) << result.Describe();

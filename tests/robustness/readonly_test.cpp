@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/settingspanels.h"
 #include "robustness/gamerun.h"
 #include "robustness/panelclicks.h"
+#include "settings/settingspanels.h"
 #include "support/temporaryfolder.h"
 
 namespace {
@@ -33,7 +33,8 @@ std::set<std::pair<std::string, std::string>> Contents(const fs::path& folder) {
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream bytes;
-    if (entry.is_regular_file()) bytes << in.rdbuf();
+    if (entry.is_regular_file())
+      bytes << in.rdbuf();
     contents.emplace(entry.path().string(), bytes.str());
   }
   return contents;
@@ -55,11 +56,13 @@ class ReadOnly : public ::testing::Test {
     home = folder / "home";
     fs::create_directories(home);
     fs::permissions(home, fs::perms::all);
-    std::ofstream(folder / "input.txt") << PanelClicks::OpenAndPress(10, PanelClicks::Button::kSave);
+    std::ofstream(folder / "input.txt")
+        << PanelClicks::OpenAndPress(10, PanelClicks::Button::kSave);
   }
   void TearDown() override {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+      if (entry.is_directory())
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
     }
   }
 

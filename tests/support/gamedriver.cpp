@@ -1,7 +1,7 @@
 #include "support/gamedriver.h"
 
-#include "support/testwindow.h"
 #include "parameters/constants.h"
+#include "support/testwindow.h"
 
 namespace {
 

@@ -14,14 +14,18 @@ ProbeScene::~ProbeScene() {
   Log("destroy");
 }
 
-void ProbeScene::Draw() { ofBackground(Grey(slot)); }
+void ProbeScene::Draw() {
+  ofBackground(Grey(slot));
+}
 
 ofImage ProbeScene::DrawImage() {
   Log("picture");
   return Scene::DrawImage();
 }
 
-void ProbeScene::Setup() { Log("setup"); }
+void ProbeScene::Setup() {
+  Log("setup");
+}
 
 void ProbeScene::Update() {
   Log("update");
@@ -38,8 +42,14 @@ ofVec3f ProbeScene::GetPlayerPosition() {
   return position + ofVec3f(1, 0, 0);
 }
 
-Model& ProbeScene::model() { return own_model; }
+Model& ProbeScene::model() {
+  return own_model;
+}
 
-int ProbeScene::Grey(unsigned slot) { return 20 + 20 * static_cast<int>(slot); }
+int ProbeScene::Grey(unsigned slot) {
+  return 20 + 20 * static_cast<int>(slot);
+}
 
-void ProbeScene::Log(const std::string& what) { log.push_back(what + " " + std::to_string(slot)); }
+void ProbeScene::Log(const std::string& what) {
+  log.push_back(what + " " + std::to_string(slot));
+}

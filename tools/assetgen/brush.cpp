@@ -11,11 +11,13 @@ Brush::Brush(Style style, std::uint32_t seed) : style_(style), noise_(seed) {}
 
 Mask Brush::Trace(const std::vector<Vec2>& points, int width, int height) {
   std::vector<Vec2> curve = Path::Smooth(points, 1.5f);
-  if (curve.empty()) return Mask();
+  if (curve.empty())
+    return Mask();
   // Each stroke reads its own stretch of the noise field.
   float lane = static_cast<float>(strokes_++) * 13.7f;
   std::vector<float> arc(curve.size(), 0.0f);
-  for (std::size_t i = 1; i < curve.size(); ++i) arc[i] = arc[i - 1] + (curve[i] - curve[i - 1]).Length();
+  for (std::size_t i = 1; i < curve.size(); ++i)
+    arc[i] = arc[i - 1] + (curve[i] - curve[i - 1]).Length();
   float total = arc.back();
   float ramp = std::max(1.0f, std::min(total * 0.2f, style_.width * 4));
   std::vector<Vec2> wandered(curve.size());
@@ -59,17 +61,21 @@ void Brush::Draw(Canvas& canvas, const std::vector<Vec2>& points) {
   Ink(canvas, Trace(points, canvas.Width(), canvas.Height()));
 }
 
-void Brush::Line(Canvas& canvas, Vec2 from, Vec2 to) { Draw(canvas, {from, Lerp(from, to, 0.5f), to}); }
+void Brush::Line(Canvas& canvas, Vec2 from, Vec2 to) {
+  Draw(canvas, {from, Lerp(from, to, 0.5f), to});
+}
 
 void Brush::Outline(Canvas& canvas, const Path& path) {
   for (const auto& contour : path.Contours()) {
-    if (contour.size() < 2) continue;
+    if (contour.size() < 2)
+      continue;
     // Long straight edges are cut up so the smoothing follows them instead of bulging.
     std::vector<Vec2> loop;
     for (std::size_t i = 0; i < contour.size(); ++i) {
       Vec2 a = contour[i], b = contour[(i + 1) % contour.size()];
       int pieces = std::max(1, static_cast<int>((b - a).Length() / 12));
-      for (int j = 0; j < pieces; ++j) loop.push_back(Lerp(a, b, static_cast<float>(j) / pieces));
+      for (int j = 0; j < pieces; ++j)
+        loop.push_back(Lerp(a, b, static_cast<float>(j) / pieces));
     }
     const std::vector<Vec2> dense = loop;
     // A hand closing a loop runs a little past where it started.
@@ -80,15 +86,18 @@ void Brush::Outline(Canvas& canvas, const Path& path) {
 }
 
 void Brush::Hatch(Canvas& canvas, const Mask& region, float angle, float spacing) {
-  if (region.Empty()) return;
+  if (region.Empty())
+    return;
   Vec2 along{std::cos(angle), std::sin(angle)};
   Vec2 across = along.Perpendicular();
   Vec2 centre{region.X0() + region.Width() * 0.5f, region.Y0() + region.Height() * 0.5f};
-  float reach = 0.5f * std::sqrt(static_cast<float>(region.Width() * region.Width() + region.Height() * region.Height()));
+  float reach = 0.5f * std::sqrt(static_cast<float>(region.Width() * region.Width() +
+                                                    region.Height() * region.Height()));
   Mask lines(region.X0(), region.Y0(), region.Width(), region.Height());
   for (float offset = -reach; offset <= reach; offset += spacing) {
     Vec2 middle = centre + across * offset;
-    lines.Merge(Trace({middle - along * reach, middle, middle + along * reach}, canvas.Width(), canvas.Height()));
+    lines.Merge(Trace({middle - along * reach, middle, middle + along * reach}, canvas.Width(),
+                      canvas.Height()));
   }
   Ink(canvas, lines.Intersected(region));
 }

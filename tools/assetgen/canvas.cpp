@@ -17,7 +17,8 @@ Canvas::Canvas(int width, int height)
 
 void Canvas::BlendPixel(std::size_t index, const Colour& colour, float coverage, Blend blend) {
   float alpha = std::clamp(colour.a * coverage, 0.0f, 1.0f);
-  if (alpha <= 0) return;
+  if (alpha <= 0)
+    return;
   float* p = &pixels_[index];
   if (blend == Blend::kMultiply) {
     // Pigment on paper: each channel is filtered by the colour, scaled in by alpha.
@@ -34,26 +35,32 @@ void Canvas::BlendPixel(std::size_t index, const Colour& colour, float coverage,
 }
 
 void Canvas::Paint(const Mask& mask, const Colour& colour, Blend blend) {
-  PaintShaded(mask, [&colour](int, int) { return colour; }, blend);
+  PaintShaded(
+      mask, [&colour](int, int) { return colour; }, blend);
 }
 
 void Canvas::PaintShaded(const Mask& mask, const Shader& shader, Blend blend) {
   int x0 = std::max(0, mask.X0()), y0 = std::max(0, mask.Y0());
-  int x1 = std::min(width_, mask.X0() + mask.Width()), y1 = std::min(height_, mask.Y0() + mask.Height());
+  int x1 = std::min(width_, mask.X0() + mask.Width()),
+      y1 = std::min(height_, mask.Y0() + mask.Height());
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       float coverage = mask.Local(x - mask.X0(), y - mask.Y0());
-      if (coverage > 0) BlendPixel((static_cast<std::size_t>(y) * width_ + x) * 4, shader(x, y), coverage, blend);
+      if (coverage > 0)
+        BlendPixel((static_cast<std::size_t>(y) * width_ + x) * 4, shader(x, y), coverage, blend);
     }
 }
 
 void Canvas::Shade(const Shader& shader, Blend blend) {
   for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) BlendPixel((static_cast<std::size_t>(y) * width_ + x) * 4, shader(x, y), 1, blend);
+    for (int x = 0; x < width_; ++x)
+      BlendPixel((static_cast<std::size_t>(y) * width_ + x) * 4, shader(x, y), 1, blend);
 }
 
 std::vector<std::uint8_t> Canvas::Rgba8(const Colour& matte) const {
-  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  auto byte = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
   std::vector<std::uint8_t> bytes(pixels_.size());
   for (std::size_t i = 0; i < pixels_.size(); i += 4) {
     std::uint8_t alpha = byte(pixels_[i + 3]);
@@ -65,7 +72,8 @@ std::vector<std::uint8_t> Canvas::Rgba8(const Colour& matte) const {
       continue;
     }
     float a = pixels_[i + 3];
-    for (int c = 0; c < 3; ++c) bytes[i + c] = byte(pixels_[i + c] / a);
+    for (int c = 0; c < 3; ++c)
+      bytes[i + c] = byte(pixels_[i + c] / a);
     bytes[i + 3] = alpha;
   }
   return bytes;
@@ -74,16 +82,18 @@ std::vector<std::uint8_t> Canvas::Rgba8(const Colour& matte) const {
 bool Canvas::Save(const std::string& file, const Colour& matte) const {
   std::vector<std::uint8_t> bytes = Rgba8(matte);
   std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(SPNG_CTX_ENCODER),
-                                                          spng_ctx_free);
+                                                         spng_ctx_free);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
   int status = context && out ? 0 : SPNG_EMEM;
-  if (status == 0) status = spng_set_png_file(context.get(), out.get());
+  if (status == 0)
+    status = spng_set_png_file(context.get(), out.get());
   spng_ihdr header{};
   header.width = std::uint32_t(width_);
   header.height = std::uint32_t(height_);
   header.bit_depth = 8;
   header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-  if (status == 0) status = spng_set_ihdr(context.get(), &header);
+  if (status == 0)
+    status = spng_set_ihdr(context.get(), &header);
   if (status == 0) {
     status = spng_encode_image(context.get(), bytes.data(), bytes.size(), SPNG_FMT_PNG,
                                SPNG_ENCODE_FINALIZE);

@@ -52,12 +52,14 @@ void ReportMissing(const std::string& name, const std::string& file) {
   static std::mutex mutex;
   static std::set<std::string> reported;
   const std::lock_guard<std::mutex> lock(mutex);
-  if (!reported.insert(name).second) return;
+  if (!reported.insert(name).second)
+    return;
   if (file.empty()) {
-    std::fprintf(stderr, "assetgen: the face %s is not installed; lettering in it is left out\n", name.c_str());
+    std::fprintf(stderr, "assetgen: the face %s is not installed; lettering in it is left out\n",
+                 name.c_str());
   } else {
-    std::fprintf(stderr, "assetgen: cannot load the face %s (%s); lettering in it is left out\n", name.c_str(),
-                 file.c_str());
+    std::fprintf(stderr, "assetgen: cannot load the face %s (%s); lettering in it is left out\n",
+                 name.c_str(), file.c_str());
   }
 }
 
@@ -75,8 +77,10 @@ Font::Font(const std::string& family, const std::string& style) : library_(new L
 }
 
 Font::~Font() {
-  if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-  if (library_->handle) FT_Done_FreeType(library_->handle);
+  if (face_)
+    FT_Done_Face(static_cast<FT_Face>(face_));
+  if (library_->handle)
+    FT_Done_FreeType(library_->handle);
   delete library_;
 }
 
@@ -86,10 +90,13 @@ Path Font::Outline(const std::string& text, Vec2 origin, float size) const {
   return path;
 }
 
-float Font::Advance(const std::string& text, float size) const { return Set(text, {0, 0}, size, nullptr); }
+float Font::Advance(const std::string& text, float size) const {
+  return Set(text, {0, 0}, size, nullptr);
+}
 
 float Font::Set(const std::string& text, Vec2 origin, float size, Path* path) const {
-  if (!face_) return 0;
+  if (!face_)
+    return 0;
   FT_Face face = static_cast<FT_Face>(face_);
   float scale = size / face->units_per_EM;
   FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};

@@ -9,7 +9,8 @@ namespace assetgen {
 // washed and inked like everything else). Only the printable ASCII range is used. The face is
 // found by name through fontconfig; a missing one is reported once, in one line.
 //   Font font("DejaVu Serif", "Book");
-//   if (font.IsLoaded()) canvas.Paint(Rasterizer::Fill(font.Outline("gravity", {40, 600}, 32), w, h), ink);
+//   if (font.IsLoaded()) canvas.Paint(Rasterizer::Fill(font.Outline("gravity", {40, 600}, 32), w,
+//   h), ink);
 class Font {
  public:
   Font(const std::string& family, const std::string& style);

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (error) {
-    std::fprintf(stderr, "assetgen: cannot create %s: %s\n", directory.c_str(), error.message().c_str());
+    std::fprintf(stderr, "assetgen: cannot create %s: %s\n", directory.c_str(),
+                 error.message().c_str());
     return 1;
   }
   // Sounds and pictures share nothing, so they are made side by side.

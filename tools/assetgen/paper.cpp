@@ -10,7 +10,12 @@
 namespace assetgen {
 
 Paper::Paper(std::uint32_t seed, Style style, int width, int height)
-    : seed_(seed), style_(style), width_(width), height_(height), blotches_(seed), grain_(seed + 1) {}
+    : seed_(seed),
+      style_(style),
+      width_(width),
+      height_(height),
+      blotches_(seed),
+      grain_(seed + 1) {}
 
 Paper::Paper(std::uint32_t seed, int width, int height) : Paper(seed, Style{}, width, height) {}
 
@@ -30,7 +35,8 @@ void Paper::Lay(Canvas& canvas, const Colour& colour) const {
 void Paper::Fibres(Canvas& canvas, const Colour& colour) const {
   Random random(seed_ * 7919u + 17u);
   for (int i = 0; i < style_.fibres; ++i) {
-    Vec2 start{random.Range(0, static_cast<float>(width_)), random.Range(0, static_cast<float>(height_))};
+    Vec2 start{random.Range(0, static_cast<float>(width_)),
+               random.Range(0, static_cast<float>(height_))};
     float angle = random.Range(0, 6.2831853f), bend = random.Signed() * 0.08f;
     float length = random.Range(6, 22);
     std::vector<Vec2> points{start};
@@ -40,8 +46,8 @@ void Paper::Fibres(Canvas& canvas, const Colour& colour) const {
       points.push_back(points.back() + Vec2{std::cos(angle), std::sin(angle)} * (length / 6));
       radii.push_back(0.35f);
     }
-    canvas.Paint(Rasterizer::Stroke(points, radii, width_, height_), colour.WithAlpha(random.Range(0.08f, 0.22f)),
-                 Canvas::Blend::kMultiply);
+    canvas.Paint(Rasterizer::Stroke(points, radii, width_, height_),
+                 colour.WithAlpha(random.Range(0.08f, 0.22f)), Canvas::Blend::kMultiply);
   }
 }
 

@@ -10,17 +10,24 @@ namespace {
 // Curves are flattened to pieces of about this many pixels.
 constexpr float kFlatness = 2.0f;
 
-int PiecesFor(float length) { return std::max(2, static_cast<int>(std::ceil(length / kFlatness))); }
+int PiecesFor(float length) {
+  return std::max(2, static_cast<int>(std::ceil(length / kFlatness)));
+}
 }  // namespace
 
 std::vector<Vec2>& Path::Current() {
-  if (contours_.empty()) contours_.emplace_back();
+  if (contours_.empty())
+    contours_.emplace_back();
   return contours_.back();
 }
 
-void Path::MoveTo(Vec2 point) { contours_.push_back({point}); }
+void Path::MoveTo(Vec2 point) {
+  contours_.push_back({point});
+}
 
-void Path::LineTo(Vec2 point) { Current().push_back(point); }
+void Path::LineTo(Vec2 point) {
+  Current().push_back(point);
+}
 
 void Path::QuadTo(Vec2 control, Vec2 end) {
   Vec2 start = Current().empty() ? control : Current().back();
@@ -33,27 +40,32 @@ void Path::QuadTo(Vec2 control, Vec2 end) {
 
 void Path::CubicTo(Vec2 control1, Vec2 control2, Vec2 end) {
   Vec2 start = Current().empty() ? control1 : Current().back();
-  int pieces = PiecesFor((control1 - start).Length() + (control2 - control1).Length() + (end - control2).Length());
+  int pieces = PiecesFor((control1 - start).Length() + (control2 - control1).Length() +
+                         (end - control2).Length());
   for (int i = 1; i <= pieces; ++i) {
     float t = static_cast<float>(i) / pieces, u = 1 - t;
-    Current().push_back(start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
-                        end * (t * t * t));
+    Current().push_back(start * (u * u * u) + control1 * (3 * u * u * t) +
+                        control2 * (3 * u * t * t) + end * (t * t * t));
   }
 }
 
-void Path::AddContour(const std::vector<Vec2>& points) { contours_.push_back(points); }
+void Path::AddContour(const std::vector<Vec2>& points) {
+  contours_.push_back(points);
+}
 
 Path Path::Transformed(Vec2 offset, float scale) const {
   Path result = *this;
   for (auto& contour : result.contours_)
-    for (auto& point : contour) point = (point + offset) * scale;
+    for (auto& point : contour)
+      point = (point + offset) * scale;
   return result;
 }
 
 Path Path::Rotated(Vec2 centre, float radians) const {
   Path result = *this;
   for (auto& contour : result.contours_)
-    for (auto& point : contour) point = centre + (point - centre).Rotated(radians);
+    for (auto& point : contour)
+      point = centre + (point - centre).Rotated(radians);
   return result;
 }
 
@@ -66,7 +78,8 @@ Path Path::Wobbled(const ValueNoise& noise, float amplitude, float step) const {
       int pieces = std::max(1, static_cast<int>(std::ceil((b - a).Length() / step)));
       for (int j = 0; j < pieces; ++j) {
         Vec2 p = Lerp(a, b, static_cast<float>(j) / pieces);
-        // Sampling the noise at the point itself keeps shared edges of neighbouring shapes together.
+        // Sampling the noise at the point itself keeps shared edges of neighbouring shapes
+        // together.
         float dx = noise.At(p.x / 37.0f, p.y / 37.0f) * 2 - 1;
         float dy = noise.At(p.x / 37.0f + 51.7f, p.y / 37.0f - 23.1f) * 2 - 1;
         wobbled.push_back(p + Vec2{dx, dy} * amplitude);
@@ -78,7 +91,8 @@ Path Path::Wobbled(const ValueNoise& noise, float amplitude, float step) const {
 }
 
 Path Path::Rectangle(Vec2 corner, Vec2 size) {
-  return Polygon({corner, {corner.x + size.x, corner.y}, corner + size, {corner.x, corner.y + size.y}});
+  return Polygon(
+      {corner, {corner.x + size.x, corner.y}, corner + size, {corner.x, corner.y + size.y}});
 }
 
 Path Path::Ellipse(Vec2 centre, float radius_x, float radius_y) {
@@ -86,7 +100,8 @@ Path Path::Ellipse(Vec2 centre, float radius_x, float radius_y) {
   std::vector<Vec2> points;
   for (int i = 0; i < pieces; ++i) {
     float angle = 2 * 3.14159265f * i / pieces;
-    points.push_back({centre.x + radius_x * std::cos(angle), centre.y + radius_y * std::sin(angle)});
+    points.push_back(
+        {centre.x + radius_x * std::cos(angle), centre.y + radius_y * std::sin(angle)});
   }
   Path path;
   path.AddContour(points);
@@ -101,10 +116,12 @@ Path Path::Polygon(const std::vector<Vec2>& points) {
 
 std::vector<Vec2> Path::Smooth(const std::vector<Vec2>& points, float step) {
   if (points.size() < 3) {
-    if (points.size() < 2) return points;
+    if (points.size() < 2)
+      return points;
     std::vector<Vec2> line;
     int pieces = std::max(1, static_cast<int>(std::ceil((points[1] - points[0]).Length() / step)));
-    for (int i = 0; i <= pieces; ++i) line.push_back(Lerp(points[0], points[1], static_cast<float>(i) / pieces));
+    for (int i = 0; i <= pieces; ++i)
+      line.push_back(Lerp(points[0], points[1], static_cast<float>(i) / pieces));
     return line;
   }
   std::vector<Vec2> curve{points.front()};

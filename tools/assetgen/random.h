@@ -10,10 +10,10 @@ namespace assetgen {
 class Random {
  public:
   explicit Random(std::uint32_t seed);
-  float Uniform();                    // [0, 1)
+  float Uniform();                     // [0, 1)
   float Range(float low, float high);  // [low, high)
-  float Signed();                     // [-1, 1)
-  int Below(int count);               // 0 .. count - 1
+  float Signed();                      // [-1, 1)
+  int Below(int count);                // 0 .. count - 1
 
  private:
   std::mt19937 engine_;

@@ -10,7 +10,8 @@ namespace {
 // sum along each row then gives the winding-weighted coverage. Rows are two cells wider than
 // the mask, so the cell after the last visible one always exists.
 void AccumulateEdge(Vec2 a, Vec2 b, int columns, int rows, std::vector<float>& area) {
-  if (a.y == b.y) return;
+  if (a.y == b.y)
+    return;
   float direction = 1;
   if (a.y > b.y) {
     std::swap(a, b);
@@ -24,8 +25,10 @@ void AccumulateEdge(Vec2 a, Vec2 b, int columns, int rows, std::vector<float>& a
   // (Q(c + 1 - left) - Q(c + 1 - right)) / span, Q being the integral of clamp(s, 0, 1).
   auto integral = [](float s) { return s <= 0 ? 0.0f : s < 1 ? s * s * 0.5f : s - 0.5f; };
   for (int row = first_row; row < last_row; ++row) {
-    float top = std::max(a.y, static_cast<float>(row)), bottom = std::min(b.y, static_cast<float>(row + 1));
-    if (bottom <= top) continue;
+    float top = std::max(a.y, static_cast<float>(row)),
+          bottom = std::min(b.y, static_cast<float>(row + 1));
+    if (bottom <= top)
+      continue;
     float height = (bottom - top) * direction;
     float xa = a.x + (top - a.y) * slope, xb = a.x + (bottom - a.y) * slope;
     float left = std::min(xa, xb), right = std::max(xa, xb);
@@ -65,7 +68,8 @@ Mask Rasterizer::Fill(const Path& path, int width, int height) {
   int y0 = std::max(0, static_cast<int>(std::floor(min_y)));
   int x1 = std::min(width, static_cast<int>(std::ceil(max_x)) + 1);
   int y1 = std::min(height, static_cast<int>(std::ceil(max_y)) + 1);
-  if (x1 <= x0 || y1 <= y0) return Mask();
+  if (x1 <= x0 || y1 <= y0)
+    return Mask();
   Mask mask(x0, y0, x1 - x0, y1 - y0);
   int columns = mask.Width() + 2;
   std::vector<float> area(static_cast<std::size_t>(columns) * mask.Height(), 0.0f);
@@ -86,8 +90,10 @@ Mask Rasterizer::Fill(const Path& path, int width, int height) {
   return mask;
 }
 
-Mask Rasterizer::Stroke(const std::vector<Vec2>& points, const std::vector<float>& radii, int width, int height) {
-  if (points.empty()) return Mask();
+Mask Rasterizer::Stroke(const std::vector<Vec2>& points, const std::vector<float>& radii, int width,
+                        int height) {
+  if (points.empty())
+    return Mask();
   float reach = 0;
   float min_x = 1e30f, min_y = 1e30f, max_x = -1e30f, max_y = -1e30f;
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -101,7 +107,8 @@ Mask Rasterizer::Stroke(const std::vector<Vec2>& points, const std::vector<float
   int y0 = std::max(0, static_cast<int>(std::floor(min_y - reach - 1)));
   int x1 = std::min(width, static_cast<int>(std::ceil(max_x + reach + 2)));
   int y1 = std::min(height, static_cast<int>(std::ceil(max_y + reach + 2)));
-  if (x1 <= x0 || y1 <= y0) return Mask();
+  if (x1 <= x0 || y1 <= y0)
+    return Mask();
   Mask mask(x0, y0, x1 - x0, y1 - y0);
   std::size_t pieces = points.size() == 1 ? 1 : points.size() - 1;
   for (std::size_t i = 0; i < pieces; ++i) {
@@ -117,7 +124,8 @@ Mask Rasterizer::Stroke(const std::vector<Vec2>& points, const std::vector<float
     for (int y = py0; y < py1; ++y) {
       for (int x = px0; x < px1; ++x) {
         Vec2 p{x + 0.5f, y + 0.5f};
-        float t = length_squared > 0 ? std::clamp((p - a).Dot(along) / length_squared, 0.0f, 1.0f) : 0.0f;
+        float t =
+            length_squared > 0 ? std::clamp((p - a).Dot(along) / length_squared, 0.0f, 1.0f) : 0.0f;
         float distance = (p - (a + along * t)).Length();
         float radius = ra + (rb - ra) * t;
         // Lines thinner than a pixel keep their weight by fading instead of vanishing.

@@ -15,7 +15,8 @@ class Rasterizer {
   static Mask Fill(const Path& path, int width, int height);
   // The union of round-capped pieces between consecutive points, the radius blending
   // from each point's value to the next one's.
-  static Mask Stroke(const std::vector<Vec2>& points, const std::vector<float>& radii, int width, int height);
+  static Mask Stroke(const std::vector<Vec2>& points, const std::vector<float>& radii, int width,
+                     int height);
 };
 
 }  // namespace assetgen

@@ -7,7 +7,8 @@ namespace assetgen {
 ValueNoise::ValueNoise(std::uint32_t seed) : seed_(seed * 0x9E3779B9u + 0x85EBCA6Bu) {}
 
 float ValueNoise::Lattice(int x, int y) const {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x27D4EB2Du ^ static_cast<std::uint32_t>(y) * 0x165667B1u ^ seed_;
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x27D4EB2Du ^
+                    static_cast<std::uint32_t>(y) * 0x165667B1u ^ seed_;
   h ^= h >> 15;
   h *= 0x2C1B3C6Du;
   h ^= h >> 12;

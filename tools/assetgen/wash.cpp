@@ -8,7 +8,8 @@
 
 namespace assetgen {
 
-Wash::Wash(Colour pigment, std::uint32_t seed, Canvas::Blend blend) : pigment_(pigment), seed_(seed), blend_(blend) {}
+Wash::Wash(Colour pigment, std::uint32_t seed, Canvas::Blend blend)
+    : pigment_(pigment), seed_(seed), blend_(blend) {}
 
 Wash& Wash::Rim(float amount) {
   rim_ = amount;
@@ -28,8 +29,10 @@ void Wash::Lay(Canvas& canvas, const Path& shape) const {
         return pigment_.WithAlpha(std::clamp(pigment_.a * amount, 0.0f, 1.0f));
       },
       blend_);
-  if (rim_ <= 0) return;
-  Brush rim({pigment_.WithAlpha(std::min(1.0f, pigment_.a * rim_)), 2.2f, 0.6f, 50, 0.6f, 0.4f}, seed_ + 3);
+  if (rim_ <= 0)
+    return;
+  Brush rim({pigment_.WithAlpha(std::min(1.0f, pigment_.a * rim_)), 2.2f, 0.6f, 50, 0.6f, 0.4f},
+            seed_ + 3);
   rim.Styled().blend = blend_;
   rim.Outline(canvas, edge);
 }

@@ -1,7 +1,7 @@
 #include "scenes/cards/interlude1.h"
 
-#include "scene/scenehost.h"
 #include "dialogue/fontdialogue.h"
+#include "scene/scenehost.h"
 #include "sound/music.h"
 #include "sound/soundtrack.h"
 
@@ -96,6 +96,10 @@ void Interlude1::Draw() {
   dialogue->Draw();
 }
 
-ofVec3f Interlude1::GetPlayerPosition() { return player_position; }
+ofVec3f Interlude1::GetPlayerPosition() {
+  return player_position;
+}
 
-Model& Interlude1::model() { return own_model; }
+Model& Interlude1::model() {
+  return own_model;
+}

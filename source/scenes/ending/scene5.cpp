@@ -2,11 +2,15 @@
 
 #include "parameters/constants.h"
 
-Scene* Scene5::Create(SceneHost& app, ofVec3f) { return new Scene5(app); }
+Scene* Scene5::Create(SceneHost& app, ofVec3f) {
+  return new Scene5(app);
+}
 
 Scene5::Scene5(SceneHost& app) : SceneShell(app) {}
 
-void Scene5::Draw() { view.Draw(model); }
+void Scene5::Draw() {
+  view.Draw(model);
+}
 
 ofVec3f Scene5::GetPlayerPosition() {
   const ofVec2f start = racket1_start_position;

@@ -8,9 +8,12 @@ namespace {
 const char* const kSpot = "spot";
 }  // namespace
 
-Scene5Controller::Scene5Controller(SceneHost& app, Scene5Model& model) : Controller(app), scene_model(model) {}
+Scene5Controller::Scene5Controller(SceneHost& app, Scene5Model& model)
+    : Controller(app), scene_model(model) {}
 
-Model& Scene5Controller::model() { return scene_model; }
+Model& Scene5Controller::model() {
+  return scene_model;
+}
 
 const std::string& Scene5Controller::ClosingText() {
   static const std::string text =

@@ -1,6 +1,6 @@
 #pragma once
-#include "scene/model.h"
 #include "dialogue/dialogue.h"
+#include "scene/model.h"
 
 // The ending holds nothing but its text.
 class Scene5Model : public Model {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "scene/scenehost.h"
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
 #include "rally/court.h"
 #include "rally/hittest.h"
+#include "scene/scenehost.h"
 #include "scenes/firstmatch/scene1model.h"
 #include "sound/music.h"
 #include "utilities/utilities.h"
@@ -17,12 +17,17 @@ constexpr float kTitleEnd = 1.275f;
 const ofVec2f kBallRest(6, 0);
 
 // Where the player's racket comes to rest against the ceiling once it has fallen.
-float RestingHeight() { return court_height - court_thickness - racket_radius; }
+float RestingHeight() {
+  return court_height - court_thickness - racket_radius;
+}
 }  // namespace
 
-Scene1Controller::Scene1Controller(SceneHost& app, Scene1Model& model) : RallyController(app, model, Court::Kind::Closed), scene_model(model) {}
+Scene1Controller::Scene1Controller(SceneHost& app, Scene1Model& model)
+    : RallyController(app, model, Court::Kind::Closed), scene_model(model) {}
 
-Model& Scene1Controller::model() { return scene_model; }
+Model& Scene1Controller::model() {
+  return scene_model;
+}
 
 void Scene1Controller::Setup() {
   CreateBorder();
@@ -44,7 +49,8 @@ float Scene1Controller::BallRestitution() const {
 }
 
 void Scene1Controller::ApplyBallRestitution() {
-  if (scene_model.ball != nullptr) scene_model.ball->GetFixtureList()->SetRestitution(BallRestitution());
+  if (scene_model.ball != nullptr)
+    scene_model.ball->GetFixtureList()->SetRestitution(BallRestitution());
 }
 
 void Scene1Controller::QueueScript() {
@@ -96,7 +102,8 @@ void Scene1Controller::PlaceSpeakers() {
   const ofMatrix4x4 about_centre = ofMatrix4x4::newTranslationMatrix(0, -court_height / 2, 0) *
                                    ofMatrix4x4::newRotationMatrix(turn * 180, 0, 0, 1) *
                                    ofMatrix4x4::newTranslationMatrix(0, court_height / 2, 0);
-  const ofMatrix4x4 screen_to_turned_screen = ofMatrix4x4(view_matrix_inverse) * about_centre * ofMatrix4x4(view_matrix);
+  const ofMatrix4x4 screen_to_turned_screen =
+      ofMatrix4x4(view_matrix_inverse) * about_centre * ofMatrix4x4(view_matrix);
   const auto place = [&](const char* name, ofVec2f from, ofVec2f to) {
     const ofVec2f anchor = Lerp(from, to, turn);
     const ofVec3f turned = ofVec3f(anchor.x, anchor.y, 0) * screen_to_turned_screen;
@@ -112,23 +119,26 @@ float Scene1Controller::Pan(float x) const {
 }
 
 float Scene1Controller::GravitySign() const {
-  if (!scene_model.split_gravity || scene_model.ball == nullptr) return 1;
+  if (!scene_model.split_gravity || scene_model.ball == nullptr)
+    return 1;
   return scene_model.ball->GetPosition().x > 0 ? -1.0f : 1.0f;
 }
 
 void Scene1Controller::TriggerIfBlocked(const char* barrier) {
-  if (scene_model.dialogue.IsBlocked(barrier)) scene_model.dialogue.Trigger(barrier);
+  if (scene_model.dialogue.IsBlocked(barrier))
+    scene_model.dialogue.Trigger(barrier);
 }
 
 void Scene1Controller::Update() {
   Scene1Model& m = scene_model;
   PlaceSpeakers();
   m.dialogue.Update();
-  if (!m.waiting_for_serve) UpdateRackets();
+  if (!m.waiting_for_serve)
+    UpdateRackets();
   if (m.ball != nullptr) {
     const b2Vec2 position = m.ball->GetPosition();
-    if (m.dialogue.IsBlocked("opponent_has_ball") && position.x < 0 && position.x > -half_court_length &&
-        m.ball->GetLinearVelocity().x < 0) {
+    if (m.dialogue.IsBlocked("opponent_has_ball") && position.x < 0 &&
+        position.x > -half_court_length && m.ball->GetLinearVelocity().x < 0) {
       m.dialogue.Trigger("opponent_has_ball");
     }
     if (m.flipped && m.dialogue.IsBlocked("ball_below") && position.y > 0.9f * court_height) {
@@ -138,14 +148,18 @@ void Scene1Controller::Update() {
     m.ball->ApplyForceToCenter((ball_mass * GravitySign()) * pull, true);
   }
   m.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
-  if (ofGetElapsedTimef() > m.serve_time + kTurnSeconds) TriggerIfBlocked("rotation_started");
-  if (m.rotating && m.flip_progress <= 0.999f) m.flip_progress = float(double(m.flip_progress) + 0.001);
-  if (m.ceiling_fading && m.ceiling_fade <= 0.99f) m.ceiling_fade = float(double(m.ceiling_fade) + 0.01);
+  if (ofGetElapsedTimef() > m.serve_time + kTurnSeconds)
+    TriggerIfBlocked("rotation_started");
+  if (m.rotating && m.flip_progress <= 0.999f)
+    m.flip_progress = float(double(m.flip_progress) + 0.001);
+  if (m.ceiling_fading && m.ceiling_fade <= 0.99f)
+    m.ceiling_fade = float(double(m.ceiling_fade) + 0.01);
   if (m.flip_progress >= 0.999f && m.dialogue.IsBlocked("flipped")) {
     m.dialogue.Trigger("flipped");
     m.flipped = true;
   }
-  if (m.retrieved && m.title_progress < 1.65f) m.title_progress = float(double(m.title_progress) + 0.0005);
+  if (m.retrieved && m.title_progress < 1.65f)
+    m.title_progress = float(double(m.title_progress) + 0.0005);
   if (m.title_progress >= kTitleEnd) {
     app.NextScene();
     return;
@@ -165,8 +179,10 @@ void Scene1Controller::MovePlayer() {
   const bool left = KeyHeld(OF_KEY_LEFT);
   const bool right = KeyHeld(OF_KEY_RIGHT);
   if (!m.ball_below) {
-    if (left && m.racket2_target.x > racket_speed + racket_radius) m.racket2_target.x -= racket_speed;
-    if (right && half_court_length > m.racket2_target.x) m.racket2_target.x += racket_speed;
+    if (left && m.racket2_target.x > racket_speed + racket_radius)
+      m.racket2_target.x -= racket_speed;
+    if (right && half_court_length > m.racket2_target.x)
+      m.racket2_target.x += racket_speed;
     return;
   }
   const float resting_height = RestingHeight();
@@ -178,8 +194,10 @@ void Scene1Controller::MovePlayer() {
     m.racket2_target.y = resting_height;
   }
   // The picture is upside down: the keys follow what the player sees.
-  if (left && half_court_length > m.racket2_target.x) m.racket2_target.x += racket_speed;
-  if (right && m.racket2_target.x > racket_speed + racket_radius) m.racket2_target.x -= racket_speed;
+  if (left && half_court_length > m.racket2_target.x)
+    m.racket2_target.x += racket_speed;
+  if (right && m.racket2_target.x > racket_speed + racket_radius)
+    m.racket2_target.x -= racket_speed;
 }
 
 void Scene1Controller::MoveOpponent() {
@@ -217,29 +235,41 @@ void Scene1Controller::UpdateRackets() {
   RacketCollide(m.racket1_position, racket1_direction, low_hit_mean, OF_KEY_LEFT, OF_KEY_RIGHT);
 }
 
-void Scene1Controller::RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean, int key_a, int key_b) {
-  if (scene_model.ball == nullptr) return;
+void Scene1Controller::RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean,
+                                     int key_a, int key_b) {
+  if (scene_model.ball == nullptr)
+    return;
   const HitTest hit(HitTest::StandardReach());
-  if (!hit.Strike(*scene_model.ball, racket_position, direction, mean, KeyHeld(key_a), KeyHeld(key_b))) return;
+  if (!hit.Strike(*scene_model.ball, racket_position, direction, mean, KeyHeld(key_a),
+                  KeyHeld(key_b)))
+    return;
   sounds.PlayHit(Pan(racket_position.x));
   TriggerIfBlocked("hit");
   TriggerIfBlocked("retrieved");
 }
 
 void Scene1Controller::BeginContact(b2Contact*) {
-  if (scene_model.ball != nullptr) sounds.PanBounces(Pan(scene_model.ball->GetPosition().x));
+  if (scene_model.ball != nullptr)
+    sounds.PanBounces(Pan(scene_model.ball->GetPosition().x));
   sounds.PlayBounce();
 }
 
-ofVec2f Scene1Controller::RacketPosition() const { return scene_model.racket2_position; }
+ofVec2f Scene1Controller::RacketPosition() const {
+  return scene_model.racket2_position;
+}
 
-bool Scene1Controller::PlayerOnLeft() const { return false; }
+bool Scene1Controller::PlayerOnLeft() const {
+  return false;
+}
 
-ofVec2f Scene1Controller::Gravity() const { return GravitySign() * OpenFrameworksVector(gravity_vector); }
+ofVec2f Scene1Controller::Gravity() const {
+  return GravitySign() * OpenFrameworksVector(gravity_vector);
+}
 
 ofVec3f Scene1Controller::HandOverPosition() const {
   const ofVec2f r = scene_model.racket2_position;
-  if (!scene_model.ball_below) return ofVec3f(-r.x, r.y, 0);
+  if (!scene_model.ball_below)
+    return ofVec3f(-r.x, r.y, 0);
   // The next scenes stand the racket on their floor: while it still falls it is handed on
   // at the height it will rest at, mirrored, and reflected through the centre after that.
   return ofVec3f(-r.x, court_height - std::max(r.y, RestingHeight()), 0);

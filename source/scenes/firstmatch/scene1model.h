@@ -1,10 +1,10 @@
 #pragma once
 #include <box2d/box2d.h>
 
-#include "rally/courtworld.h"
-#include "scene/model.h"
 #include "dialogue/dialogue.h"
 #include "kit/of.h"
+#include "rally/courtworld.h"
+#include "scene/model.h"
 
 // The first match: a closed court without world gravity (the controller pulls
 // the ball itself, so that gravity can turn round on one half), two rackets,

@@ -8,7 +8,9 @@
 #include "utilities/utilities.h"
 
 namespace {
-int Alpha(float amount) { return int(std::floor(amount * 255)); }
+int Alpha(float amount) {
+  return int(std::floor(amount * 255));
+}
 
 // The view's pictures, in the order they are decoded.
 enum Picture { kBackground, kTitle };
@@ -17,7 +19,9 @@ enum Picture { kBackground, kTitle };
 Scene1View::Scene1View()
     : pictures(WorkerPicture::InTurn({"scene1.png", "TITLE ivel request.png"})) {}
 
-float Scene1View::H01(float x) { return 3 * x * x - 2 * x * x * x; }
+float Scene1View::H01(float x) {
+  return 3 * x * x - 2 * x * x * x;
+}
 
 void Scene1View::Setup() {
   ofSetFrameRate(int(frame_rate));

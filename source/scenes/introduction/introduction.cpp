@@ -2,7 +2,9 @@
 
 #include "parameters/constants.h"
 
-Scene* Introduction::Create(SceneHost& app, ofVec3f) { return new Introduction(app); }
+Scene* Introduction::Create(SceneHost& app, ofVec3f) {
+  return new Introduction(app);
+}
 
 Introduction::Introduction(SceneHost& app) : SceneShell(app) {}
 

@@ -7,7 +7,8 @@
 // The opening scene (slot 0): the opening picture with squares falling over
 // it. It ignores the position it is handed and hands on the start position
 // of the left racket.
-class Introduction : public SceneShell<IntroductionModel, IntroductionView, IntroductionController> {
+class Introduction
+    : public SceneShell<IntroductionModel, IntroductionView, IntroductionController> {
  public:
   static Scene* Create(SceneHost& app, ofVec3f position);
 

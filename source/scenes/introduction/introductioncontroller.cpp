@@ -1,7 +1,7 @@
 #include "scenes/introduction/introductioncontroller.h"
 
-#include "scene/scenehost.h"
 #include "parameters/constants.h"
+#include "scene/scenehost.h"
 #include "scenes/introduction/introductionmodel.h"
 #include "sound/music.h"
 #include "utilities/utilities.h"
@@ -16,9 +16,13 @@ constexpr float kRemovalHeight = -1;
 IntroductionController::IntroductionController(SceneHost& app, IntroductionModel& model)
     : Controller(app), scene_model(model) {}
 
-Model& IntroductionController::model() { return scene_model; }
+Model& IntroductionController::model() {
+  return scene_model;
+}
 
-void IntroductionController::Setup() { app.GetMusic().TriggerTransition("introduction"); }
+void IntroductionController::Setup() {
+  app.GetMusic().TriggerTransition("introduction");
+}
 
 void IntroductionController::Update() {
   IntroductionModel& m = scene_model;
@@ -61,7 +65,8 @@ void IntroductionController::WrapAndRemoveBoxes() {
   }
 }
 
-void IntroductionController::CreateBox(ofVec2f position, ofVec2f velocity, float angle, float spin) {
+void IntroductionController::CreateBox(ofVec2f position, ofVec2f velocity, float angle,
+                                       float spin) {
   b2BodyDef definition;
   definition.type = b2_dynamicBody;
   definition.position = Box2dVector(position);

@@ -1,6 +1,6 @@
 #pragma once
-#include "scene/controller.h"
 #include "kit/of.h"
+#include "scene/controller.h"
 
 class IntroductionModel;
 

@@ -3,8 +3,8 @@
 
 #include <list>
 
-#include "scene/model.h"
 #include "parameters/constants.h"
+#include "scene/model.h"
 
 // The opening picture's falling squares: a world with the scene's own gravity
 // and nothing else in it (no floor, no walls), and the squares, oldest first.

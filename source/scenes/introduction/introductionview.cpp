@@ -28,7 +28,8 @@ void IntroductionView::Draw(Model& base) {
   ofSetRectMode(OF_RECTMODE_CENTER);
   ofPushMatrix();
   ofMultMatrix(view_matrix);
-  for (b2Body* box : model.boxes) DrawBox(OpenFrameworksVector(box->GetPosition()), box->GetAngle());
+  for (b2Body* box : model.boxes)
+    DrawBox(OpenFrameworksVector(box->GetPosition()), box->GetAngle());
   ofPopMatrix();
 }
 

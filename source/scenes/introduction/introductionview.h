@@ -1,6 +1,6 @@
 #pragma once
-#include "scene/workerpicture.h"
 #include "kit/of.h"
+#include "scene/workerpicture.h"
 
 class Model;
 

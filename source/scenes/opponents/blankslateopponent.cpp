@@ -4,10 +4,18 @@
 #include "scenes/opponents/opponentmusic.h"
 #include "scenes/opponents/roster.h"
 
-std::string BlankSlateOpponent::Boast() const { return "I'm a blank slate,\nI will surely win this match!"; }
+std::string BlankSlateOpponent::Boast() const {
+  return "I'm a blank slate,\nI will surely win this match!";
+}
 
-std::vector<float> BlankSlateOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kBlankSlate); }
+std::vector<float> BlankSlateOpponent::MusicShares() const {
+  return OpponentMusic::Shares(Roster::kBlankSlate);
+}
 
-void BlankSlateOpponent::Move(Scene3Model& model) const { ChaseOrWander(model); }
+void BlankSlateOpponent::Move(Scene3Model& model) const {
+  ChaseOrWander(model);
+}
 
-ofVec2f BlankSlateOpponent::HitDirection() const { return -ofVec2f(racket2_low_hit_direction); }
+ofVec2f BlankSlateOpponent::HitDirection() const {
+  return -ofVec2f(racket2_low_hit_direction);
+}

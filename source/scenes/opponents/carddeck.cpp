@@ -13,10 +13,12 @@ namespace {
 // straight to the texture.
 void MakeHalf(ofImage& half, const ofPixels& card, int first) {
   const int rows = std::min(card.getHeight(), first + CardDeck::kHeight / 2) - first;
-  if (rows <= 0) return;
+  if (rows <= 0)
+    return;
   if (card.getWidth() <= CardDeck::kWidth) {
     const std::size_t row_bytes = std::size_t(card.getWidth()) * std::size_t(card.getNumChannels());
-    half.setFromPixels(card.getPixels() + std::size_t(first) * row_bytes, card.getWidth(), rows, card.getImageType());
+    half.setFromPixels(card.getPixels() + std::size_t(first) * row_bytes, card.getWidth(), rows,
+                       card.getImageType());
   } else {
     ofPixels part;
     card.cropTo(part, 0, first, CardDeck::kWidth, rows);
@@ -26,7 +28,9 @@ void MakeHalf(ofImage& half, const ofPixels& card, int first) {
 
 }  // namespace
 
-CardDeck::~CardDeck() { Stop(); }
+CardDeck::~CardDeck() {
+  Stop();
+}
 
 void CardDeck::Load() {
   Stop();
@@ -40,14 +44,19 @@ void CardDeck::Load() {
   worker = std::thread(&CardDeck::Decode, this);
 }
 
-const ofImage& CardDeck::Top(int card) { return Ready(card).top; }
+const ofImage& CardDeck::Top(int card) {
+  return Ready(card).top;
+}
 
-const ofImage& CardDeck::Bottom(int card) { return Ready(card).bottom; }
+const ofImage& CardDeck::Bottom(int card) {
+  return Ready(card).bottom;
+}
 
 void CardDeck::Keep(int first) {
   for (int k = 0; k < std::min(first, kCards); ++k) {
     Card& card = cards[k];
-    if (card.state == State::kBroken || card.state == State::kGone) continue;
+    if (card.state == State::kBroken || card.state == State::kGone)
+      continue;
     card.top.clear();
     card.bottom.clear();
     card.state = State::kGone;
@@ -56,9 +65,11 @@ void CardDeck::Keep(int first) {
 
 CardDeck::Card& CardDeck::Ready(int index) {
   Card& card = cards[index];
-  if (!loaded || card.state == State::kShown || card.state == State::kBroken) return card;
+  if (!loaded || card.state == State::kShown || card.state == State::kBroken)
+    return card;
   std::unique_lock<std::mutex> lock(mutex);
-  if (decoded != index && decoding != index && requested != index) Request(index, lock);
+  if (decoded != index && decoding != index && requested != index)
+    Request(index, lock);
   changed.wait(lock, [this, index] { return decoded == index; });
   // The worker is idle until the next request: the buffer is ours.
   decoded = -1;
@@ -82,14 +93,16 @@ CardDeck::Card& CardDeck::Ready(int index) {
 
 void CardDeck::Request(int card, std::unique_lock<std::mutex>&) {
   // Allocated here, on the frame thread, and only while the worker is idle.
-  if (decoding < 0 && !buffer.isAllocated()) buffer.allocate(kWidth, kHeight, OF_IMAGE_COLOR_ALPHA);
+  if (decoding < 0 && !buffer.isAllocated())
+    buffer.allocate(kWidth, kHeight, OF_IMAGE_COLOR_ALPHA);
   requested = card;
   changed.notify_all();
 }
 
 int CardDeck::NextWaiting(int card) const {
   for (int k = card + 1; k < kCards; ++k) {
-    if (cards[k].state == State::kWaiting) return k;
+    if (cards[k].state == State::kWaiting)
+      return k;
   }
   return -1;
 }
@@ -98,7 +111,8 @@ void CardDeck::Decode() {
   std::unique_lock<std::mutex> lock(mutex);
   for (;;) {
     changed.wait(lock, [this] { return stopping || requested >= 0; });
-    if (stopping) return;
+    if (stopping)
+      return;
     decoding = std::exchange(requested, -1);
     decoded = -1;
     const std::string& path = paths[decoding];
@@ -124,7 +138,8 @@ void CardDeck::Stop() {
     stopping = true;
   }
   changed.notify_all();
-  if (worker.joinable()) worker.join();
+  if (worker.joinable())
+    worker.join();
   stopping = false;
   requested = decoding = decoded = -1;
   failure = nullptr;

@@ -1,23 +1,30 @@
 #include "scenes/opponents/cardtableopponent.h"
 
 #include "parameters/constants.h"
-#include "scenes/opponents/opponentsounds.h"
-#include "scenes/opponents/scene3model.h"
 #include "scenes/opponents/opponentmusic.h"
+#include "scenes/opponents/opponentsounds.h"
 #include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3model.h"
 
 std::string CardTableOpponent::Boast() const {
   return "We're playing a whole different game,\nwe will surely win this match!";
 }
 
-std::vector<float> CardTableOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kCardTable); }
+std::vector<float> CardTableOpponent::MusicShares() const {
+  return OpponentMusic::Shares(Roster::kCardTable);
+}
 
-void CardTableOpponent::Move(Scene3Model& model) const { model.racket2_target.x = ServeX(); }
+void CardTableOpponent::Move(Scene3Model& model) const {
+  model.racket2_target.x = ServeX();
+}
 
-bool CardTableOpponent::Hits(const Scene3Model&) const { return false; }
+bool CardTableOpponent::Hits(const Scene3Model&) const {
+  return false;
+}
 
 void CardTableOpponent::OnCourtContact(Scene3Model& model, OpponentSounds& sounds) const {
-  if (model.bounces != 0) return;
+  if (model.bounces != 0)
+    return;
   sounds.PlayCardTable();
   for (int i = 0; i < kCards; ++i) {
     const float vx = 0.75f * ofRandomf();

@@ -2,16 +2,18 @@
 
 #include "dialogue/dialogue.h"
 #include "parameters/constants.h"
-#include "scenes/opponents/scene3model.h"
 #include "scenes/opponents/opponentmusic.h"
 #include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3model.h"
 
 namespace {
 // Where it finally stops, too late.
 constexpr float kArrivalX = 7.0f;
 }  // namespace
 
-std::string LateOpponent::Boast() const { return "I'm late, I will..."; }
+std::string LateOpponent::Boast() const {
+  return "I'm late, I will...";
+}
 
 void LateOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
   script.Then(turn.start)
@@ -23,11 +25,14 @@ void LateOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
       .Pause(0.5);
 }
 
-std::vector<float> LateOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kLate); }
+std::vector<float> LateOpponent::MusicShares() const {
+  return OpponentMusic::Shares(Roster::kLate);
+}
 
 // points is 5 for the whole turn and 6 after its point.
 void LateOpponent::Move(Scene3Model& model) const {
-  if (model.points == 5) return;
+  if (model.points == 5)
+    return;
   ChaseOrWander(model);
   model.racket2_target.x = kArrivalX;
 }

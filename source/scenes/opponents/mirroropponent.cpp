@@ -1,11 +1,13 @@
 #include "scenes/opponents/mirroropponent.h"
 
 #include "dialogue/dialogue.h"
-#include "scenes/opponents/scene3model.h"
 #include "scenes/opponents/opponentmusic.h"
 #include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3model.h"
 
-std::string MirrorOpponent::Boast() const { return "I'm you, \nI will surely win this match!"; }
+std::string MirrorOpponent::Boast() const {
+  return "I'm you, \nI will surely win this match!";
+}
 
 void MirrorOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
   script.Message(Boast(), "right")
@@ -18,11 +20,17 @@ void MirrorOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
       .Clear();
 }
 
-std::vector<float> MirrorOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kMirror); }
+std::vector<float> MirrorOpponent::MusicShares() const {
+  return OpponentMusic::Shares(Roster::kMirror);
+}
 
-void MirrorOpponent::Start(Scene3Model& model) const { model.eight->SetEnabled(false); }
+void MirrorOpponent::Start(Scene3Model& model) const {
+  model.eight->SetEnabled(false);
+}
 
-void MirrorOpponent::Move(Scene3Model& model) const { model.racket2_target.x = -model.racket1_target.x; }
+void MirrorOpponent::Move(Scene3Model& model) const {
+  model.racket2_target.x = -model.racket1_target.x;
+}
 
 // The last point of the match: the card stays as it is.
 void MirrorOpponent::OnPointBounce(Scene3Model& model) const {
@@ -36,4 +44,6 @@ void MirrorOpponent::OnPointBounce(Scene3Model& model) const {
   model.dialogue.Trigger("score");
 }
 
-bool MirrorOpponent::ReturnsToFarEndAtServe(const Scene3Model& model) const { return model.score_count < 1; }
+bool MirrorOpponent::ReturnsToFarEndAtServe(const Scene3Model& model) const {
+  return model.score_count < 1;
+}

@@ -7,7 +7,9 @@ OpponentSounds::OpponentSounds() {
   glass_break_sound.loadSound("glassbreak.wav", false);
 }
 
-void OpponentSounds::PlayCardTable() { card_table_sound.play(); }
+void OpponentSounds::PlayCardTable() {
+  card_table_sound.play();
+}
 
 void OpponentSounds::PlayGlassBreak(float pan) {
   glass_break_sound.setPan(pan);

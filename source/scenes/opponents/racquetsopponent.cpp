@@ -1,19 +1,26 @@
 #include "scenes/opponents/racquetsopponent.h"
 
 #include "rally/ballfactory.h"
-#include "scenes/opponents/scene3model.h"
-#include "utilities/utilities.h"
 #include "scenes/opponents/opponentmusic.h"
 #include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3model.h"
+#include "utilities/utilities.h"
 
-std::string RacquetsOpponent::Boast() const { return "I have many racquets, \nI will surely win this match!"; }
+std::string RacquetsOpponent::Boast() const {
+  return "I have many racquets, \nI will surely win this match!";
+}
 
-std::vector<float> RacquetsOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kRacquets); }
+std::vector<float> RacquetsOpponent::MusicShares() const {
+  return OpponentMusic::Shares(Roster::kRacquets);
+}
 
-void RacquetsOpponent::Move(Scene3Model& model) const { ChaseOrWander(model); }
+void RacquetsOpponent::Move(Scene3Model& model) const {
+  ChaseOrWander(model);
+}
 
 void RacquetsOpponent::OnHit(Scene3Model& model, bool opponent_racket, OpponentSounds&) const {
-  if (!opponent_racket) return;
+  if (!opponent_racket)
+    return;
   const b2Body& ball = *model.ball;
   for (int i = 0; i < kDecoysPerHit; ++i) {
     const float dx = 0.1f * ofRandomf();
@@ -22,7 +29,7 @@ void RacquetsOpponent::OnHit(Scene3Model& model, bool opponent_racket, OpponentS
     const float vy = 0.25f * ofRandomf();
     const ofVec2f position = OpenFrameworksVector(ball.GetPosition()) + ofVec2f(dx, dy);
     const ofVec2f velocity = OpenFrameworksVector(ball.GetLinearVelocity()) + ofVec2f(vx, vy);
-    model.extra_balls.push_back(
-        BallFactory::Create(model.world, position, velocity, ball.GetAngle(), ball.GetAngularVelocity()));
+    model.extra_balls.push_back(BallFactory::Create(model.world, position, velocity,
+                                                    ball.GetAngle(), ball.GetAngularVelocity()));
   }
 }

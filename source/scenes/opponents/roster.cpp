@@ -24,4 +24,6 @@ Roster::Roster() {
   opponents.push_back(std::make_unique<MirrorOpponent>());      // 9 mirrors the player
 }
 
-const Opponent& Roster::operator[](int index) const { return *opponents[index]; }
+const Opponent& Roster::operator[](int index) const {
+  return *opponents[index];
+}

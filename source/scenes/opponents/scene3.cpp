@@ -1,9 +1,15 @@
 #include "scenes/opponents/scene3.h"
 
-Scene* Scene3::Create(SceneHost& app, ofVec3f position) { return new Scene3(app, position); }
+Scene* Scene3::Create(SceneHost& app, ofVec3f position) {
+  return new Scene3(app, position);
+}
 
 Scene3::Scene3(SceneHost& app, ofVec3f position) : SceneShell(app, position) {}
 
-ofVec3f Scene3::GetPlayerPosition() { return ofVec3f(model.racket1_position.x, model.racket1_position.y, 0); }
+ofVec3f Scene3::GetPlayerPosition() {
+  return ofVec3f(model.racket1_position.x, model.racket1_position.y, 0);
+}
 
-const RallyState* Scene3::GetRallyState() const { return &controller; }
+const RallyState* Scene3::GetRallyState() const {
+  return &controller;
+}

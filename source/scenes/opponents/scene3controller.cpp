@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "scene/scenehost.h"
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
 #include "rally/court.h"
 #include "rally/hittest.h"
+#include "scene/scenehost.h"
 #include "scenes/opponents/scene3model.h"
 #include "sound/loopset.h"
 #include "sound/music.h"
@@ -30,15 +30,22 @@ const b2Vec2 kEightEdges[4][2] = {
 };
 constexpr int kBounceEdge = 2;
 
-ofVec2f FarEnd() { return ofVec2f(half_court_length, racket_radius + court_thickness); }
+ofVec2f FarEnd() {
+  return ofVec2f(half_court_length, racket_radius + court_thickness);
+}
 
 }  // namespace
 
-Scene3Controller::Scene3Controller(SceneHost& app, Scene3Model& model) : RallyController(app, model, Court::Kind::Open), scene_model(model) {}
+Scene3Controller::Scene3Controller(SceneHost& app, Scene3Model& model)
+    : RallyController(app, model, Court::Kind::Open), scene_model(model) {}
 
-Model& Scene3Controller::model() { return scene_model; }
+Model& Scene3Controller::model() {
+  return scene_model;
+}
 
-const Opponent& Scene3Controller::CurrentOpponent() const { return roster[scene_model.opponent]; }
+const Opponent& Scene3Controller::CurrentOpponent() const {
+  return roster[scene_model.opponent];
+}
 
 void Scene3Controller::Setup() {
   CreateBorder();
@@ -59,7 +66,8 @@ void Scene3Controller::CreateEight() {
   for (int i = 0; i < 4; ++i) {
     edge.SetTwoSided(kEightEdges[i][0], kEightEdges[i][1]);
     b2Fixture* made = eight->CreateFixture(&fixture);
-    if (i == kBounceEdge) eight_bounce_edge = made;
+    if (i == kBounceEdge)
+      eight_bounce_edge = made;
   }
   scene_model.eight = eight;
 }
@@ -77,7 +85,8 @@ void Scene3Controller::QueueScript() {
     Opponent::Turn turn;
     turn.start = [this, k] { StartOpponent(k); };
     turn.next_music = [this, k] {
-      if (k + 1 < Roster::kSize) SetMusicFor(k + 1);
+      if (k + 1 < Roster::kSize)
+        SetMusicFor(k + 1);
     };
     turn.serve_again = [this] { ServeAgain(); };
     roster[k].QueueTurn(m.dialogue, turn);
@@ -99,30 +108,35 @@ void Scene3Controller::ServeAgain() {
 
 void Scene3Controller::SetMusicFor(int index) {
   LoopSet* loops = app.GetMusic().GetSoundEffect<LoopSet>("opponents");
-  if (loops != nullptr) loops->SetVolumeTargets(roster[index].MusicShares());
+  if (loops != nullptr)
+    loops->SetVolumeTargets(roster[index].MusicShares());
 }
 
 void Scene3Controller::Update() {
   Scene3Model& m = scene_model;
   m.dialogue.Update();
-  if (m.points >= Roster::kSize) m.end_fade += kEndFadeStep;
+  if (m.points >= Roster::kSize)
+    m.end_fade += kEndFadeStep;
   if (m.end_fade >= 1) {
     app.NextScene();
     return;
   }
   ClearWonPoint();
-  if (!CurrentOpponent().KeepsDecoys() && !m.extra_balls.empty()) RemoveDecoys();
+  if (!CurrentOpponent().KeepsDecoys() && !m.extra_balls.empty())
+    RemoveDecoys();
   UpdateRackets();
   const float step = m.slow_motion ? kSlowMotion * delta_time : float(delta_time);
   m.world.Step(step, box2d_velocity_iterations, box2d_position_iterations);
   UpdateParticles();
   UpdateTrail();
-  if (m.serving && m.ball == nullptr) Serve();
+  if (m.serving && m.ball == nullptr)
+    Serve();
   if (KeyPressedThisFrame(OF_KEY_DEL) && m.ball != nullptr) {
     DestroyBall(m.ball);
     m.ball = nullptr;
   }
-  if (m.flap_angle <= 180 - kFlapStep) m.flap_angle += kFlapStep;
+  if (m.flap_angle <= 180 - kFlapStep)
+    m.flap_angle += kFlapStep;
   CurrentOpponent().EndFrame(m);
   Controller::Update();
 }
@@ -130,14 +144,17 @@ void Scene3Controller::Update() {
 // The ball of a won point goes in the frame after, outside the physics step.
 void Scene3Controller::ClearWonPoint() {
   Scene3Model& m = scene_model;
-  if (m.bounces < CurrentOpponent().PointThreshold()) return;
-  if (m.ball != nullptr) DestroyBall(m.ball);
+  if (m.bounces < CurrentOpponent().PointThreshold())
+    return;
+  if (m.ball != nullptr)
+    DestroyBall(m.ball);
   m.ball = nullptr;
   m.bounces = 0;
 }
 
 void Scene3Controller::RemoveDecoys() {
-  for (b2Body* decoy : scene_model.extra_balls) DestroyBall(decoy);
+  for (b2Body* decoy : scene_model.extra_balls)
+    DestroyBall(decoy);
   scene_model.extra_balls.clear();
 }
 
@@ -159,7 +176,8 @@ void Scene3Controller::UpdateTrail() {
   Scene3Model& m = scene_model;
   const bool keeps = CurrentOpponent().KeepsTrail();
   const bool too_long = m.trail.size() > size_t(std::max(0, int(ball_trail_length_scholar)));
-  if (too_long || (!keeps && !m.trail.empty())) m.trail.pop_front();
+  if (too_long || (!keeps && !m.trail.empty()))
+    m.trail.pop_front();
   if (m.ball != nullptr && keeps) {
     const b2Vec2 p = m.ball->GetPosition();
     m.trail.push_back({ofVec3f(p.x, p.y, 0), nullptr});
@@ -185,25 +203,30 @@ void Scene3Controller::UpdateRackets() {
   m.racket1_position = Lerp(m.racket1_position, m.racket1_target, player_move_smooth_factor);
   m.racket2_position = Lerp(m.racket2_position, m.racket2_target, rule.SmoothFactor(m));
   // The player's racket stays on its half, clear of the net.
-  if (KeyHeld(OF_KEY_LEFT) && m.racket1_target.x > -half_court_length) m.racket1_target.x -= racket_speed;
+  if (KeyHeld(OF_KEY_LEFT) && m.racket1_target.x > -half_court_length)
+    m.racket1_target.x -= racket_speed;
   if (KeyHeld(OF_KEY_RIGHT) && m.racket1_target.x < -racket_speed - racket_radius) {
     m.racket1_target.x += racket_speed;
   }
   rule.Move(m);
-  RacketCollide(m.racket1_position, racket1_low_hit_direction, low_hit_mean, OF_KEY_LEFT, OF_KEY_RIGHT, false);
+  RacketCollide(m.racket1_position, racket1_low_hit_direction, low_hit_mean, OF_KEY_LEFT,
+                OF_KEY_RIGHT, false);
   if (rule.Hits(m)) {
-    RacketCollide(m.racket2_position, rule.HitDirection(), low_hit_mean, OF_KEY_LEFT, OF_KEY_RIGHT, true);
+    RacketCollide(m.racket2_position, rule.HitDirection(), low_hit_mean, OF_KEY_LEFT, OF_KEY_RIGHT,
+                  true);
   }
 }
 
 // Both rackets read the player's arrow keys for the hit's variance.
-void Scene3Controller::RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean, int key_a, int key_b,
-                                     bool opponent_racket) {
+void Scene3Controller::RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean,
+                                     int key_a, int key_b, bool opponent_racket) {
   Scene3Model& m = scene_model;
-  if (m.ball == nullptr) return;
+  if (m.ball == nullptr)
+    return;
   const Opponent& rule = CurrentOpponent();
   const HitTest hit(HitTest::StandardReach(), 1, rule.HitChance());
-  if (!hit.Strike(*m.ball, racket_position, direction, mean, KeyHeld(key_a), KeyHeld(key_b))) return;
+  if (!hit.Strike(*m.ball, racket_position, direction, mean, KeyHeld(key_a), KeyHeld(key_b)))
+    return;
   m.bounces = 0;
   rule.OnHit(m, opponent_racket, opponent_sounds);
   m.ball_live = true;
@@ -218,11 +241,14 @@ void Scene3Controller::BeginContact(b2Contact* contact) {
   if ((a == eight_bounce_edge || b == eight_bounce_edge) && m.ball != nullptr) {
     m.ball->GetFixtureList()->SetRestitution(restitution);
   }
-  if (m.ball == nullptr) return;
+  if (m.ball == nullptr)
+    return;
   const b2Body* body_a = a->GetBody();
   const b2Body* body_b = b->GetBody();
-  if (body_a != m.ball && body_b != m.ball) return;
-  if (body_a == m.court || body_b == m.court) CountCourtContact();
+  if (body_a != m.ball && body_b != m.ball)
+    return;
+  if (body_a == m.court || body_b == m.court)
+    CountCourtContact();
   sounds.PanBounces(m.ball->GetPosition().x / half_court_length);
   sounds.PlayBounce();
 }
@@ -236,18 +262,29 @@ void Scene3Controller::CountCourtContact() {
   const float x = m.ball->GetPosition().x;
   if (x > 0 && m.ball_live) {
     m.bounces += 1;
-    if (m.bounces == rule.PointThreshold()) rule.OnPointBounce(m);
+    if (m.bounces == rule.PointThreshold())
+      rule.OnPointBounce(m);
   } else if (x < 0) {
     m.bounces = 0;
   }
 }
 
-ofVec2f Scene3Controller::RacketPosition() const { return scene_model.racket1_position; }
+ofVec2f Scene3Controller::RacketPosition() const {
+  return scene_model.racket1_position;
+}
 
-bool Scene3Controller::PlayerOnLeft() const { return true; }
+bool Scene3Controller::PlayerOnLeft() const {
+  return true;
+}
 
-ofVec2f Scene3Controller::Gravity() const { return OpenFrameworksVector(gravity_vector); }
+ofVec2f Scene3Controller::Gravity() const {
+  return OpenFrameworksVector(gravity_vector);
+}
 
-ofVec2f Scene3Controller::OpponentPosition() const { return scene_model.racket2_position; }
+ofVec2f Scene3Controller::OpponentPosition() const {
+  return scene_model.racket2_position;
+}
 
-bool Scene3Controller::BallMirrored() const { return HasBall() && scene_model.opponent == Roster::kMirror; }
+bool Scene3Controller::BallMirrored() const {
+  return HasBall() && scene_model.opponent == Roster::kMirror;
+}

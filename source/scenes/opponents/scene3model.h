@@ -4,10 +4,10 @@
 #include <deque>
 #include <vector>
 
-#include "rally/courtworld.h"
-#include "scene/model.h"
 #include "dialogue/fontdialogue.h"
 #include "kit/of.h"
+#include "rally/courtworld.h"
+#include "scene/model.h"
 
 // The ten opponents match: an open court under world gravity, the figure-eight
 // obstacle, the decoy balls, both rackets, the score, the card flap, the

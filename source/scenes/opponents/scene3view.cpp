@@ -10,7 +10,9 @@
 #include "utilities/utilities.h"
 
 namespace {
-int Alpha(float amount) { return int(amount * 255); }
+int Alpha(float amount) {
+  return int(amount * 255);
+}
 static_assert(CardDeck::kCards == Roster::kSize, "a card for each opponent");
 }  // namespace
 
@@ -21,7 +23,9 @@ float Scene3View::HalfLambert(ofVec3f light, ofVec3f normal) {
 
 // As early as the scene is made: the first picture, for the page turn, waits
 // for card 0.
-Scene3View::Scene3View() { cards.Load(); }
+Scene3View::Scene3View() {
+  cards.Load();
+}
 
 void Scene3View::Setup() {
   ofSetFrameRate(int(frame_rate));
@@ -30,16 +34,21 @@ void Scene3View::Setup() {
   ofEnableSmoothing();
 }
 
-const ofImage& Scene3View::TopHalf(int k) { return cards.Top(std::min(k, CardDeck::kCards - 1)); }
+const ofImage& Scene3View::TopHalf(int k) {
+  return cards.Top(std::min(k, CardDeck::kCards - 1));
+}
 
-const ofImage& Scene3View::BottomHalf(int k) { return cards.Bottom(std::min(k, CardDeck::kCards - 1)); }
+const ofImage& Scene3View::BottomHalf(int k) {
+  return cards.Bottom(std::min(k, CardDeck::kCards - 1));
+}
 
 void Scene3View::Draw(Model& base) {
   Scene3Model& model = dynamic_cast<Scene3Model&>(base);
   // Points only grow: once the flap has fallen, the cards before the one on
   // the board never show again (the last point starts no flap, and the
   // backdrop stays on the last card).
-  if (model.flap_angle >= 180) cards.Keep(std::min(model.points, CardDeck::kCards - 1));
+  if (model.flap_angle >= 180)
+    cards.Keep(std::min(model.points, CardDeck::kCards - 1));
   ofBackground(0, 0, 0);
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofPushMatrix();
@@ -57,7 +66,8 @@ void Scene3View::Draw(Model& base) {
     const ofVec2f position = OpenFrameworksVector(model.ball->GetPosition());
     const float angle = model.ball->GetAngle();
     DrawBall(model, position, angle, false);
-    if (model.opponent == Roster::kMirror) DrawBall(model, ofVec2f(-position.x, position.y), -angle, true);
+    if (model.opponent == Roster::kMirror)
+      DrawBall(model, ofVec2f(-position.x, position.y), -angle, true);
   }
   if (model.opponent == Roster::kRacquets && (model.serving || flap_turning)) {
     for (const b2Body* decoy : model.extra_balls) {
@@ -69,7 +79,8 @@ void Scene3View::Draw(Model& base) {
 
   ofPushMatrix();
   ofMultMatrix(view_matrix);
-  if (model.flap_angle >= 0 && model.flap_angle < 180) DrawFlap(model);
+  if (model.flap_angle >= 0 && model.flap_angle < 180)
+    DrawFlap(model);
   if (model.end_fade > 0) {
     ofEnableAlphaBlending();
     ofSetColor(255, 255, 255, Alpha(model.end_fade));
@@ -102,7 +113,8 @@ void Scene3View::DrawFlap(const Scene3Model& model) {
   const ofVec3f normal = ofVec3f(0, 0, back ? -1.0f : 1.0f).rotated(a, ofVec3f(1, 0, 0));
   const ofVec3f light = ofVec3f(0, 0, -1).normalized();
   const int count = Roster::kSize;
-  const ofImage& face = back ? BottomHalf(model.points % count) : TopHalf((model.points - 1 + count) % count);
+  const ofImage& face =
+      back ? BottomHalf(model.points % count) : TopHalf((model.points - 1 + count) % count);
   const float offset = back ? 0 : middle;
   const float height_factor = back ? 1 : -1;
   ofSetColor(255, 255, 255);
@@ -223,7 +235,8 @@ void Scene3View::DrawParticles(Scene3Model& model) {
 
 void Scene3View::DrawBall(Scene3Model& model, ofVec2f position, float angle, bool inverted) {
   ofPushStyle();
-  if (model.opponent == Roster::kScholar) DrawTrail(model);
+  if (model.opponent == Roster::kScholar)
+    DrawTrail(model);
   const int body = inverted ? 0 : 255;
   ofSetColor(body, body, body);
   ofCircle(position, ball_radius);

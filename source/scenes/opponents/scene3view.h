@@ -1,6 +1,6 @@
 #pragma once
-#include "scene/view.h"
 #include "kit/of.h"
+#include "scene/view.h"
 #include "scenes/opponents/carddeck.h"
 
 class Scene3Model;

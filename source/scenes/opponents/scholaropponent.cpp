@@ -1,9 +1,9 @@
 #include "scenes/opponents/scholaropponent.h"
 
 #include "parameters/constants.h"
-#include "scenes/opponents/scene3model.h"
 #include "scenes/opponents/opponentmusic.h"
 #include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3model.h"
 
 namespace {
 void Note(Scene3Model& model, const char* label) {
@@ -16,19 +16,28 @@ std::string ScholarOpponent::Boast() const {
   return "I've spent my life studying this game,\nI will surely win this match!";
 }
 
-std::vector<float> ScholarOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kScholar); }
+std::vector<float> ScholarOpponent::MusicShares() const {
+  return OpponentMusic::Shares(Roster::kScholar);
+}
 
 float ScholarOpponent::SmoothFactor(const Scene3Model& model) const {
   return player_move_smooth_factor * model.scholar_pace;
 }
 
-void ScholarOpponent::Move(Scene3Model& model) const { TrackBall(model); }
+void ScholarOpponent::Move(Scene3Model& model) const {
+  TrackBall(model);
+}
 
-void ScholarOpponent::OnHit(Scene3Model& model, bool, OpponentSounds&) const { Note(model, "Volley"); }
+void ScholarOpponent::OnHit(Scene3Model& model, bool, OpponentSounds&) const {
+  Note(model, "Volley");
+}
 
-void ScholarOpponent::OnCourtContact(Scene3Model& model, OpponentSounds&) const { Note(model, "Bounce"); }
+void ScholarOpponent::OnCourtContact(Scene3Model& model, OpponentSounds&) const {
+  Note(model, "Bounce");
+}
 
 // It stops just above zero, so its racket never quite freezes.
 void ScholarOpponent::EndFrame(Scene3Model& model) const {
-  if (model.scholar_pace >= kTiring) model.scholar_pace -= kTiring;
+  if (model.scholar_pace >= kTiring)
+    model.scholar_pace -= kTiring;
 }

@@ -2,11 +2,13 @@
 
 #include "dialogue/dialogue.h"
 #include "parameters/constants.h"
-#include "scenes/opponents/scene3model.h"
 #include "scenes/opponents/opponentmusic.h"
 #include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3model.h"
 
-std::string ScoreOpponent::Boast() const { return "I'm the score itself, \nI will surely win this match!"; }
+std::string ScoreOpponent::Boast() const {
+  return "I'm the score itself, \nI will surely win this match!";
+}
 
 // Its boast alone is written in white.
 void ScoreOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
@@ -15,14 +17,19 @@ void ScoreOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
   script.Foreground(ofColor::black);
 }
 
-std::vector<float> ScoreOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kScore); }
+std::vector<float> ScoreOpponent::MusicShares() const {
+  return OpponentMusic::Shares(Roster::kScore);
+}
 
-void ScoreOpponent::Start(Scene3Model& model) const { model.eight->SetEnabled(true); }
+void ScoreOpponent::Start(Scene3Model& model) const {
+  model.eight->SetEnabled(true);
+}
 
 void ScoreOpponent::Move(Scene3Model&) const {}
 
 void ScoreOpponent::OnHit(Scene3Model& model, bool opponent_racket, OpponentSounds&) const {
-  if (opponent_racket) model.bounces = 1;
+  if (opponent_racket)
+    model.bounces = 1;
 }
 
 void ScoreOpponent::OnCourtContact(Scene3Model& model, OpponentSounds&) const {
@@ -32,15 +39,20 @@ void ScoreOpponent::OnCourtContact(Scene3Model& model, OpponentSounds&) const {
     model.racket2_position.x = ball_x;
     model.racket2_target.x = ball_x;
   }
-  if (!model.eight_crossed && model.racket2_position.x < 0) model.eight_crossed = true;
-  if (!follows) return;
+  if (!model.eight_crossed && model.racket2_position.x < 0)
+    model.eight_crossed = true;
+  if (!follows)
+    return;
   for (int i = 0; i < kSparks; ++i) {
     const float vx = ofRandomf();
     const float vy = ofRandomf();
-    Throw(model, ofVec2f(model.racket2_position.x, court_thickness + racket_radius), ofVec2f(vx, vy));
+    Throw(model, ofVec2f(model.racket2_position.x, court_thickness + racket_radius),
+          ofVec2f(vx, vy));
   }
 }
 
 // A dead ball: it runs down the obstacle until the upright edge gives it its
 // bounce back.
-void ScoreOpponent::OnServe(Scene3Model& model) const { model.ball->GetFixtureList()->SetRestitution(0); }
+void ScoreOpponent::OnServe(Scene3Model& model) const {
+  model.ball->GetFixtureList()->SetRestitution(0);
+}

@@ -1,14 +1,20 @@
 #include "scenes/opponents/timeopponent.h"
 
-#include "scenes/opponents/scene3model.h"
 #include "scenes/opponents/opponentmusic.h"
 #include "scenes/opponents/roster.h"
+#include "scenes/opponents/scene3model.h"
 
-std::string TimeOpponent::Boast() const { return "I have time, \nI will surely win this match!"; }
+std::string TimeOpponent::Boast() const {
+  return "I have time, \nI will surely win this match!";
+}
 
-std::vector<float> TimeOpponent::MusicShares() const { return OpponentMusic::Shares(Roster::kTime); }
+std::vector<float> TimeOpponent::MusicShares() const {
+  return OpponentMusic::Shares(Roster::kTime);
+}
 
-void TimeOpponent::Move(Scene3Model& model) const { ChaseOrWander(model); }
+void TimeOpponent::Move(Scene3Model& model) const {
+  ChaseOrWander(model);
+}
 
 // Nothing clears slow motion after the point: when its own return ends the
 // point, the rest of the match stays slow.

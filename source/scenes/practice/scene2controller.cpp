@@ -1,10 +1,10 @@
 #include "scenes/practice/scene2controller.h"
 
-#include "scene/scenehost.h"
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
 #include "rally/court.h"
 #include "rally/hittest.h"
+#include "scene/scenehost.h"
 #include "scenes/practice/scene2model.h"
 #include "utilities/utilities.h"
 
@@ -25,9 +25,12 @@ HitTest PracticeHit(WorldScale scale) {
 
 }  // namespace
 
-Scene2Controller::Scene2Controller(SceneHost& app, Scene2Model& model) : RallyController(app, model, Court::Kind::Open), scene_model(model) {}
+Scene2Controller::Scene2Controller(SceneHost& app, Scene2Model& model)
+    : RallyController(app, model, Court::Kind::Open), scene_model(model) {}
 
-Model& Scene2Controller::model() { return scene_model; }
+Model& Scene2Controller::model() {
+  return scene_model;
+}
 
 void Scene2Controller::Setup() {
   CreateBorder();
@@ -81,15 +84,20 @@ void Scene2Controller::CountRestingBalls() {
   m.left_count = 0;
   for (const b2Body* ball : m.balls) {
     const float x = ball->GetPosition().x;
-    if (!(m.scale.ToCourt(ball->GetLinearVelocity().Length()) < kRestingSpeed)) continue;
-    if (x > 0) m.right_count += 1;
-    if (x < 0) m.left_count += 1;
+    if (!(m.scale.ToCourt(ball->GetLinearVelocity().Length()) < kRestingSpeed))
+      continue;
+    if (x > 0)
+      m.right_count += 1;
+    if (x < 0)
+      m.left_count += 1;
   }
 }
 
 void Scene2Controller::FireBallMachine() {
-  if (!(ofGetElapsedTimef() > start_time + kMachineDelay)) return;
-  if (!(int(scene_model.balls.size()) < max_balls)) return;
+  if (!(ofGetElapsedTimef() > start_time + kMachineDelay))
+    return;
+  if (!(int(scene_model.balls.size()) < max_balls))
+    return;
   // Smooth noise sweeps the machine's aim: a stream of balls, not a spray.
   ofVec2f position = ball_initial_position;
   position.x -= ofNoise(-1.7f * ofGetElapsedTimef());
@@ -103,29 +111,37 @@ void Scene2Controller::FireBallMachine() {
 void Scene2Controller::UpdateRackets() {
   Scene2Model& m = scene_model;
   m.racket_position = Lerp(m.racket_position, m.racket_target, player_move_smooth_factor);
-  if (KeyHeld(OF_KEY_LEFT) && m.racket_target.x > -half_court_length) m.racket_target.x -= racket_speed;
-  if (KeyHeld(OF_KEY_RIGHT) && m.racket_target.x < -racket_speed - racket_radius) m.racket_target.x += racket_speed;
-  RacketCollide(m.racket_position, racket1_low_hit_direction, low_hit_mean, OF_KEY_LEFT, OF_KEY_RIGHT);
+  if (KeyHeld(OF_KEY_LEFT) && m.racket_target.x > -half_court_length)
+    m.racket_target.x -= racket_speed;
+  if (KeyHeld(OF_KEY_RIGHT) && m.racket_target.x < -racket_speed - racket_radius)
+    m.racket_target.x += racket_speed;
+  RacketCollide(m.racket_position, racket1_low_hit_direction, low_hit_mean, OF_KEY_LEFT,
+                OF_KEY_RIGHT);
 }
 
-void Scene2Controller::RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean, int key_a, int key_b) {
+void Scene2Controller::RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean,
+                                     int key_a, int key_b) {
   const HitTest hit = PracticeHit(scene_model.scale);
   const bool a_held = KeyHeld(key_a);
   const bool b_held = KeyHeld(key_b);
   // Every ball gets its own gate: a crowd in reach is struck ball by ball.
-  for (b2Body* ball : scene_model.balls) hit.Strike(*ball, racket_position, direction, mean, a_held, b_held);
+  for (b2Body* ball : scene_model.balls)
+    hit.Strike(*ball, racket_position, direction, mean, a_held, b_held);
 }
 
 void Scene2Controller::BeginContact(b2Contact*) {}
 
-bool Scene2Controller::HasBall() const { return !scene_model.balls.empty(); }
+bool Scene2Controller::HasBall() const {
+  return !scene_model.balls.empty();
+}
 
 ofVec2f Scene2Controller::BallPosition() const {
   return HasBall() ? scene_model.scale.ToCourt(scene_model.balls.back()->GetPosition()) : ofVec2f();
 }
 
 ofVec2f Scene2Controller::BallVelocity() const {
-  return HasBall() ? scene_model.scale.ToCourt(scene_model.balls.back()->GetLinearVelocity()) : ofVec2f();
+  return HasBall() ? scene_model.scale.ToCourt(scene_model.balls.back()->GetLinearVelocity())
+                   : ofVec2f();
 }
 
 std::vector<RallyState::BallSighting> Scene2Controller::Balls() const {
@@ -133,13 +149,20 @@ std::vector<RallyState::BallSighting> Scene2Controller::Balls() const {
   sightings.reserve(scene_model.balls.size());
   for (const b2Body* ball : scene_model.balls) {
     const WorldScale& scale = scene_model.scale;
-    sightings.push_back({scale.ToCourt(ball->GetPosition()), scale.ToCourt(ball->GetLinearVelocity())});
+    sightings.push_back(
+        {scale.ToCourt(ball->GetPosition()), scale.ToCourt(ball->GetLinearVelocity())});
   }
   return sightings;
 }
 
-ofVec2f Scene2Controller::RacketPosition() const { return scene_model.racket_position; }
+ofVec2f Scene2Controller::RacketPosition() const {
+  return scene_model.racket_position;
+}
 
-bool Scene2Controller::PlayerOnLeft() const { return true; }
+bool Scene2Controller::PlayerOnLeft() const {
+  return true;
+}
 
-ofVec2f Scene2Controller::Gravity() const { return OpenFrameworksVector(gravity_vector); }
+ofVec2f Scene2Controller::Gravity() const {
+  return OpenFrameworksVector(gravity_vector);
+}

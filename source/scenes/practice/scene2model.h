@@ -3,10 +3,10 @@
 
 #include <deque>
 
-#include "rally/courtworld.h"
-#include "scene/model.h"
 #include "dialogue/dialogue.h"
 #include "kit/of.h"
+#include "rally/courtworld.h"
+#include "scene/model.h"
 
 // The practice: an open court under world gravity, the balls the machine has
 // fired (oldest first), the player's one racket and the counts of balls

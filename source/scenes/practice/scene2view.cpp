@@ -17,7 +17,8 @@ int RoundEnough(float radius) {
   constexpr int kFewest = 8;
   constexpr int kMost = 32;
   const float pixels = radius * (window_width / court_length);
-  if (!(pixels > 0.25f)) return kFewest;
+  if (!(pixels > 0.25f))
+    return kFewest;
   const int needed = int(std::ceil(PI / std::acos(1 - 0.25f / pixels)));
   return std::clamp(needed, kFewest, kMost);
 }
@@ -38,9 +39,12 @@ void Scene2View::Setup() {
 
 std::string Scene2View::CounterText(float count, float goal) {
   std::ostringstream text;
-  if (count < 1000) text << ' ';
-  if (count < 100) text << ' ';
-  if (count < 10) text << ' ';
+  if (count < 1000)
+    text << ' ';
+  if (count < 100)
+    text << ' ';
+  if (count < 10)
+    text << ' ';
   text << count << '/' << goal;
   return text.str();
 }
@@ -48,7 +52,8 @@ std::string Scene2View::CounterText(float count, float goal) {
 float Scene2View::Darkness(const Scene2Model& model) {
   const int most = max_balls;
   // max_balls may be slid down to 0 (or below the count) on the panel.
-  if (most <= 0) return 0;
+  if (most <= 0)
+    return 0;
   return ofClamp(model.right_count / most, 0, 1);
 }
 

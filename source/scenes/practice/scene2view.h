@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "scene/view.h"
 #include "kit/of.h"
+#include "scene/view.h"
 
 class Scene2Model;
 

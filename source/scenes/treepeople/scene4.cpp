@@ -1,6 +1,8 @@
 #include "scenes/treepeople/scene4.h"
 
-Scene* Scene4::Create(SceneHost& app, ofVec3f position) { return new Scene4(app, position); }
+Scene* Scene4::Create(SceneHost& app, ofVec3f position) {
+  return new Scene4(app, position);
+}
 
 Scene4::Scene4(SceneHost& app, ofVec3f position) : SceneShell(app, position) {}
 
@@ -9,4 +11,6 @@ ofVec3f Scene4::GetPlayerPosition() {
   return ofVec3f(racket.x, racket.y, 0);
 }
 
-const RallyState* Scene4::GetRallyState() const { return &controller; }
+const RallyState* Scene4::GetRallyState() const {
+  return &controller;
+}

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <iostream>
 
-#include "scene/scenehost.h"
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
 #include "rally/court.h"
 #include "rally/hittest.h"
+#include "scene/scenehost.h"
 #include "sound/music.h"
 #include "utilities/utilities.h"
 
@@ -27,11 +27,15 @@ const char* const kCollide = "collide";
 constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 }  // namespace
 
-Scene4Controller::Scene4Controller(SceneHost& app, Scene4Model& model) : RallyController(app, model, Court::Kind::Open), scene_model(model) {
-  for (int i = 0; i < Scene4Model::kTreePeople; ++i) tree_sound_names[i] = "tree" + std::to_string(i + 1);
+Scene4Controller::Scene4Controller(SceneHost& app, Scene4Model& model)
+    : RallyController(app, model, Court::Kind::Open), scene_model(model) {
+  for (int i = 0; i < Scene4Model::kTreePeople; ++i)
+    tree_sound_names[i] = "tree" + std::to_string(i + 1);
 }
 
-Model& Scene4Controller::model() { return scene_model; }
+Model& Scene4Controller::model() {
+  return scene_model;
+}
 
 void Scene4Controller::Setup() {
   CreateBorder();
@@ -72,7 +76,9 @@ void Scene4Controller::QueueScript() {
       .Position("tree4", ofVec3f(512, 330, 0))
       .Barrier(kCollide)
       .Speed(276.0f / 45)
-      .Message("Ladies and gentlemen,\nwe are proud to present\na short story,\n\"Nothing is real.\"", "tree0")
+      .Message(
+          "Ladies and gentlemen,\nwe are proud to present\na short story,\n\"Nothing is real.\"",
+          "tree0")
       .Barrier(kCollide)
       .Speed(204.0f / 45)
       .Message("The trees and\nthe tree people\nwere in disagreement.", "tree1")
@@ -89,10 +95,13 @@ void Scene4Controller::QueueScript() {
       .Then([&m] { m.finished = true; });
 }
 
-float Scene4Controller::LaunchAngle(int tree) { return kLaunchAngles[tree]; }
+float Scene4Controller::LaunchAngle(int tree) {
+  return kLaunchAngles[tree];
+}
 
 float Scene4Controller::LobSpeed(double distance, double angle_degrees) {
-  const double squared = distance * double(gravity) / std::sin(2 * angle_degrees * kRadiansPerDegree);
+  const double squared =
+      distance * double(gravity) / std::sin(2 * angle_degrees * kRadiansPerDegree);
   return squared > 0 ? float(std::sqrt(squared)) : 0.0f;
 }
 
@@ -143,7 +152,8 @@ void Scene4Controller::GrowTreePeople() {
   Scene4Model& m = scene_model;
   const bool shed = ofGetFrameNum() % kParticleEveryFrames == 0;
   for (int i = 0; i < Scene4Model::kTreePeople; ++i) {
-    if (!m.struck[i] || m.growth[i] > kFullyGrown) continue;
+    if (!m.struck[i] || m.growth[i] > kFullyGrown)
+      continue;
     m.growth[i] += kGrowthStep;
     if (shed) {
       const ofVec2f at(m.tree_people[i]->GetPosition().x, 0);
@@ -161,9 +171,10 @@ void Scene4Controller::MoveParticles() {
     // A particle lives the same number of frames whatever the time scale.
     particle.life -= kParticleLifeStep;
   }
-  m.particles.erase(std::remove_if(m.particles.begin(), m.particles.end(),
-                                   [](const Scene4Model::Particle& particle) { return particle.life <= 0; }),
-                    m.particles.end());
+  m.particles.erase(
+      std::remove_if(m.particles.begin(), m.particles.end(),
+                     [](const Scene4Model::Particle& particle) { return particle.life <= 0; }),
+      m.particles.end());
 }
 
 void Scene4Controller::RecordTrail() {
@@ -172,7 +183,8 @@ void Scene4Controller::RecordTrail() {
     m.trail_positions.pop_front();
     m.trail_wobble.pop_front();
   }
-  if (m.ball == nullptr) return;
+  if (m.ball == nullptr)
+    return;
   const b2Vec2 position = m.ball->GetPosition();
   m.trail_positions.emplace_back(position.x, position.y, 0);
   const float wobble_x = ofSignedNoise(8 * m.time_scale * ofGetElapsedTimef());
@@ -184,19 +196,25 @@ void Scene4Controller::UpdateRackets() {
   Scene4Model& m = scene_model;
   m.racket_position = Lerp(m.racket_position, m.racket_target, player_move_smooth_factor);
   const float step = racket_speed * m.time_scale;
-  if (KeyHeld(OF_KEY_LEFT) && m.racket_target.x > -half_court_length) m.racket_target.x -= step;
-  if (KeyHeld(OF_KEY_RIGHT) && m.racket_target.x < -step - racket_radius) m.racket_target.x += step;
+  if (KeyHeld(OF_KEY_LEFT) && m.racket_target.x > -half_court_length)
+    m.racket_target.x -= step;
+  if (KeyHeld(OF_KEY_RIGHT) && m.racket_target.x < -step - racket_radius)
+    m.racket_target.x += step;
   RacketCollide(m.racket_position);
 }
 
 void Scene4Controller::RacketCollide(ofVec2f racket_position) {
   Scene4Model& m = scene_model;
-  if (m.ball == nullptr) return;
+  if (m.ball == nullptr)
+    return;
   const ofVec2f ball = OpenFrameworksVector(m.ball->GetPosition());
-  if (!HitTest::GateOpen()) return;
-  if (!HitTest(HitTest::StandardReach()).InReach(ball, racket_position)) return;
+  if (!HitTest::GateOpen())
+    return;
+  if (!HitTest(HitTest::StandardReach()).InReach(ball, racket_position))
+    return;
   // Every tree person has been reached: the story is told, the racket rests.
-  if (m.story_index > kLast) return;
+  if (m.story_index > kLast)
+    return;
   const int tree = kLast - m.story_index;
   const double distance = double(m.tree_people[tree]->GetPosition().x) - ball.x;
   const float angle = LaunchAngle(tree);
@@ -211,9 +229,11 @@ void Scene4Controller::BeginContact(b2Contact* contact) {
   b2Body* b = contact->GetFixtureB()->GetBody();
   if (m.ball != nullptr && (a == m.ball || b == m.ball)) {
     b2Body* other = a == m.ball ? b : a;
-    if (other == m.court && m.ball->GetPosition().x > 0) Land();
+    if (other == m.court && m.ball->GetPosition().x > 0)
+      Land();
   }
-  if (m.ball != nullptr) sounds.PanBounces(m.ball->GetPosition().x / half_court_length);
+  if (m.ball != nullptr)
+    sounds.PanBounces(m.ball->GetPosition().x / half_court_length);
   sounds.PlayBounce();
   std::cout << "bounces\n";
 }
@@ -234,8 +254,14 @@ void Scene4Controller::Land() {
   }
 }
 
-ofVec2f Scene4Controller::RacketPosition() const { return scene_model.racket_position; }
+ofVec2f Scene4Controller::RacketPosition() const {
+  return scene_model.racket_position;
+}
 
-bool Scene4Controller::PlayerOnLeft() const { return true; }
+bool Scene4Controller::PlayerOnLeft() const {
+  return true;
+}
 
-ofVec2f Scene4Controller::Gravity() const { return OpenFrameworksVector(scene_model.world.GetGravity()); }
+ofVec2f Scene4Controller::Gravity() const {
+  return OpenFrameworksVector(scene_model.world.GetGravity());
+}

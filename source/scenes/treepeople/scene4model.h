@@ -5,10 +5,10 @@
 #include <deque>
 #include <vector>
 
-#include "rally/courtworld.h"
-#include "scene/model.h"
 #include "dialogue/dialogue.h"
 #include "kit/of.h"
+#include "rally/courtworld.h"
+#include "scene/model.h"
 
 // The tree people: an open court with the player alone on the left half,
 // five tree people on the right half who serve only as aiming targets, the

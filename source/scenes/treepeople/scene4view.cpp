@@ -19,12 +19,15 @@ constexpr float kParticleSide = 0.5f;
 constexpr float kTrailGapSquared = 5;
 const ofColor kUnreached(168, 168, 168, 25);
 
-bool Rising(float g) { return g > 0 && g < kStillFrom; }
+bool Rising(float g) {
+  return g > 0 && g < kStillFrom;
+}
 
 // Picture k is the file "tree(k + 1).png".
 std::vector<std::string> TreeFiles() {
   std::vector<std::string> files;
-  for (int k = 0; k < Scene4Model::kTreePeople; ++k) files.push_back("tree" + std::to_string(k + 1) + ".png");
+  for (int k = 0; k < Scene4Model::kTreePeople; ++k)
+    files.push_back("tree" + std::to_string(k + 1) + ".png");
   return files;
 }
 
@@ -32,7 +35,9 @@ std::vector<std::string> TreeFiles() {
 
 Scene4View::Scene4View() : background("tree bg.png"), trees(WorkerPicture::InTurn(TreeFiles())) {}
 
-float Scene4View::H01(float x) { return 3 * x * x - 2 * x * x * x; }
+float Scene4View::H01(float x) {
+  return 3 * x * x - 2 * x * x * x;
+}
 
 ofVec2f Scene4View::PicturePosition(int k, float g) {
   const float height = window_height;
@@ -68,7 +73,8 @@ void Scene4View::Draw(Model& base) {
   DrawNet();
   DrawRacket(model.racket_position);
   ofPopMatrix();
-  if (model.ball != nullptr) DrawBall(model, OpenFrameworksVector(model.ball->GetPosition()));
+  if (model.ball != nullptr)
+    DrawBall(model, OpenFrameworksVector(model.ball->GetPosition()));
   ofPopMatrix();
 }
 
@@ -76,7 +82,8 @@ void Scene4View::Draw(Model& base) {
 void Scene4View::DrawTreePeople(const Scene4Model& model) {
   for (int k = 0; k < Scene4Model::kTreePeople; ++k) {
     const float g = model.growth[Scene4Model::kTreePeople - 1 - k];
-    if (g <= 0) continue;
+    if (g <= 0)
+      continue;
     ofSetColor(model.story_index >= k + 1 ? ofColor::white : kUnreached);
     ofVec2f jitter(0, 0);
     if (Rising(g)) {
@@ -134,11 +141,13 @@ void Scene4View::DrawBall(const Scene4Model& model, ofVec2f position) {
   const float length = float(std::max(1, int(ball_trail_length)));
   // Older points wobble most; the newest takes no offset, as there is none after it.
   std::vector<ofVec3f> shown(points.begin(), points.end());
-  for (int j = 0; j + 1 < n; ++j) shown[j] += wobble[j + 1] * (float(n - 1 - j) / length);
+  for (int j = 0; j + 1 < n; ++j)
+    shown[j] += wobble[j + 1] * (float(n - 1 - j) / length);
   ofPushStyle();
   ofNoFill();
   for (int j = 1; j < n; ++j) {
-    if ((points[j] - points[j - 1]).lengthSquared() >= kTrailGapSquared) continue;
+    if ((points[j] - points[j - 1]).lengthSquared() >= kTrailGapSquared)
+      continue;
     const int alpha = int(ofClamp(std::floor(float(j) / length * 255), 0, 255));
     ofSetColor(0, 0, 0, alpha);
     ofLine(shown[j - 1], shown[j]);

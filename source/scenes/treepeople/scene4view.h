@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "kit/of.h"
 #include "scene/view.h"
 #include "scene/workerpicture.h"
-#include "kit/of.h"
 #include "scenes/treepeople/scene4model.h"
 
 // Draws the tree people: the background, the five tree people's pictures

@@ -28,7 +28,8 @@ TEST(Font, AMissingFaceIsToldOnceInOneLine) {
   EXPECT_EQ(first.Advance("text", 20), 0.0f);
   EXPECT_EQ(told,
             "assetgen: the face No Such Face Book is not installed; lettering in it is left out\n"
-            "assetgen: the face DejaVu Sans No Such Style is not installed; lettering in it is left out\n");
+            "assetgen: the face DejaVu Sans No Such Style is not installed; lettering in it is "
+            "left out\n");
 }
 
 }  // namespace

@@ -21,14 +21,16 @@ constexpr int kWidth = 64, kHeight = 48;
 double Area(const Mask& mask) {
   double sum = 0;
   for (int y = 0; y < mask.Height(); ++y)
-    for (int x = 0; x < mask.Width(); ++x) sum += mask.Local(x, y);
+    for (int x = 0; x < mask.Width(); ++x)
+      sum += mask.Local(x, y);
   return sum;
 }
 
 bool InUnitRange(const Mask& mask) {
   for (int y = 0; y < mask.Height(); ++y)
     for (int x = 0; x < mask.Width(); ++x)
-      if (mask.Local(x, y) < 0 || mask.Local(x, y) > 1.0001f) return false;
+      if (mask.Local(x, y) < 0 || mask.Local(x, y) > 1.0001f)
+        return false;
   return true;
 }
 
@@ -51,13 +53,15 @@ TEST(Rasterizer, FillCoversExactlyTheAreaInsideThePicture) {
   };
   const Case cases[] = {
       {"pixel-aligned rectangle", Path::Rectangle({10, 10}, {20, 30}), 600, 1e-3},
-      {"rectangle on fractional edges", Path::Rectangle({10.25f, 5.5f}, {7.5f, 3.25f}), 24.375, 1e-3},
+      {"rectangle on fractional edges", Path::Rectangle({10.25f, 5.5f}, {7.5f, 3.25f}), 24.375,
+       1e-3},
       {"square turned by 30 degrees", Square({30, 24}, 20, 0.5235988f), 400, 1e-2},
       {"disc", Path::Ellipse({30, 24}, 15, 15), 3.14159265 * 225, 0.01 * 707},
       {"thin sliver", Path::Polygon({{5, 5}, {60, 6}, {60, 6.5f}}), 0.5 * 55 * 0.5, 1e-2},
       {"clipped at the left and top", Path::Rectangle({-10, -5}, {30, 20}), 20 * 15, 1e-3},
       {"clipped at the right and bottom", Path::Rectangle({50, 40}, {30, 20}), 14 * 8, 1e-3},
-      {"leaning across the left edge", Path::Polygon({{-20, 0}, {20, 0}, {20, 40}}), 800 - 200, 1e-2},
+      {"leaning across the left edge", Path::Polygon({{-20, 0}, {20, 0}, {20, 40}}), 800 - 200,
+       1e-2},
       {"square with a hole", ring, 400 - 100, 1e-3},
       {"two squares overlapping", overlapping, 150, 1e-3},
       {"wholly outside", Path::Rectangle({100, 100}, {10, 10}), 0, 0},

@@ -41,15 +41,22 @@ Picture Load(const std::string& name) {
   int channels = 0;
   std::string path = std::string(VELTRANE_DATA_DIR) + "/" + name;
   unsigned char* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
-  if (!data) return picture;
+  if (!data)
+    return picture;
   picture.pixels.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 4);
   stbi_image_free(data);
   return picture;
 }
 
-double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-double Luminance(const Rgba& c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+double Linear(double c) {
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double Luminance(const Rgba& c) {
+  return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+double Contrast(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 struct Rect {
   int x0, y0, x1, y1;
@@ -58,7 +65,8 @@ struct Rect {
 double MeanLuminance(const Picture& picture, Rect r) {
   double sum = 0;
   for (int y = r.y0; y < r.y1; ++y)
-    for (int x = r.x0; x < r.x1; ++x) sum += Luminance(picture.At(x, y));
+    for (int x = r.x0; x < r.x1; ++x)
+      sum += Luminance(picture.At(x, y));
   return sum / ((r.x1 - r.x0) * (r.y1 - r.y0));
 }
 
@@ -75,7 +83,8 @@ std::vector<Expected> AllPictures() {
                             {"500ball.png", 1024, 640, true},
                             {"tree bg.png", 1024, 640, true}};
   // Cards are cropped into an upper and a lower half of 1024 x 320 by the flap display.
-  for (int k = 0; k <= 9; ++k) all.push_back({std::to_string(k) + ".png", 1024, 2 * 320, true});
+  for (int k = 0; k <= 9; ++k)
+    all.push_back({std::to_string(k) + ".png", 1024, 2 * 320, true});
   return all;
 }
 
@@ -86,9 +95,11 @@ TEST(Pictures, EveryPictureDecodesAtItsSizeAndBackgroundsAreOpaque) {
     ASSERT_TRUE(picture.Loaded()) << stbi_failure_reason();
     EXPECT_EQ(picture.width, expected.width);
     EXPECT_EQ(picture.height, expected.height);
-    if (!expected.full_ground) continue;
+    if (!expected.full_ground)
+      continue;
     bool opaque = true;
-    for (std::size_t i = 3; i < picture.pixels.size() && opaque; i += 4) opaque = picture.pixels[i] == 255;
+    for (std::size_t i = 3; i < picture.pixels.size() && opaque; i += 4)
+      opaque = picture.pixels[i] == 255;
     EXPECT_TRUE(opaque) << "a hole in a background shows the black screen behind it";
   }
 }
@@ -100,12 +111,14 @@ TEST(Pictures, TitleIsInkOnClearGroundAndStaysOnScreenWhileItGrows) {
   for (int y = 0; y < title.height; ++y)
     for (int x = 0; x < title.width; ++x) {
       Rgba c = title.At(x, y);
-      if (c.a == 0) continue;
+      if (c.a == 0)
+        continue;
       min_x = std::min(min_x, x);
       max_x = std::max(max_x, x);
       min_y = std::min(min_y, y);
       max_y = std::max(max_y, y);
-      if (c.a == 1 && Luminance(c) < 0.1) ++solid;
+      if (c.a == 1 && Luminance(c) < 0.1)
+        ++solid;
     }
   EXPECT_EQ(title.At(0, 0).a, 0);
   EXPECT_EQ(title.At(1023, 639).a, 0);
@@ -136,7 +149,8 @@ TEST(Pictures, TreePeopleStandInTheWindowOnTheFloorOnClearGround) {
     EXPECT_EQ(tree.At(0, 0).a, 0);
     EXPECT_EQ(tree.At(tree.width - 1, 0).a, 0);
     int opaque = 0;
-    for (std::size_t i = 3; i < tree.pixels.size(); i += 4) opaque += tree.pixels[i] == 255;
+    for (std::size_t i = 3; i < tree.pixels.size(); i += 4)
+      opaque += tree.pixels[i] == 255;
     EXPECT_GT(opaque, tree.width * tree.height / 5) << "the figure must cover what is behind it";
   }
 }
@@ -165,7 +179,8 @@ TEST(Pictures, WhatTheGameDrawsOverEachPictureStandsOut) {
     // Every boast is typed in black at the top, but the score's own, which is white.
     cases.push_back({card, {512, 34, 860, 76}, k == 8 ? white : black, "the opponent's boast"});
   }
-  for (int k : {5, 6}) cases.push_back({std::to_string(k) + ".png", {768, 586, 920, 604}, black, "the late line"});
+  for (int k : {5, 6})
+    cases.push_back({std::to_string(k) + ".png", {768, 586, 920, 604}, black, "the late line"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture + ": " + c.what);
     Picture picture = Load(c.picture);
@@ -203,20 +218,24 @@ TEST_F(Generator, TwoRunsWriteTheSameBytes) {
   ASSERT_EQ(RunGenerator("\"" + first.string() + "\""), 0);
   ASSERT_EQ(RunGenerator("\"" + second.string() + "\""), 0);
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(first)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(first))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   for (const Expected& expected : AllPictures())
     EXPECT_TRUE(std::binary_search(names.begin(), names.end(), expected.name)) << expected.name;
-  std::size_t second_count = std::distance(fs::directory_iterator(second), fs::directory_iterator());
+  std::size_t second_count =
+      std::distance(fs::directory_iterator(second), fs::directory_iterator());
   EXPECT_EQ(second_count, names.size());
-  for (const std::string& name : names) EXPECT_EQ(Bytes(first / name), Bytes(second / name)) << name;
+  for (const std::string& name : names)
+    EXPECT_EQ(Bytes(first / name), Bytes(second / name)) << name;
 }
 
 TEST_F(Generator, AnOutputThatIsAFileIsRefused) {
   fs::path blocker = root_ / "taken";
   std::ofstream(blocker) << "not a folder";
   EXPECT_NE(RunGenerator("\"" + blocker.string() + "\" 2>/dev/null"), 0);
-  EXPECT_EQ(Bytes(blocker), std::vector<char>({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'}));
+  EXPECT_EQ(Bytes(blocker),
+            std::vector<char>({'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'}));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ Sound Load(const std::string& name) {
   SF_INFO info{};
   std::string path = std::string(VELTRANE_DATA_DIR) + "/" + name;
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (file == nullptr) return sound;
+  if (file == nullptr)
+    return sound;
   std::vector<float> interleaved(static_cast<std::size_t>(info.frames * info.channels));
   sf_count_t read = sf_readf_float(file, interleaved.data(), info.frames);
   sf_close(file);
@@ -34,7 +35,8 @@ Sound Load(const std::string& name) {
   sound.format = info.format;
   sound.channels.assign(info.channels, std::vector<float>(static_cast<std::size_t>(info.frames)));
   for (std::size_t i = 0; i < static_cast<std::size_t>(info.frames); ++i)
-    for (int c = 0; c < info.channels; ++c) sound.channels[c][i] = interleaved[i * info.channels + c];
+    for (int c = 0; c < info.channels; ++c)
+      sound.channels[c][i] = interleaved[i * info.channels + c];
   return sound;
 }
 
@@ -42,8 +44,8 @@ Sound Load(const std::string& name) {
 const std::vector<std::vector<std::string>> kMusicGroups = {
     {"intro_loop.wav"},
     {"scene1loop1.wav", "scene1loop2.wav", "scene1loop3.wav"},
-    {"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav", "speak_2.wav",
-     "speak_3.wav"},
+    {"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
+     "speak_2.wav", "speak_3.wav"},
     {"scene02_lows.wav", "scene02_highs.wav"},
     {"treeloop1.wav", "treeloop2.wav", "treeloop3.wav"},
 };
@@ -55,30 +57,34 @@ struct Effect {
 };
 
 const std::vector<Effect> kEffects = {
-    {"type2.wav", 0.15, true},      {"weird3.wav", 0.15, true},     {"weird4.wav", 0.15, true},
-    {"hit.wav", 0.6, true},         {"hit2.wav", 0.6, true},        {"bounce1.wav", 0.6, true},
-    {"bounce2.wav", 0.6, true},     {"bounce3.wav", 0.6, true},     {"bounce4.wav", 0.6, true},
-    {"glassbreak.wav", 4, true},    {"cardtable.wav", 1.5, true},   {"title fade sound.wav", 20, false},
-    {"tree1.wav", 10, false},       {"tree2.wav", 10, false},       {"tree3.wav", 10, false},
-    {"tree4.wav", 10, false},       {"tree5.wav", 10, false},
+    {"type2.wav", 0.15, true},   {"weird3.wav", 0.15, true},   {"weird4.wav", 0.15, true},
+    {"hit.wav", 0.6, true},      {"hit2.wav", 0.6, true},      {"bounce1.wav", 0.6, true},
+    {"bounce2.wav", 0.6, true},  {"bounce3.wav", 0.6, true},   {"bounce4.wav", 0.6, true},
+    {"glassbreak.wav", 4, true}, {"cardtable.wav", 1.5, true}, {"title fade sound.wav", 20, false},
+    {"tree1.wav", 10, false},    {"tree2.wav", 10, false},     {"tree3.wav", 10, false},
+    {"tree4.wav", 10, false},    {"tree5.wav", 10, false},
 };
 
 std::vector<std::string> AllNames() {
   std::vector<std::string> names;
-  for (const auto& group : kMusicGroups) names.insert(names.end(), group.begin(), group.end());
-  for (const Effect& effect : kEffects) names.push_back(effect.name);
+  for (const auto& group : kMusicGroups)
+    names.insert(names.end(), group.begin(), group.end());
+  for (const Effect& effect : kEffects)
+    names.push_back(effect.name);
   return names;
 }
 
 double Peak(const std::vector<float>& channel) {
   double peak = 0;
-  for (float sample : channel) peak = std::max(peak, static_cast<double>(std::fabs(sample)));
+  for (float sample : channel)
+    peak = std::max(peak, static_cast<double>(std::fabs(sample)));
   return peak;
 }
 
 std::vector<Sound> LoadGroup(std::size_t group) {
   std::vector<Sound> layers;
-  for (const std::string& name : kMusicGroups[group]) layers.push_back(Load(name));
+  for (const std::string& name : kMusicGroups[group])
+    layers.push_back(Load(name));
   return layers;
 }
 
@@ -88,7 +94,8 @@ double MixPeak(const std::vector<Sound>& layers, const std::vector<double>& shar
   for (std::size_t c = 0; c < layers.front().channels.size(); ++c) {
     for (std::size_t i = 0; i < layers.front().Frames(); ++i) {
       double sum = 0;
-      for (std::size_t l = 0; l < layers.size(); ++l) sum += shares[l] * layers[l].channels[c][i];
+      for (std::size_t l = 0; l < layers.size(); ++l)
+        sum += shares[l] * layers[l].channels[c][i];
       peak = std::max(peak, std::fabs(sum));
     }
   }
@@ -111,7 +118,8 @@ TEST(GeneratedSounds, NoDcOffset) {
     ASSERT_TRUE(sound.loaded) << name;
     for (const auto& channel : sound.channels) {
       double sum = 0;
-      for (float sample : channel) sum += sample;
+      for (float sample : channel)
+        sum += sample;
       EXPECT_LT(std::fabs(sum / channel.size()), 1e-3) << name;
     }
   }
@@ -146,15 +154,18 @@ TEST(GeneratedMusic, LoopsJoinWithoutAClick) {
       for (const auto& channel : sound.channels) {
         double largest_step = 0;
         for (std::size_t i = 1; i < channel.size(); ++i)
-          largest_step = std::max(largest_step, static_cast<double>(std::fabs(channel[i] - channel[i - 1])));
+          largest_step =
+              std::max(largest_step, static_cast<double>(std::fabs(channel[i] - channel[i - 1])));
         double seam = std::fabs(channel.front() - channel.back());
         EXPECT_LE(seam, largest_step) << name;
         constexpr std::size_t kNear = 100;
         double near_step = 0;
         for (std::size_t i = 1; i < kNear; ++i) {
-          near_step = std::max(near_step, static_cast<double>(std::fabs(channel[i] - channel[i - 1])));
+          near_step =
+              std::max(near_step, static_cast<double>(std::fabs(channel[i] - channel[i - 1])));
           std::size_t j = channel.size() - i;
-          near_step = std::max(near_step, static_cast<double>(std::fabs(channel[j] - channel[j - 1])));
+          near_step =
+              std::max(near_step, static_cast<double>(std::fabs(channel[j] - channel[j - 1])));
         }
         EXPECT_LE(seam, 1.5 * near_step) << name;
         EXPECT_GT(Peak(channel), 0.05) << name << " is nearly silent";
@@ -189,10 +200,12 @@ TEST(GeneratedMusic, GameMixesStayBelowFullScale) {
   for (const Mix& mix : mixes) {
     const auto& names = kMusicGroups[mix.group];
     std::vector<Sound> layers = LoadGroup(mix.group);
-    for (const Sound& layer : layers) ASSERT_TRUE(layer.loaded);
+    for (const Sound& layer : layers)
+      ASSERT_TRUE(layer.loaded);
     double peak = MixPeak(layers, mix.shares);
     EXPECT_LT(peak, 0.95) << names.front() << " mix " << ::testing::PrintToString(mix.shares);
-    EXPECT_GT(peak, 0.1) << names.front() << " mix " << ::testing::PrintToString(mix.shares) << " is too quiet";
+    EXPECT_GT(peak, 0.1) << names.front() << " mix " << ::testing::PrintToString(mix.shares)
+                         << " is too quiet";
   }
 }
 
@@ -203,16 +216,22 @@ TEST(GeneratedEffects, ScriptedEffectsFitOverTheirMusic) {
     std::string effect;
     std::size_t group;
   };
-  const Overlay overlays[] = {{"title fade sound.wav", 1}, {"tree1.wav", 4}, {"tree2.wav", 4},
-                              {"tree3.wav", 4},            {"tree4.wav", 4}, {"tree5.wav", 4}};
+  const Overlay overlays[] = {{"title fade sound.wav", 1},
+                              {"tree1.wav", 4},
+                              {"tree2.wav", 4},
+                              {"tree3.wav", 4},
+                              {"tree4.wav", 4},
+                              {"tree5.wav", 4}};
   for (const Overlay& overlay : overlays) {
     Sound effect = Load(overlay.effect);
     ASSERT_TRUE(effect.loaded) << overlay.effect;
     std::vector<Sound> layers = LoadGroup(overlay.group);
-    for (const Sound& layer : layers) ASSERT_TRUE(layer.loaded);
+    for (const Sound& layer : layers)
+      ASSERT_TRUE(layer.loaded);
     double music = MixPeak(layers, std::vector<double>(layers.size(), 1.0));
     double peak = 0;
-    for (const auto& channel : effect.channels) peak = std::max(peak, Peak(channel));
+    for (const auto& channel : effect.channels)
+      peak = std::max(peak, Peak(channel));
     EXPECT_LT(music + peak, 1.0) << overlay.effect;
   }
 }
@@ -224,7 +243,8 @@ TEST(GeneratedEffects, ShortCleanAndBelowFullScale) {
     if (effect.panned) {
       EXPECT_EQ(sound.channels.size(), 1u) << effect.name;
     }
-    EXPECT_LE(static_cast<double>(sound.Frames()) / sound.rate, effect.longest_seconds) << effect.name;
+    EXPECT_LE(static_cast<double>(sound.Frames()) / sound.rate, effect.longest_seconds)
+        << effect.name;
     for (const auto& channel : sound.channels) {
       double peak = Peak(channel);
       EXPECT_LT(peak, 0.9) << effect.name;

@@ -16,12 +16,15 @@ namespace {
 
 using Outcome = GameProcess::Output;
 
-std::vector<std::string> Lines(const std::string& text) { return GameProcess::Lines(text); }
+std::vector<std::string> Lines(const std::string& text) {
+  return GameProcess::Lines(text);
+}
 
 std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start) {
   std::vector<std::string> found;
   for (const std::string& line : Lines(text)) {
-    if (line.rfind(start, 0) == 0) found.push_back(line);
+    if (line.rfind(start, 0) == 0)
+      found.push_back(line);
   }
   return found;
 }
@@ -44,9 +47,9 @@ class App : public ::testing::Test {
 TEST_F(App, SettingsKeyFromAnInputFileShowsThePanels) {
   const std::string before = game.File("before.png");
   const std::string after = game.File("after.png");
-  const Outcome run = Start("--scene 2 --mute --frames 40 --screenshot 10:" + before +
-                                " --screenshot 30:" + after,
-                            "20 key 96 down\n21 key 96 up\n");
+  const Outcome run =
+      Start("--scene 2 --mute --frames 40 --screenshot 10:" + before + " --screenshot 30:" + after,
+            "20 key 96 down\n21 key 96 up\n");
   ASSERT_EQ(run.status, 0) << run.err;
   ofImage without, with;
   ASSERT_TRUE(without.loadImage(before));
@@ -57,12 +60,15 @@ TEST_F(App, SettingsKeyFromAnInputFileShowsThePanels) {
   const int row = 11;
   EXPECT_NE(with.getColor(9, row), header);
   int x = 10;
-  while (x < 1024 && with.getColor(x, row) == header) ++x;
+  while (x < 1024 && with.getColor(x, row) == header)
+    ++x;
   EXPECT_GT(x, 10 + 150) << "float panel header";
   const int gap = x;
-  while (x < 1024 && with.getColor(x, row) != header) ++x;
+  while (x < 1024 && with.getColor(x, row) != header)
+    ++x;
   const int int_panel = x;
-  while (x < 1024 && with.getColor(x, row) == header) ++x;
+  while (x < 1024 && with.getColor(x, row) == header)
+    ++x;
   EXPECT_LE(int_panel - gap, 2);
   EXPECT_GT(x - int_panel, 150) << "int panel header";
   EXPECT_NE(without.getColor(10, row), header);
@@ -71,7 +77,8 @@ TEST_F(App, SettingsKeyFromAnInputFileShowsThePanels) {
   const auto dark_share = [](ofImage& picture) {
     int dark = 0, all = 0;
     for (int y = 30; y < 150; ++y) {
-      for (int x = 12; x < 400; x += 2, ++all) dark += picture.getColor(x, y) == ofColor(0);
+      for (int x = 12; x < 400; x += 2, ++all)
+        dark += picture.getColor(x, y) == ofColor(0);
     }
     return double(dark) / all;
   };
@@ -82,7 +89,8 @@ TEST_F(App, SettingsKeyFromAnInputFileShowsThePanels) {
 TEST_F(App, StoryCardStartsTheSongsInScheduleOrderAndTheyAreHeard) {
   const std::string wav = game.File("mix.wav");
   const long frames = 600;
-  const Outcome run = Start("--scene 1 --frames " + std::to_string(frames) + " --record-audio " + wav);
+  const Outcome run =
+      Start("--scene 1 --frames " + std::to_string(frames) + " --record-audio " + wav);
   ASSERT_EQ(run.status, 0) << run.err;
   // The intro's song starts the schedule; the story card's trigger starts
   // the first match's three layers together.

@@ -44,18 +44,20 @@ class TwoLaps : public ::testing::TestWithParam<int> {};
 TEST_P(TwoLaps, EverySceneStartsAndSoundsAsOnTheFirstLap) {
   GameProcess game;
   game.StopWhen([openings = 0](const std::string& line) mutable {
-    if (line.rfind("scene 0 introduction ", 0) == 0) ++openings;
+    if (line.rfind("scene 0 introduction ", 0) == 0)
+      ++openings;
     return openings == 3;
   });
   const std::string wav = game.File("laps.wav");
-  const GameProcess::Output run =
-      game.Run({"--autoplay", "--fixed-clock", "--uncapped", "--no-draw", "--trace", "--seed",
-                std::to_string(GetParam()), "--frames", std::to_string(kFrameLimit),
-                "--record-audio", wav});
+  const GameProcess::Output run = game.Run(
+      {"--autoplay", "--fixed-clock", "--uncapped", "--no-draw", "--trace", "--seed",
+       std::to_string(GetParam()), "--frames", std::to_string(kFrameLimit), "--record-audio", wav});
   const std::vector<SceneStart> starts = Starts(run.err);
   std::vector<int> slots;
-  for (const SceneStart& start : starts) slots.push_back(start.slot);
-  ASSERT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}))
+  for (const SceneStart& start : starts)
+    slots.push_back(start.slot);
+  ASSERT_EQ(slots,
+            (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}))
       << run.err;
 
   const Recording mix = Recording::Read(wav);

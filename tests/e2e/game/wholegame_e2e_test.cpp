@@ -27,7 +27,9 @@ struct Playthrough {
   std::vector<std::string> out;
 };
 
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.rfind(start, 0) == 0;
+}
 
 // Runs the game on the null audio driver. With `until_second_opening`, the
 // game is asked to close (as the window manager would) once the opening scene
@@ -36,7 +38,8 @@ Playthrough Play(const std::vector<std::string>& arguments, bool until_second_op
   GameProcess game;
   if (until_second_opening) {
     game.StopWhen([openings = 0](const std::string& line) mutable {
-      if (StartsWith(line, "scene 0 introduction ")) ++openings;
+      if (StartsWith(line, "scene 0 introduction "))
+        ++openings;
       return openings == 2;
     });
   }
@@ -49,7 +52,8 @@ Playthrough Play(const std::vector<std::string>& arguments, bool until_second_op
 }
 
 std::vector<std::string> Arguments(const std::string& autoplay, int seed) {
-  return {autoplay, "--fixed-clock", "--uncapped", "--mute", "--trace", "--no-draw", "--seed", std::to_string(seed)};
+  return {autoplay,  "--fixed-clock", "--uncapped", "--mute",
+          "--trace", "--no-draw",     "--seed",     std::to_string(seed)};
 }
 
 // The slots the trace shows starting, in order.
@@ -71,15 +75,19 @@ std::vector<int> SlotsStarted(const Playthrough& run) {
 std::vector<std::string> SongsStarted(const Playthrough& run) {
   std::vector<std::string> songs;
   for (const std::string& line : run.out) {
-    if (!StartsWith(line, "Playing ")) continue;
+    if (!StartsWith(line, "Playing "))
+      continue;
     const std::string file = line.substr(8);
     const bool song = std::find(kSongs.begin(), kSongs.end(), file) != kSongs.end();
-    if (song && std::find(songs.begin(), songs.end(), file) == songs.end()) songs.push_back(file);
+    if (song && std::find(songs.begin(), songs.end(), file) == songs.end())
+      songs.push_back(file);
   }
   return songs;
 }
 
-long long FrameOf(const std::string& line) { return std::atoll(line.substr(line.rfind(' ') + 1).c_str()); }
+long long FrameOf(const std::string& line) {
+  return std::atoll(line.substr(line.rfind(' ') + 1).c_str());
+}
 
 TEST(WholeGame, TheBotPlaysEverySlotAndStartsOverWithTheSoundtrackInOrder) {
   const Playthrough run = Play(Arguments("--autoplay", 1), true);
@@ -98,7 +106,8 @@ TEST_P(QuitAnswer, EndsTheGameAfterTheEndingWithStatusZero) {
   // the exit frame after the ending has started.
   ASSERT_GE(run.err.size(), 3u);
   for (const std::string& line : run.err) {
-    const bool trace = StartsWith(line, "scene ") || StartsWith(line, "checksum ") || StartsWith(line, "exit frame ");
+    const bool trace = StartsWith(line, "scene ") || StartsWith(line, "checksum ") ||
+                       StartsWith(line, "exit frame ");
     EXPECT_TRUE(trace) << line;
   }
   const std::string& last = run.err.back();

@@ -44,12 +44,24 @@ const std::vector<PlayedRun>& Runs() {
   static const std::vector<PlayedRun> runs = {
       {{"--autoplay=quit", "--seed", "2"},
        "",
-       {{"opening", 30},           {"page-turn", 110},         {"story", 900},
-        {"first-match", 2400},     {"rally", 5000},           {"court-turning", 4000},
-        {"title", 8010},           {"part-one", 8300},        {"first-opponent", 8700},
-        {"opponents", 12000},      {"late-opponents", 16000}, {"fade-to-white", 18740},
-        {"part-two", 19000},       {"practice", 19500},       {"practice-heap", 21500},
-        {"part-three", 22400},     {"tree-people", 23500},    {"tree-story", 27000},
+       {{"opening", 30},
+        {"page-turn", 110},
+        {"story", 900},
+        {"first-match", 2400},
+        {"rally", 5000},
+        {"court-turning", 4000},
+        {"title", 8010},
+        {"part-one", 8300},
+        {"first-opponent", 8700},
+        {"opponents", 12000},
+        {"late-opponents", 16000},
+        {"fade-to-white", 18740},
+        {"part-two", 19000},
+        {"practice", 19500},
+        {"practice-heap", 21500},
+        {"part-three", 22400},
+        {"tree-people", 23500},
+        {"tree-story", 27000},
         {"ending", 30050}}},
       {{"--scene", "2", "--seed", "2"}, "10 key 96 down\n11 key 96 up\n", {{"panels", 30}}},
       {{"--scene", "4", "--seed", "2"}, "100 key 27 down\n101 key 27 up\n", {{"pause", 160}}},
@@ -72,7 +84,8 @@ ofPixels Shrunk(const ofPixels& full) {
         }
       }
       const int n = kShrink * kShrink;
-      small.setColor(x, y, ofColor((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n));
+      small.setColor(x, y,
+                     ofColor((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n));
     }
   }
   return small;
@@ -104,7 +117,9 @@ TEST_P(ReferencePictures, EveryShotLooksAsItsReference) {
   }
   long last = 0;
   for (const Shot& shot : run.shots) {
-    arguments.insert(arguments.end(), {"--screenshot", std::to_string(shot.frame) + ":" + game.File(std::string(shot.name) + ".png")});
+    arguments.insert(arguments.end(),
+                     {"--screenshot", std::to_string(shot.frame) + ":" +
+                                          game.File(std::string(shot.name) + ".png")});
     last = std::max(last, shot.frame);
   }
   arguments.insert(arguments.end(), {"--frames", std::to_string(last + 1)});
@@ -115,7 +130,8 @@ TEST_P(ReferencePictures, EveryShotLooksAsItsReference) {
     SCOPED_TRACE(shot.name);
     ofPixels full, reference;
     std::string error;
-    ASSERT_TRUE(ofImageCodec::load(game.File(std::string(shot.name) + ".png"), full, error)) << error;
+    ASSERT_TRUE(ofImageCodec::load(game.File(std::string(shot.name) + ".png"), full, error))
+        << error;
     const ofPixels seen = Shrunk(full);
     const std::string kept = kReferences + "/" + shot.name + ".png";
     if (updating) {
@@ -128,11 +144,14 @@ TEST_P(ReferencePictures, EveryShotLooksAsItsReference) {
     ASSERT_EQ(reference.getHeight(), seen.getHeight());
     const int differing = PixelsDiffering(seen, reference);
     if (differing > kPixelsAllowed) {
-      ofImageCodec::save(std::filesystem::temp_directory_path() / ("veltrane-" + std::string(shot.name) + ".png"), seen, error);
+      ofImageCodec::save(
+          std::filesystem::temp_directory_path() / ("veltrane-" + std::string(shot.name) + ".png"),
+          seen, error);
     }
     EXPECT_LE(differing, kPixelsAllowed)
         << "frame " << shot.frame << " differs from " << kept << "; seen: "
-        << (std::filesystem::temp_directory_path() / ("veltrane-" + std::string(shot.name) + ".png"));
+        << (std::filesystem::temp_directory_path() /
+            ("veltrane-" + std::string(shot.name) + ".png"));
   }
 }
 

@@ -14,12 +14,14 @@
 
 namespace {
 
-constexpr const char* kMatch = "--scene 2 --autoplay --fixed-clock --uncapped --seed 1 --trace --mute --no-draw";
+constexpr const char* kMatch =
+    "--scene 2 --autoplay --fixed-clock --uncapped --seed 1 --trace --mute --no-draw";
 
 class FirstMatchRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (std::getenv("DISPLAY") == nullptr)
+      GTEST_SKIP() << "no display: run under xvfb-run";
   }
 
   // Runs the game with the match's flags.
@@ -37,7 +39,8 @@ TEST_F(FirstMatchRun, BotPlaysTheMatchToTheChapterCardWithArrowKeysAlone) {
 
   std::vector<std::string> trace;
   for (const std::string& line : GameProcess::Lines(run.err)) {
-    if (line.rfind("scene ", 0) == 0) trace.push_back(line);
+    if (line.rfind("scene ", 0) == 0)
+      trace.push_back(line);
   }
   ASSERT_GE(trace.size(), 2u);
   EXPECT_EQ(trace[0], "scene 2 scene1 frame 0");
@@ -52,7 +55,8 @@ TEST_F(FirstMatchRun, BotPlaysTheMatchToTheChapterCardWithArrowKeysAlone) {
     int code = 0;
     char state[8] = {};
     ASSERT_EQ(std::sscanf(line.c_str(), "%lld key %d %7s", &frame, &code, state), 3) << line;
-    if (frame >= end) continue;
+    if (frame >= end)
+      continue;
     EXPECT_TRUE(code == OF_KEY_LEFT || code == OF_KEY_RIGHT) << line;
     presses += std::string(state) == "down";
   }
@@ -74,7 +78,8 @@ TEST_F(FirstMatchRun, SameSeedPlaysTheSameFrames) {
       status[run] = Play(shots).status;
     });
   }
-  for (std::thread& run : runs) run.join();
+  for (std::thread& run : runs)
+    run.join();
   ASSERT_EQ(status[0], 0);
   ASSERT_EQ(status[1], 0);
 
@@ -88,14 +93,16 @@ TEST_F(FirstMatchRun, SameSeedPlaysTheSameFrames) {
     ASSERT_EQ(a.getHeight(), b.getHeight());
     int differing = 0;
     for (int y = 0; y < a.getHeight(); ++y) {
-      for (int x = 0; x < a.getWidth(); ++x) differing += a.getColor(x, y) != b.getColor(x, y);
+      for (int x = 0; x < a.getWidth(); ++x)
+        differing += a.getColor(x, y) != b.getColor(x, y);
     }
     EXPECT_EQ(differing, 0);
     first.push_back(a);
   }
   int changed = 0;
   for (int y = 0; y < first[0].getHeight(); y += 4) {
-    for (int x = 0; x < first[0].getWidth(); x += 4) changed += first[0].getColor(x, y) != first[1].getColor(x, y);
+    for (int x = 0; x < first[0].getWidth(); x += 4)
+      changed += first[0].getColor(x, y) != first[1].getColor(x, y);
   }
   EXPECT_GT(changed, 100) << "the match went on between the two frames";
 }

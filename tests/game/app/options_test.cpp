@@ -15,7 +15,8 @@ namespace {
 bool ParseArguments(Options& options, std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "veltrane");
   std::vector<const char*> argv;
-  for (const auto& argument : arguments) argv.push_back(argument.c_str());
+  for (const auto& argument : arguments)
+    argv.push_back(argument.c_str());
   return options.Parse(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -32,12 +33,30 @@ TEST(Options, NoFlagsKeepTheDefaults) {
 
 TEST(Options, ReadsEveryFlag) {
   Options options;
-  ASSERT_TRUE(ParseArguments(
-      options, {"--data", "/tmp/d", "--seed=42", "--fixed-clock", "--uncapped", "--frames", "60",
-                "--scene=9", "--autoplay=quit", "--record", "r.txt", "--input=i.txt",
-                "--screenshot", "30:a.png", "--screenshot=0:b:c.png", "--record-audio", "m.wav",
-                "--mute", "--fullscreen", "--list-parameters", "--trace", "--settings", "s.xml",
-                "--help"}));
+  ASSERT_TRUE(ParseArguments(options, {"--data",
+                                       "/tmp/d",
+                                       "--seed=42",
+                                       "--fixed-clock",
+                                       "--uncapped",
+                                       "--frames",
+                                       "60",
+                                       "--scene=9",
+                                       "--autoplay=quit",
+                                       "--record",
+                                       "r.txt",
+                                       "--input=i.txt",
+                                       "--screenshot",
+                                       "30:a.png",
+                                       "--screenshot=0:b:c.png",
+                                       "--record-audio",
+                                       "m.wav",
+                                       "--mute",
+                                       "--fullscreen",
+                                       "--list-parameters",
+                                       "--trace",
+                                       "--settings",
+                                       "s.xml",
+                                       "--help"}));
   EXPECT_EQ(options.data_dir, "/tmp/d");
   EXPECT_TRUE(options.seeded);
   EXPECT_EQ(options.seed, 42u);
@@ -121,7 +140,8 @@ TEST(Options, RejectsUnknownFlagsAndBadValues) {
   for (const auto& arguments : cases) {
     Options options;
     std::string shown;
-    for (const auto& argument : arguments) shown += argument + " ";
+    for (const auto& argument : arguments)
+      shown += argument + " ";
     EXPECT_FALSE(ParseArguments(options, arguments)) << shown;
     EXPECT_EQ(options.GetError().rfind("veltrane: ", 0), 0u) << shown;
     EXPECT_EQ(options.GetError().find('\n'), std::string::npos) << shown;
@@ -156,7 +176,8 @@ TEST(Options, UsageListsTheFlagsTheParserTakesAndTheReadmeTheSame) {
   for (std::sregex_iterator it(usage.begin(), usage.end(), line), end; it != end; ++it, ++flags) {
     std::vector<std::string> arguments = {(*it)[1]};
     for (const auto& [placeholder, value] : samples) {
-      if ((*it)[4] == placeholder) arguments.push_back(value);
+      if ((*it)[4] == placeholder)
+        arguments.push_back(value);
     }
     Options options;
     EXPECT_TRUE(ParseArguments(options, arguments)) << it->str() << options.GetError();
@@ -180,8 +201,10 @@ TEST(Options, ManualPageDescribesTheFlagsOfTheTable) {
   std::map<std::string, std::string> tags;  // flag -> its tag line, roff escapes undone
   bool in_options = false;
   for (std::string line; std::getline(file, line);) {
-    if (line.rfind(".SH", 0) == 0) in_options = line == ".SH OPTIONS";
-    if (!in_options || line.rfind(".B", 0) != 0) continue;
+    if (line.rfind(".SH", 0) == 0)
+      in_options = line == ".SH OPTIONS";
+    if (!in_options || line.rfind(".B", 0) != 0)
+      continue;
     line = std::regex_replace(line, std::regex("\\\\-"), "-");
     static const std::regex flag("(^| )(--?[a-z][a-z-]*)");
     for (std::sregex_iterator it(line.begin(), line.end(), flag), end; it != end; ++it) {
@@ -191,7 +214,8 @@ TEST(Options, ManualPageDescribesTheFlagsOfTheTable) {
   std::set<std::string> table;
   for (const Options::Flag& flag : Options::Flags()) {
     table.insert(flag.name);
-    if (flag.alias != nullptr) table.insert(flag.alias);
+    if (flag.alias != nullptr)
+      table.insert(flag.alias);
     const std::string synopsis = flag.synopsis;
     const auto space = synopsis.find(' ');
     if (flag.kind == Options::Flag::Kind::kValue && space != std::string::npos) {
@@ -199,7 +223,8 @@ TEST(Options, ManualPageDescribesTheFlagsOfTheTable) {
     }
   }
   std::set<std::string> manual;
-  for (const auto& [name, line] : tags) manual.insert(name);
+  for (const auto& [name, line] : tags)
+    manual.insert(name);
   EXPECT_EQ(manual, table);
 }
 

@@ -9,10 +9,10 @@
 
 #include "autoplay/autoplay.h"
 #include "scene/rallystate.h"
-#include "support/gamedriver.h"
-#include "support/probescene.h"
 #include "sound/music.h"
 #include "sound/ofsound.h"
+#include "support/gamedriver.h"
+#include "support/probescene.h"
 
 namespace {
 
@@ -30,10 +30,13 @@ void Play(GameDriver& game, const std::string& steps) {
   }
 }
 
-int Brightness(const ofColor& color) { return std::max({color.r, color.g, color.b}); }
+int Brightness(const ofColor& color) {
+  return std::max({color.r, color.g, color.b});
+}
 
 void ReleaseAll() {
-  for (int key : {OF_KEY_ESC, OF_KEY_RETURN, int('m'), int('x'), int('-'), int('=')}) GameDriver::Key(key, false);
+  for (int key : {OF_KEY_ESC, OF_KEY_RETURN, int('m'), int('x'), int('-'), int('=')})
+    GameDriver::Key(key, false);
 }
 
 // The application over probe scenes, which count their updates.
@@ -45,7 +48,8 @@ class ProbeGame {
   Veltrane& App() { return game.App(); }
   int Updates() const {
     int count = 0;
-    for (const std::string& entry : log) count += entry.rfind("update ", 0) == 0;
+    for (const std::string& entry : log)
+      count += entry.rfind("update ", 0) == 0;
     return count;
   }
   float MusicVolume() {
@@ -85,13 +89,10 @@ TEST(Pause, FreezesSceneAndMusicUntilTheSecondEscComesUp) {
     int updates;
   };
   const Case cases[] = {
-      {"+E | | |", true, 0},
-      {"+E -E | |", true, 0},
+      {"+E | | |", true, 0},         {"+E -E | |", true, 0},
       {"+E -E +E | |", true, 0},  // still held: the scene would see it as new
-      {"+E -E +E -E | |", false, 2},
-      {"+E | -E | +E | -E |", false, 1},
-      {"| +E -E |", true, 1},
-      {"+x | -x |", false, 2},
+      {"+E -E +E -E | |", false, 2}, {"+E | -E | +E | -E |", false, 1},
+      {"| +E -E |", true, 1},        {"+x | -x |", false, 2},
   };
   for (const Case& c : cases) {
     ProbeGame game;
@@ -217,7 +218,8 @@ TEST(Pause, EscShowsTheFrozenPictureDimmedAndTypesTheQuestion) {
   const auto bright_in = [](const ofPixels& frame, int top, int bottom) {
     int count = 0;
     for (int y = top; y < bottom; ++y) {
-      for (int x = 90; x < 600; ++x) count += Brightness(frame.getColor(x, y)) > 200;
+      for (int x = 90; x < 600; ++x)
+        count += Brightness(frame.getColor(x, y)) > 200;
     }
     return count;
   };
@@ -253,12 +255,8 @@ TEST(Pause, MuteKeyTogglesTheSoundEvenWhilePaused) {
     bool muted;
   };
   const Case cases[] = {
-      {false, "+m -m |", true},
-      {false, "+m -m | +m -m |", false},
-      {true, "+m -m |", false},
-      {false, "+M -M |", true},
-      {false, "+E -E +m -m |", true},
-      {false, "+x -x |", false},
+      {false, "+m -m |", true}, {false, "+m -m | +m -m |", false}, {true, "+m -m |", false},
+      {false, "+M -M |", true}, {false, "+E -E +m -m |", true},    {false, "+x -x |", false},
   };
   for (const Case& c : cases) {
     ProbeGame game(0, c.start_muted);
@@ -275,10 +273,8 @@ TEST(Pause, VolumeKeysStepTheMasterVolumeAndShowTheLevelForASecond) {
     float volume;
   };
   const Case cases[] = {
-      {"+- -- |", 0.9f},
-      {"+- -- +- -- +- -- |", 0.7f},
-      {"+= -= |", 1.0f},
-      {"+- -- +- -- ++ -+ |", 0.9f},
+      {"+- -- |", 0.9f},       {"+- -- +- -- +- -- |", 0.7f},
+      {"+= -= |", 1.0f},       {"+- -- +- -- ++ -+ |", 0.9f},
       {"+E -E +- -- |", 0.9f},
   };
   for (const Case& c : cases) {
@@ -288,7 +284,8 @@ TEST(Pause, VolumeKeysStepTheMasterVolumeAndShowTheLevelForASecond) {
     ReleaseAll();
   }
   ProbeGame silent;
-  for (int step = 0; step < 12; ++step) Play(silent.Driver(), "+- -- ");
+  for (int step = 0; step < 12; ++step)
+    Play(silent.Driver(), "+- -- ");
   EXPECT_EQ(ofGetVolume(), 0.0f) << "no lower than silence";
 
   // The level is drawn in the top right corner over the scene, then goes.
@@ -297,7 +294,8 @@ TEST(Pause, VolumeKeysStepTheMasterVolumeAndShowTheLevelForASecond) {
     const ofPixels seen = shown.Driver().FramePixels();
     int white = 0;
     for (int y = 10; y < 40; ++y) {
-      for (int x = seen.getWidth() - 140; x < seen.getWidth(); ++x) white += Brightness(seen.getColor(x, y)) > 240;
+      for (int x = seen.getWidth() - 140; x < seen.getWidth(); ++x)
+        white += Brightness(seen.getColor(x, y)) > 240;
     }
     return white;
   };

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/veltrane.h"
+#include "parameters/constants.h"
 #include "support/probescene.h"
 #include "support/testwindow.h"
-#include "parameters/constants.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ class SceneFlow : public ::testing::Test {
   }
 
   void FinishTurn() {
-    while (app->IsTurningPage()) Frame();
+    while (app->IsTurningPage())
+      Frame();
   }
 
   static void Key(int key, bool down) {
@@ -69,9 +70,9 @@ TEST_F(SceneFlow, OutgoingSceneIsDestroyedOnlyAfterItsUpdateReturned) {
   log.clear();
   Current().finish = true;
   Frame();
-  EXPECT_EQ(log, (std::vector<std::string>{"update 0", "asked 0", "position 0", "picture 0",
-                                           "destroy 0", "create 1", "setup 1", "update 1",
-                                           "picture 1"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"update 0", "asked 0", "position 0", "picture 0", "destroy 0",
+                                      "create 1", "setup 1", "update 1", "picture 1"}));
   EXPECT_EQ(Current().GivenPosition(), first_position + ofVec3f(1, 0, 0));
   EXPECT_TRUE(app->IsTurningPage());
 }
@@ -153,10 +154,10 @@ TEST_F(SceneFlow, KeysCountOnlyWhenPressedSinceTheLastUpdate) {
   };
   const Case cases[] = {
       {"+] |", 1, 2, false},
-      {"+] -] |", 0, 1, false},           // pressed and released between two frames
-      {"+] | T |", 1, 2, false},          // still held in the new scene: not new there
-      {"+] | -] +] T |", 2, 3, false},    // pressed during the turn, held after it
-      {"+] | -] +] -] T |", 1, 2, false}, // pressed and released during the turn
+      {"+] -] |", 0, 1, false},            // pressed and released between two frames
+      {"+] | T |", 1, 2, false},           // still held in the new scene: not new there
+      {"+] | -] +] T |", 2, 3, false},     // pressed during the turn, held after it
+      {"+] | -] +] -] T |", 1, 2, false},  // pressed and released during the turn
       {"+` +] |", 1, 2, true},
       {"+r +] |", 0, 2, false},
       {"+r +[ |", 0, 2, false},
@@ -182,7 +183,8 @@ TEST_F(SceneFlow, KeysCountOnlyWhenPressedSinceTheLastUpdate) {
     EXPECT_EQ(app->GetSceneIndex(), c.slot) << c.steps;
     EXPECT_EQ(app->GetScenesCreated(), c.scenes) << c.steps;
     EXPECT_EQ(app->IsShowingSettings(), c.settings) << c.steps;
-    for (int key : {'`', 'r', '[', ']', 'R', '}'}) Key(key, false);
+    for (int key : {'`', 'r', '[', ']', 'R', '}'})
+      Key(key, false);
     app.reset();
   }
 }

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <string>
 
+#include "parameters/constants.h"
 #include "scene/controller.h"
 #include "scene/rallystate.h"
 #include "scene/scene.h"
+#include "settings/settingspanels.h"
 #include "support/gamedriver.h"
 #include "support/temporaryfolder.h"
-#include "parameters/constants.h"
-#include "settings/settingspanels.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ TEST(SettingsView, DraggingTheRacketSpeedSliderSpeedsUpThePlayer) {
   // The racket stays put until the opening lines are spoken and the player may serve.
   const float start = RacketX(game);
   GameDriver::Key(OF_KEY_LEFT, true);
-  for (int frame = 0; frame < 3000 && RacketX(game) == start; ++frame) game.Frames(1);
+  for (int frame = 0; frame < 3000 && RacketX(game) == start; ++frame)
+    game.Frames(1);
   GameDriver::Key(OF_KEY_LEFT, false);
   game.Frames(kSettleFrames);
   ASSERT_NE(RacketX(game), start) << "the player never got to move";

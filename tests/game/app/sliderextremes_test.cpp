@@ -5,10 +5,10 @@
 #include <string>
 
 #include "autoplay/autoplay.h"
-#include "scene/rallystate.h"
-#include "support/gamedriver.h"
 #include "game/parameters/restoredefaults.h"
 #include "parameters/constants.h"
+#include "scene/rallystate.h"
+#include "support/gamedriver.h"
 
 namespace {
 
@@ -16,12 +16,15 @@ constexpr int kFrames = 300;
 // Every few frames one is drawn, so that the views meet the values too.
 constexpr int kDrawEvery = 50;
 
-bool Finite(ofVec2f v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(ofVec2f v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 bool Finite(const ofMatrix4x4& m) {
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 4; ++column) {
-      if (!std::isfinite(m(row, column))) return false;
+      if (!std::isfinite(m(row, column)))
+        return false;
     }
   }
   return true;
@@ -37,7 +40,8 @@ class SliderExtremes : public ::testing::TestWithParam<unsigned> {
   void PlayEveryEnd() {
     for (Parameter<T>* parameter : Parameter<T>::GetParameters()) {
       // A slider with an empty range is read-only and sets nothing.
-      if (parameter->GetMinimum() == parameter->GetMaximum()) continue;
+      if (parameter->GetMinimum() == parameter->GetMaximum())
+        continue;
       for (const T end : {parameter->GetMinimum(), parameter->GetMaximum()}) {
         const std::string name = parameter->GetName() + " = " + ParameterType<T>::Format(end);
         SCOPED_TRACE(name);
@@ -46,7 +50,8 @@ class SliderExtremes : public ::testing::TestWithParam<unsigned> {
         RestoreDefaults();
         *parameter = end;
         Play();
-        if (HasFailure()) return;
+        if (HasFailure())
+          return;
       }
     }
   }
@@ -65,7 +70,8 @@ class SliderExtremes : public ::testing::TestWithParam<unsigned> {
       ASSERT_TRUE(Finite(static_cast<ofMatrix4x4>(view_matrix))) << "frame " << frame;
       const Scene* scene = game.App().GetScene();
       const RallyState* rally = scene == nullptr ? nullptr : scene->GetRallyState();
-      if (rally == nullptr) continue;
+      if (rally == nullptr)
+        continue;
       ASSERT_TRUE(Finite(rally->RacketPosition())) << "frame " << frame;
       ASSERT_TRUE(Finite(rally->OpponentPosition())) << "frame " << frame;
       for (const RallyState::BallSighting& ball : rally->Balls()) {
@@ -77,7 +83,8 @@ class SliderExtremes : public ::testing::TestWithParam<unsigned> {
 
 TEST_P(SliderExtremes, CourtScenePlaysOnAtEveryEndOfEverySlider) {
   PlayEveryEnd<float>();
-  if (!HasFailure()) PlayEveryEnd<int>();
+  if (!HasFailure())
+    PlayEveryEnd<int>();
 }
 
 // The first match, the ten opponents, the practice and the tree people.

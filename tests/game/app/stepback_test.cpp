@@ -4,10 +4,10 @@
 #include <string>
 
 #include "scene/controller.h"
-#include "support/gamedriver.h"
 #include "sound/loopset.h"
 #include "sound/music.h"
 #include "sound/ofsound.h"
+#include "support/gamedriver.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ std::set<std::string> Heard(Music& music) {
   std::set<std::string> heard;
   for (const auto& song : music.GetPlaying()) {
     const auto* named = dynamic_cast<const OfSound*>(song.get());
-    if (named != nullptr && song->GetVolumeTarget() > 0) heard.insert(named->GetFileName());
+    if (named != nullptr && song->GetVolumeTarget() > 0)
+      heard.insert(named->GetFileName());
   }
   LoopSet* loops = music.GetSoundEffect<LoopSet>("opponents");
   if (loops != nullptr && loops->IsPlaying() && loops->GetVolumeTarget() > 0) {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "autoplay/autoplaykeys.h"
+#include "parameters/constants.h"
 #include "scene/rallystate.h"
 #include "scene/scene.h"
-#include "parameters/constants.h"
 
 namespace {
 
@@ -19,8 +19,10 @@ class UpsideDownHalf : public Scene, public RallyState {
 
   // Moves the racket as the game does for the keys the bot holds.
   void Answer(const AutoplayKeys& keys) {
-    if (keys.Holding(OF_KEY_LEFT) && half_court_length > racket_x) racket_x += racket_speed;
-    if (keys.Holding(OF_KEY_RIGHT) && racket_x > racket_speed + racket_radius) racket_x -= racket_speed;
+    if (keys.Holding(OF_KEY_LEFT) && half_court_length > racket_x)
+      racket_x += racket_speed;
+    if (keys.Holding(OF_KEY_RIGHT) && racket_x > racket_speed + racket_radius)
+      racket_x -= racket_speed;
   }
 
   void Draw() override {}

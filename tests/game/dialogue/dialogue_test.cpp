@@ -50,13 +50,16 @@ class DialogueTest : public ::testing::Test {
     bool waiting = false;
     for (int frame = 1; frame <= frames; ++frame) {
       ofClockAdvanceFrame();
-      if (each_frame) each_frame(dialogue, frame);
+      if (each_frame)
+        each_frame(dialogue, frame);
       dialogue.Update();
       dialogue.drawing.clear();
       dialogue.Draw();
       const std::string now = dialogue.drawing.empty() ? "-" : dialogue.drawing;
-      if (now != shown) Note(now);
-      if (dialogue.IsBlocked() != waiting) Note(dialogue.IsBlocked() ? "waits" : "goes on");
+      if (now != shown)
+        Note(now);
+      if (dialogue.IsBlocked() != waiting)
+        Note(dialogue.IsBlocked() ? "waits" : "goes on");
       shown = now;
       waiting = dialogue.IsBlocked();
     }
@@ -76,60 +79,84 @@ TEST_F(DialogueTest, ScriptTimeline) {
   const Case cases[] = {
       {"empty script", [](Dialogue&, auto&) {}, nullptr, 10, {}},
       {"plain letters, then the next event",
-       [](Dialogue& d, auto& then) { d.Message("Hi", "a").Then(then); }, nullptr, 10,
+       [](Dialogue& d, auto& then) { d.Message("Hi", "a").Then(then); },
+       nullptr,
+       10,
        {"1 []@10,20", "2 [H]@10,20", "3 [Hi]@10,20", "4 then"}},
       {"a sentence mark shows the space after it and stops",
-       [](Dialogue& d, auto& then) { d.Message("No. Yes", "a").Then(then); }, nullptr, 20,
+       [](Dialogue& d, auto& then) { d.Message("No. Yes", "a").Then(then); },
+       nullptr,
+       20,
        {"1 []@10,20", "2 [N]@10,20", "3 [No]@10,20", "4 [No. ]@10,20", "11 [No. Y]@10,20",
         "12 [No. Ye]@10,20", "13 [No. Yes]@10,20", "14 then"}},
       {"a mark at the end: the cursor runs past it, the stop still comes",
-       [](Dialogue& d, auto& then) { d.Message("No.", "a").Then(then); }, nullptr, 20,
+       [](Dialogue& d, auto& then) { d.Message("No.", "a").Then(then); },
+       nullptr,
+       20,
        {"1 []@10,20", "2 [N]@10,20", "3 [No]@10,20", "4 [No.]@10,20", "11 then"}},
       {"a dash takes the letter after it along",
-       [](Dialogue& d, auto& then) { d.Message("a-b", "a").Then(then); }, nullptr, 20,
+       [](Dialogue& d, auto& then) { d.Message("a-b", "a").Then(then); },
+       nullptr,
+       20,
        {"1 []@10,20", "2 [a]@10,20", "3 [a-b]@10,20", "10 then"}},
       {"a comma shows the space after it and stops a quarter as long",
-       [](Dialogue& d, auto& then) { d.Message("Well, no", "a").Then(then); }, nullptr, 20,
+       [](Dialogue& d, auto& then) { d.Message("Well, no", "a").Then(then); },
+       nullptr,
+       20,
        {"1 []@10,20", "2 [W]@10,20", "3 [We]@10,20", "4 [Wel]@10,20", "5 [Well]@10,20",
         "6 [Well, ]@10,20", "8 [Well, n]@10,20", "9 [Well, no]@10,20", "10 then"}},
       {"a newline is a letter",
-       [](Dialogue& d, auto& then) { d.Message("a\nb", "a").Then(then); }, nullptr, 10,
+       [](Dialogue& d, auto& then) { d.Message("a\nb", "a").Then(then); },
+       nullptr,
+       10,
        {"1 []@10,20", "2 [a]@10,20", "3 [a\n]@10,20", "4 [a\nb]@10,20", "5 then"}},
       {"a pause holds the next event",
-       [](Dialogue& d, auto& then) { d.Message("A", "a").Pause(0.51f).Then(then); }, nullptr, 40,
+       [](Dialogue& d, auto& then) { d.Message("A", "a").Pause(0.51f).Then(then); },
+       nullptr,
+       40,
        {"1 []@10,20", "2 [A]@10,20", "34 then"}},
       {"one event per frame",
-       [](Dialogue& d, auto& then) { d.Then(then).FontSize(16).Then(then).Then(then); }, nullptr,
-       10, {"1 then", "3 then", "4 then"}},
+       [](Dialogue& d, auto& then) { d.Then(then).FontSize(16).Then(then).Then(then); },
+       nullptr,
+       10,
+       {"1 then", "3 then", "4 then"}},
       {"a barrier waits for its trigger; an early trigger does not count",
        [](Dialogue& d, auto& then) { d.Message("A", "a").Barrier("hit").Then(then); },
        [](Dialogue& d, int frame) {
-         if (frame == 2 || frame == 10) d.Trigger("hit");
+         if (frame == 2 || frame == 10)
+           d.Trigger("hit");
        },
-       20, {"1 []@10,20", "2 [A]@10,20", "3 waits", "10 then", "10 goes on"}},
+       20,
+       {"1 []@10,20", "2 [A]@10,20", "3 waits", "10 then", "10 goes on"}},
       {"a second message elsewhere keeps the first; a new one replaces it",
        [](Dialogue& d, auto&) {
          d.Position("b", ofVec3f(5, 6, 0)).Message("ab", "a").Message("cd", "b").Message("e", "a");
        },
-       nullptr, 10,
-       {"2 []@10,20", "3 [a]@10,20", "4 [ab]@10,20", "5 [ab]@10,20 []@5,6",
-        "6 [ab]@10,20 [c]@5,6", "7 [ab]@10,20 [cd]@5,6", "8 []@10,20 [cd]@5,6",
-        "9 [e]@10,20 [cd]@5,6"}},
+       nullptr,
+       10,
+       {"2 []@10,20", "3 [a]@10,20", "4 [ab]@10,20", "5 [ab]@10,20 []@5,6", "6 [ab]@10,20 [c]@5,6",
+        "7 [ab]@10,20 [cd]@5,6", "8 []@10,20 [cd]@5,6", "9 [e]@10,20 [cd]@5,6"}},
       {"a message without a point shows once the point is set",
        [](Dialogue& d, auto&) { d.Message("xy", "z"); },
        [](Dialogue& d, int frame) {
-         if (frame == 5) d.SetPosition("z", ofVec3f(1, 2, 0));
+         if (frame == 5)
+           d.SetPosition("z", ofVec3f(1, 2, 0));
        },
-       10, {"5 [xy]@1,2"}},
+       10,
+       {"5 [xy]@1,2"}},
       {"clear hides everything; later messages show again",
-       [](Dialogue& d, auto&) { d.Message("ab", "a").Clear().Message("c", "a"); }, nullptr, 10,
+       [](Dialogue& d, auto&) { d.Message("ab", "a").Clear().Message("c", "a"); },
+       nullptr,
+       10,
        {"1 []@10,20", "2 [a]@10,20", "3 [ab]@10,20", "4 -", "5 []@10,20", "6 [c]@10,20"}},
       {"events queued after the end are picked up",
        [](Dialogue& d, auto&) { d.Message("a", "a"); },
        [this](Dialogue& d, int frame) {
-         if (frame == 8) d.Then([this] { Note("late"); });
+         if (frame == 8)
+           d.Then([this] { Note("late"); });
        },
-       10, {"1 []@10,20", "2 [a]@10,20", "8 late"}},
+       10,
+       {"1 []@10,20", "2 [a]@10,20", "8 late"}},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -172,7 +199,8 @@ TEST_F(DialogueTest, TypingSpeedSetsTheMeanGap) {
     dialogue.Update();
     dialogue.drawing.clear();
     dialogue.Draw();
-    if (dialogue.drawing.size() > shown && shown > 0) frames_of_letters.push_back(frame);
+    if (dialogue.drawing.size() > shown && shown > 0)
+      frames_of_letters.push_back(frame);
     shown = std::max(shown, dialogue.drawing.size());
   }
   ASSERT_EQ(frames_of_letters.size(), 200u);

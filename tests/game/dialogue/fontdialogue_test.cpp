@@ -33,7 +33,8 @@ Ink FindInk(const ofPixels& pixels, const std::function<bool(const ofColor&)>& i
   Ink ink;
   for (int y = 0; y < pixels.getHeight(); ++y) {
     for (int x = 0; x < pixels.getWidth(); ++x) {
-      if (!is_ink(pixels.getColor(x, y))) continue;
+      if (!is_ink(pixels.getColor(x, y)))
+        continue;
       ++ink.count;
       ink.left = std::min(ink.left, x);
       ink.right = std::max(ink.right, x);
@@ -44,13 +45,18 @@ Ink FindInk(const ofPixels& pixels, const std::function<bool(const ofColor&)>& i
   return ink;
 }
 
-bool White(const ofColor& c) { return c.r > 128 && c.g > 128 && c.b > 128; }
-bool Red(const ofColor& c) { return c.r > 128 && c.g < 64 && c.b < 64; }
+bool White(const ofColor& c) {
+  return c.r > 128 && c.g > 128 && c.b > 128;
+}
+bool Red(const ofColor& c) {
+  return c.r > 128 && c.g < 64 && c.b < 64;
+}
 
 class FontDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!OpenWindow()) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!OpenWindow())
+      GTEST_SKIP() << "no display: run under xvfb-run";
     ofClockSetFixed(true);
     ofClockReset();
   }
@@ -60,7 +66,8 @@ class FontDialogueTest : public ::testing::Test {
   static void Script(Dialogue& dialogue, const std::string& text,
                      const std::function<void(Dialogue&)>& extra = nullptr) {
     dialogue.Position("spot", ofVec3f(100, 100, 0)).Speed(10000).Foreground(ofColor(255));
-    if (extra) extra(dialogue);
+    if (extra)
+      extra(dialogue);
     dialogue.Message(text, "spot");
   }
 
@@ -112,7 +119,7 @@ TEST_F(FontDialogueTest, PartlyTypedTextDrawsItsLettersSoFar) {
 TEST_F(FontDialogueTest, FontSizeStepsChangeTheGlyphs) {
   struct Case {
     float size;
-    double scale;      // glyph height against the default 12 points
+    double scale;  // glyph height against the default 12 points
     double tolerance;
   };
   FontDialogue base;

@@ -126,7 +126,9 @@ class ConstantsTest : public ::testing::Test {
   void TearDown() override { RestoreDefaults(); }
 };
 
-TEST_F(ConstantsTest, ListsEveryDefaultInRegistryOrder) { EXPECT_EQ(Listing(), kDefaultListing); }
+TEST_F(ConstantsTest, ListsEveryDefaultInRegistryOrder) {
+  EXPECT_EQ(Listing(), kDefaultListing);
+}
 
 // The formulas that fix where they compute in double precision, to the last bit.
 TEST_F(ConstantsTest, FormulasKeepTheirPrecision) {
@@ -200,10 +202,14 @@ TEST_F(ConstantsTest, SliderRangesInRegistryOrder) {
       {"IntroductionModel::gravity", -10, 10},
   };
   const std::vector<Range> ints = {
-      {"ball_trail_length", 0, 0},         {"ball_trail_length_scholar", 0, 0},
-      {"box2d_velocity_iterations", 1, 10}, {"box2d_position_iterations", 1, 10},
-      {"max_balls", 0, 5000},              {"save_every_n_frames", 1, 60},
-      {"window_height", 0, 0},             {"window_width", 0, 0},
+      {"ball_trail_length", 0, 0},
+      {"ball_trail_length_scholar", 0, 0},
+      {"box2d_velocity_iterations", 1, 10},
+      {"box2d_position_iterations", 1, 10},
+      {"max_balls", 0, 5000},
+      {"save_every_n_frames", 1, 60},
+      {"window_height", 0, 0},
+      {"window_width", 0, 0},
   };
   auto check = [](const auto& registry, const std::vector<Range>& expected) {
     ASSERT_EQ(registry.size(), expected.size());
@@ -256,22 +262,27 @@ TEST_F(ConstantsTest, SettingRecomputesEverythingDerivedFromIt) {
     std::function<void()> set;
     std::vector<std::string> changed;
   } cases[] = {
-      {"court_length", [] { court_length = 20; },
+      {"court_length",
+       [] { court_length = 20; },
        {"court_length", "court_height", "half_court_height", "half_court_length",
         "ball_initial_velocity", "view_matrix", "view_matrix_inverse"}},
-      {"window_width", [] { window_width = 1280; },
+      {"window_width",
+       [] { window_width = 1280; },
        {"window_width", "aspect_ratio", "court_height", "half_court_height", "half_window_width",
         "ball_initial_velocity", "view_matrix", "view_matrix_inverse"}},
-      {"ball_cartoon_factor", [] { ball_cartoon_factor = 1; },
+      {"ball_cartoon_factor",
+       [] { ball_cartoon_factor = 1; },
        {"ball_cartoon_factor", "ball_radius", "racket_radius", "density", "half_net_thickness",
         "net_thickness", "racket1_start_position", "racket2_start_position"}},
       {"max_balls", [] { max_balls = 1000; }, {"max_balls", "max_balls_goal"}},
       {"gravity", [] { gravity = 5; }, {"gravity", "gravity_vector"}},
       {"frame_rate", [] { frame_rate = 30; }, {"frame_rate", "delta_time"}},
       {"racket_speed", [] { racket_speed = 1; }, {"racket_speed"}},
-      {"IntroductionModel::gravity (untracked)", [] { IntroductionModelParameters::gravity = 5; },
+      {"IntroductionModel::gravity (untracked)",
+       [] { IntroductionModelParameters::gravity = 5; },
        {"IntroductionModel::gravity"}},
-      {"court_height by hand", [] { court_height = 10; },
+      {"court_height by hand",
+       [] { court_height = 10; },
        {"court_height", "half_court_height", "ball_initial_velocity", "view_matrix",
         "view_matrix_inverse"}},
   };
@@ -326,9 +337,9 @@ TEST_F(ConstantsTest, ViewMatrixMapsTheCourtOntoTheWindowAndBack) {
     ofVec2f world;
     ofVec2f pixel;
   } cases[] = {
-      {{0, 0}, {512, 640}},              // the net's foot: middle of the bottom edge
-      {{-11.89f, 0}, {0, 640}},          // left wall
-      {{11.89f, 14.8625f}, {1024, 0}},   // right wall at the court's height
+      {{0, 0}, {512, 640}},                            // the net's foot: middle of the bottom edge
+      {{-11.89f, 0}, {0, 640}},                        // left wall
+      {{11.89f, 14.8625f}, {1024, 0}},                 // right wall at the court's height
       {{0, 0.5f}, {512, 640 - 0.5f * 1024 / 23.78f}},  // y up, same metre on both axes
       {{-5, 7.43125f}, {512 - 5 * 1024 / 23.78f, 320}},
   };

@@ -33,7 +33,9 @@ struct Graph {
   Parameter<float> untracked{"test_untracked", [this](Dependent*) { return a + 1; }};
 };
 
-std::set<Dependent*> Set(std::initializer_list<Dependent*> dependents) { return dependents; }
+std::set<Dependent*> Set(std::initializer_list<Dependent*> dependents) {
+  return dependents;
+}
 
 TEST(ParameterTest, ComputesOnFirstReadOnly) {
   Graph graph;
@@ -114,7 +116,8 @@ TEST(ParameterTest, RegistryAndListingFollowConstruction) {
   std::ostringstream before;
   parameter_listing::Print(before);
   {
-    Parameter<float> first("test_first", [](Dependent*) { return 0.125f; }, -1, 1);
+    Parameter<float> first(
+        "test_first", [](Dependent*) { return 0.125f; }, -1, 1);
     Parameter<ofVec2f> second("test_second", [](Dependent*) { return ofVec2f(1.5f, -2); });
     ASSERT_EQ(Parameter<float>::GetParameters().size(), floats + 1);
     EXPECT_EQ(Parameter<float>::GetParameters().back(), &first);
@@ -125,8 +128,7 @@ TEST(ParameterTest, RegistryAndListingFollowConstruction) {
 
     std::ostringstream during;
     parameter_listing::Print(during);
-    EXPECT_EQ(during.str(),
-              before.str() + "test_first float 0.125\ntest_second ofVec2f 1.5 -2\n");
+    EXPECT_EQ(during.str(), before.str() + "test_first float 0.125\ntest_second ofVec2f 1.5 -2\n");
   }
   EXPECT_EQ(Parameter<float>::GetParameters().size(), floats);
   std::ostringstream after;

@@ -24,7 +24,8 @@ struct CourtWorld {
   b2Body* AddBall(ofVec2f position, ofVec2f velocity) {
     return BallFactory::Create(world, position, velocity, 0, 0, scale);
   }
-  void Run(int frames, b2Body* ball, float* lowest, float* highest, float* leftmost, float* rightmost) {
+  void Run(int frames, b2Body* ball, float* lowest, float* highest, float* leftmost,
+           float* rightmost) {
     for (int i = 0; i < frames; ++i) {
       world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
       const ofVec2f p = scale.ToCourt(ball->GetPosition());
@@ -79,8 +80,10 @@ TEST(Court, AScaledWorldPlaysTheSameBallInMetres) {
   for (int i = 0; i < 120; ++i) {
     metres.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
     fifths.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
-    const float apart = metres.scale.ToCourt(a->GetPosition()).distance(fifths.scale.ToCourt(b->GetPosition()));
-    if (i < 25) in_flight = std::max(in_flight, apart);
+    const float apart =
+        metres.scale.ToCourt(a->GetPosition()).distance(fifths.scale.ToCourt(b->GetPosition()));
+    if (i < 25)
+      in_flight = std::max(in_flight, apart);
     worst = std::max(worst, apart);
   }
   EXPECT_LT(in_flight, 1e-3f) << "flight before the first bounce";
@@ -92,13 +95,15 @@ TEST(Court, AScaledWorldPlaysTheSameBallInMetres) {
 
 TEST(Court, ADroppedBallBouncesOnTheFloor) {
   CourtWorld court(Court::Kind::Closed);
-  b2Body* ball = BallFactory::Create(court.world, {6, court_thickness + ball_radius + 1}, {0, 0}, 0, 0);
+  b2Body* ball =
+      BallFactory::Create(court.world, {6, court_thickness + ball_radius + 1}, {0, 0}, 0, 0);
   int bounces = 0;
   float previous_vy = 0;
   for (int i = 0; i < 300; ++i) {
     court.world.Step(delta_time, box2d_velocity_iterations, box2d_position_iterations);
     const float vy = ball->GetLinearVelocity().y;
-    if (previous_vy < -0.5f && vy > 0.5f) ++bounces;
+    if (previous_vy < -0.5f && vy > 0.5f)
+      ++bounces;
     previous_vy = vy;
   }
   EXPECT_GE(bounces, 2);
@@ -125,10 +130,8 @@ TEST(Court, ASizeWithNoRoomKeepsTheLastGoodOne) {
     float bad;
   };
   const Case cases[] = {
-      {Court::Kind::Closed, &half_court_length, 0},
-      {Court::Kind::Open, &half_court_length, NAN},
-      {Court::Kind::Closed, &court_height, 0.01f},
-      {Court::Kind::Open, &ceiling_height, -3},
+      {Court::Kind::Closed, &half_court_length, 0},   {Court::Kind::Open, &half_court_length, NAN},
+      {Court::Kind::Closed, &court_height, 0.01f},    {Court::Kind::Open, &ceiling_height, -3},
       {Court::Kind::Open, &ceiling_height, INFINITY},
   };
   for (const Case& c : cases) {
@@ -234,7 +237,8 @@ TEST(HitTest, AStrikeReplacesTheVelocityAndKeepsTheSpin) {
   EXPECT_FLOAT_EQ(ball->GetAngularVelocity(), 3);
 
   b2Body* far = BallFactory::Create(world, racket + ofVec2f(3, 0), {1, 1}, 0, 0);
-  for (int i = 0; i < 200; ++i) hit.Strike(*far, racket, direction, low_hit_mean, false, false);
+  for (int i = 0; i < 200; ++i)
+    hit.Strike(*far, racket, direction, low_hit_mean, false, false);
   EXPECT_FLOAT_EQ(far->GetLinearVelocity().x, 1) << "out of reach is never hit";
 }
 
@@ -243,12 +247,15 @@ TEST(RallySounds, HitSoundsAreSpacedBy300Milliseconds) {
   ofClockSetFixed(true);
   ofClockReset();
   RallySounds sounds;
-  for (int i = 0; i < 30; ++i) ofClockAdvanceFrame();  // 0.5 s
+  for (int i = 0; i < 30; ++i)
+    ofClockAdvanceFrame();  // 0.5 s
   EXPECT_TRUE(sounds.PlayHit(0.2f));
-  for (int i = 0; i < 12; ++i) ofClockAdvanceFrame();  // 0.2 s later
+  for (int i = 0; i < 12; ++i)
+    ofClockAdvanceFrame();  // 0.2 s later
   EXPECT_FALSE(sounds.PlayHit(0.2f)) << "too soon";
   EXPECT_FLOAT_EQ(sounds.LastHitSoundTime(), 0.5f);
-  for (int i = 0; i < 7; ++i) ofClockAdvanceFrame();  // 0.3167 s after the first
+  for (int i = 0; i < 7; ++i)
+    ofClockAdvanceFrame();  // 0.3167 s after the first
   EXPECT_TRUE(sounds.PlayHit(-0.4f));
   ofClockSetFixed(false);
 }

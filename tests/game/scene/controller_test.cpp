@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/model.h"
 #include "app/veltrane.h"
 #include "parameters/constants.h"
+#include "scene/model.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "parameters/constants.h"
 #include "scene/scene.h"
 #include "support/testwindow.h"
-#include "parameters/constants.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ class TransitionTest : public ::testing::Test {
   }
 
   void Steps(int count) {
-    for (int i = 0; i < count; ++i) transition->Update();
+    for (int i = 0; i < count; ++i)
+      transition->Update();
   }
 
   // The window as the transition draws it now.
@@ -99,7 +100,7 @@ TEST_F(TransitionTest, DrawShowsBothPicturesWhereThePageLeavesThem) {
     int steps;
     std::vector<Probe> probes;
   };
-  const ofColor front_at_45(185, 0, 0);  // the outgoing top, lit at 0.7286
+  const ofColor front_at_45(185, 0, 0);      // the outgoing top, lit at 0.7286
   const ofColor back_at_135(181, 181, 255);  // white under 29 % of the incoming bottom
   const Case cases[] = {
       {0, {{0.03f, kOld}, {0.45f, kOld}, {0.55f, kOld}, {0.97f, kOld}}},
@@ -114,8 +115,8 @@ TEST_F(TransitionTest, DrawShowsBothPicturesWhereThePageLeavesThem) {
       for (float x : {0.05f, 0.5f, 0.95f}) {
         const ofColor seen = pixels.getColor(static_cast<int>(x * window_width),
                                              static_cast<int>(probe.y * window_height));
-        SCOPED_TRACE(testing::Message() << "angle " << transition->GetPageAngle() << " at x "
-                                        << x << " y " << probe.y);
+        SCOPED_TRACE(testing::Message() << "angle " << transition->GetPageAngle() << " at x " << x
+                                        << " y " << probe.y);
         EXPECT_NEAR(seen.r, probe.colour.r, 3);
         EXPECT_NEAR(seen.g, probe.colour.g, 3);
         EXPECT_NEAR(seen.b, probe.colour.b, 3);

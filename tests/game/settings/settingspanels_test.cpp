@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,7 +29,9 @@ std::string Listing() {
   return out.str();
 }
 
-int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+int Lines(const std::string& text) {
+  return int(std::count(text.begin(), text.end(), '\n'));
+}
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -168,7 +170,8 @@ TEST_F(SettingsTest, LoadTellsEachProblemOnceAndShortly) {
   const std::string errors = GetCapturedStderr();
   EXPECT_EQ(Lines(errors), 3) << errors.substr(0, 1000);
   EXPECT_LT(errors.size(), 600u) << errors.substr(0, 1000);
-  EXPECT_NE(errors.find("racket_speed is saved 3 times"), std::string::npos) << errors.substr(0, 1000);
+  EXPECT_NE(errors.find("racket_speed is saved 3 times"), std::string::npos)
+      << errors.substr(0, 1000);
   EXPECT_FLOAT_EQ(float(racket_speed), 2) << "the first entry is used";
 }
 

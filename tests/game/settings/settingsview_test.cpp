@@ -64,9 +64,9 @@ TEST_F(SettingsView, BarShowsWhereTheValueLiesInTheRange) {
   } cases[] = {
       {&racket_speed, 0.135f / 10 * 198},
       {&gravity, 19.81f / 20 * 198},
-      {&court_height, 198},         // the default lies above the range: a full bar
+      {&court_height, 198},  // the default lies above the range: a full bar
       {&angular_velocity, 198},
-      {&half_window_width, 0},      // read-only
+      {&half_window_width, 0},  // read-only
   };
   for (const Case& test : cases) {
     Slider<float> slider(test.parameter, 200, 16);

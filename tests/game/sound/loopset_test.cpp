@@ -11,7 +11,8 @@ const std::vector<std::string> kLayers = {"l0.wav", "l1.wav", "l2.wav", "l3.wav"
 
 std::vector<float> LayerTargets(const LoopSet& loops) {
   std::vector<float> targets;
-  for (const auto& layer : loops.GetLayers()) targets.push_back(layer->GetVolumeTarget());
+  for (const auto& layer : loops.GetLayers())
+    targets.push_back(layer->GetVolumeTarget());
   return targets;
 }
 
@@ -27,7 +28,8 @@ TEST_F(LoopSetTest, PlayStartsEveryLayerAtItsShareOfTheMaster) {
   loops.Play(1);
   loops.Update();
   std::string expected;
-  for (const std::string& layer : kLayers) expected += "Playing " + layer + "\n";
+  for (const std::string& layer : kLayers)
+    expected += "Playing " + layer + "\n";
   EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
   EXPECT_EQ(LayerTargets(loops), (std::vector<float>{0.1f, 0.5f, 0, 0, 0, 0, 0, 0}));
 
@@ -64,7 +66,8 @@ TEST_F(LoopSetTest, PlaysWhileAnyOneLayerIsAudible) {
   testing::internal::CaptureStdout();
   loops.Play(1);
   EXPECT_FALSE(loops.IsPlaying());
-  for (int i = 0; i < 3; ++i) loops.Update();
+  for (int i = 0; i < 3; ++i)
+    loops.Update();
   EXPECT_TRUE(loops.IsPlaying());
   EXPECT_FALSE(loops.GetLayers()[0]->IsPlaying());
 

@@ -14,7 +14,8 @@ namespace {
 std::string Songs(const std::vector<std::unique_ptr<Sound>>& songs) {
   std::ostringstream text;
   for (const auto& song : songs) {
-    if (&song != &songs.front()) text << ",";
+    if (&song != &songs.front())
+      text << ",";
     text << dynamic_cast<const OfSound&>(*song).GetFileName() << "@" << song->GetVolumeTarget();
   }
   return text.str();
@@ -36,7 +37,8 @@ void Perform(Music& music, const std::string& actions) {
   std::string word;
   while (words >> word) {
     if (word[0] == 'u') {
-      for (int i = std::stoi(word.substr(1)); i > 0; --i) music.Update();
+      for (int i = std::stoi(word.substr(1)); i > 0; --i)
+        music.Update();
     } else {
       music.TriggerTransition(word.substr(2));
     }
@@ -80,8 +82,9 @@ TEST_F(MusicTest, CourseThroughTheWholeSoundtrack) {
       {"introduction", 3, "next 2 wait scene1 | playing " + kIntro + "@1 | queued  | fading "},
       {"scene1", 6,
        "next 7 wait scene3 | playing " + kLoops1 + " | queued  | fading " + kIntro + "@0"},
-      {"scene3", 3, "next 9 wait scene2 | playing  | queued  | fading " +
-                        std::string("scene1loop1.wav@0,scene1loop2.wav@0,scene1loop3.wav@0")},
+      {"scene3", 3,
+       "next 9 wait scene2 | playing  | queued  | fading " +
+           std::string("scene1loop1.wav@0,scene1loop2.wav@0,scene1loop3.wav@0")},
       {"scene2", 4,
        "next 12 wait scene4 | playing scene02_lows.wav@1,scene02_highs.wav@1 | queued  | fading "},
       {"scene4", 10,
@@ -95,7 +98,8 @@ TEST_F(MusicTest, CourseThroughTheWholeSoundtrack) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.trigger);
     music.TriggerTransition(step.trigger);
-    for (int i = 0; i < step.updates; ++i) music.Update();
+    for (int i = 0; i < step.updates; ++i)
+      music.Update();
     EXPECT_EQ(State(music), step.state);
     music.Update();  // resting: one more frame changes nothing but volumes
     EXPECT_EQ(State(music), step.state);
@@ -105,7 +109,8 @@ TEST_F(MusicTest, CourseThroughTheWholeSoundtrack) {
       EXPECT_EQ(music.GetSoundEffect<LoopSet>("opponents")->GetVolumeTarget(), 0);
     }
     // Long enough for every group to reach full volume and every fade to end.
-    for (int i = 0; i < 1000; ++i) music.Update();
+    for (int i = 0; i < 1000; ++i)
+      music.Update();
   }
 }
 
@@ -129,8 +134,8 @@ TEST_F(MusicTest, TriggersCountOnlyWhereTheyBelong) {
       {"step back to the opening", "u3 t:scene1 u6 t:introduction u1", at_scene3},
       {"a name further ahead", "u3 t:scene3 u4", at_scene1},
       {"a name never queued", "u3 t:nowhere u4", at_scene1},
-      {"next transition triggered early: passed, groups still change",
-       "u1 t:scene1 u1", "next 2 wait  | playing " + kIntro + "@1 | queued  | fading "},
+      {"next transition triggered early: passed, groups still change", "u1 t:scene1 u1",
+       "next 2 wait  | playing " + kIntro + "@1 | queued  | fading "},
       {"then waits at the one after", "u1 t:scene1 u7", at_scene3},
       {"trigger before the hand-over ran: old group cut off", "t:introduction u2 t:scene1 u1",
        "next 3 wait  | playing " + kIntro + "@1 | queued scene1loop1.wav@0.8 | fading "},

@@ -19,7 +19,8 @@ TEST_F(OfSoundTest, PlayStartsAnInaudibleSoundOnceAndLogsIt) {
   sound.Play(0.5f);
   sound.Update();
   EXPECT_FLOAT_EQ(sound.GetVolume(), 0.005f);
-  for (int i = 0; i < 20; ++i) sound.Update();
+  for (int i = 0; i < 20; ++i)
+    sound.Update();
   ASSERT_TRUE(sound.IsPlaying());
   sound.Play(1);  // audible: only the target moves
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Playing song.wav\n");
@@ -30,8 +31,8 @@ TEST_F(OfSoundTest, FadeSpeedAndAudibleThresholdFollowTheRate) {
   struct Case {
     float rate;
     float target;
-    int updates_to_half;      // volume first at least half the target
-    int updates_to_silence;   // after Stop from the settled target
+    int updates_to_half;     // volume first at least half the target
+    int updates_to_silence;  // after Stop from the settled target
   };
   const Case cases[] = {
       {0.01f, 1.0f, 69, 459},
@@ -51,7 +52,8 @@ TEST_F(OfSoundTest, FadeSpeedAndAudibleThresholdFollowTheRate) {
       ++updates;
     }
     EXPECT_EQ(updates, c.updates_to_half);
-    for (int i = 0; i < 5000; ++i) sound.Update();
+    for (int i = 0; i < 5000; ++i)
+      sound.Update();
     ASSERT_TRUE(sound.IsPlaying());
 
     sound.Stop();
@@ -71,7 +73,8 @@ TEST_F(OfSoundTest, AMissingFileNeverCountsAsPlaying) {
   OfSound sound("missing.wav", true, true);
   testing::internal::CaptureStdout();
   sound.Play(1);
-  for (int i = 0; i < 100; ++i) sound.Update();
+  for (int i = 0; i < 100; ++i)
+    sound.Update();
   testing::internal::GetCapturedStdout();
   EXPECT_FALSE(sound.IsPlaying());
 }

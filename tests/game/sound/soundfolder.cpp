@@ -29,15 +29,22 @@ void WriteTone(const std::string& file) {
 }  // namespace
 
 SoundFolder::SoundFolder(const std::vector<std::string>& names) {
-  for (const std::string& name : names) WriteTone((folder.Path() / name).string());
+  for (const std::string& name : names)
+    WriteTone((folder.Path() / name).string());
   ofSetDataPathRoot(folder.Path().string());
 }
 
 std::vector<std::string> SoundFolder::Soundtrack() {
-  return {"intro_loop.wav",   "scene1loop1.wav",      "scene1loop2.wav", "scene1loop3.wav",
-          "scene02_lows.wav", "scene02_highs.wav",    "treeloop1.wav",   "treeloop2.wav",
-          "treeloop3.wav",    "title fade sound.wav", "tree1.wav",       "tree2.wav",
-          "tree3.wav",        "tree4.wav",            "tree5.wav",       "low_snd.wav",
-          "arpeg_1.wav",      "arpeg_2.wav",          "arpeg_3.wav",     "arpeg_4.wav",
-          "speak_1.wav",      "speak_2.wav",          "speak_3.wav"};
+  return {"intro_loop.wav",   "scene1loop1.wav",
+          "scene1loop2.wav",  "scene1loop3.wav",
+          "scene02_lows.wav", "scene02_highs.wav",
+          "treeloop1.wav",    "treeloop2.wav",
+          "treeloop3.wav",    "title fade sound.wav",
+          "tree1.wav",        "tree2.wav",
+          "tree3.wav",        "tree4.wav",
+          "tree5.wav",        "low_snd.wav",
+          "arpeg_1.wav",      "arpeg_2.wav",
+          "arpeg_3.wav",      "arpeg_4.wav",
+          "speak_1.wav",      "speak_2.wav",
+          "speak_3.wav"};
 }

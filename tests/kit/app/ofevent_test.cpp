@@ -18,7 +18,8 @@ struct Listener {
 
   void onKey(ofKeyEventArgs& args) {
     log->calls.push_back(id * 1000 + args.key);
-    if (victim) event->remove(victim, &Listener::onKey);
+    if (victim)
+      event->remove(victim, &Listener::onKey);
   }
 };
 
@@ -65,7 +66,10 @@ class BaseController {
 
 class SceneController : public BaseController {
  public:
-  void keyPressed(ofKeyEventArgs& args) override { BaseController::keyPressed(args); ++own; }
+  void keyPressed(ofKeyEventArgs& args) override {
+    BaseController::keyPressed(args);
+    ++own;
+  }
   int own = 0;
 };
 

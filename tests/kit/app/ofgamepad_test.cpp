@@ -45,7 +45,8 @@ std::string keys(const std::vector<ofInputEvent>& events) {
 
 std::string feed(ofGamepad& pads, const std::vector<SDL_Event>& events) {
   std::vector<ofInputEvent> out;
-  for (const SDL_Event& event : events) pads.handle(event, out);
+  for (const SDL_Event& event : events)
+    pads.handle(event, out);
   return keys(out);
 }
 
@@ -65,7 +66,8 @@ TEST(Gamepad, StickSteersPastHalfAndLetsGoUnderAThird) {
   for (const Case& c : cases) {
     ofGamepad pads;
     std::vector<SDL_Event> events;
-    for (int value : c.values) events.push_back(stick(1, value));
+    for (int value : c.values)
+      events.push_back(stick(1, value));
     EXPECT_EQ(feed(pads, events), c.delivered) << c.what;
   }
 }
@@ -133,7 +135,8 @@ TEST(Gamepad, ReadsTheMappingFilesThatExist) {
   ::testing::internal::CaptureStderr();
   const bool opened = pads.open({folder + "missing/gamecontrollerdb.txt", mappings});
   const std::string told = ::testing::internal::GetCapturedStderr();
-  if (!opened) GTEST_SKIP() << "no game-controller support";
+  if (!opened)
+    GTEST_SKIP() << "no game-controller support";
   char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid.c_str()));
   ASSERT_NE(mapping, nullptr);
   EXPECT_NE(std::string(mapping).find("Veltrane Test Pad"), std::string::npos) << mapping;

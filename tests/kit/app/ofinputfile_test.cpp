@@ -66,7 +66,8 @@ TEST(InputEventLine, FormatReadsBackAsTheSameEvent) {
 }
 
 TEST(InputFile, SkipsBlankAndCommentLines) {
-  const std::string text = "# recorded\n\n0 key 114 down\r\n   \n  # indented comment\n3 key 114 up";
+  const std::string text =
+      "# recorded\n\n0 key 114 down\r\n   \n  # indented comment\n3 key 114 up";
   std::vector<ofInputEvent> events;
   std::string error;
   ASSERT_TRUE(ofInputFile::parse(text, "run.txt", events, error)) << error;
@@ -92,7 +93,8 @@ TEST(InputFile, ErrorNamesFileAndLineAndKeepsNothing) {
       {control.c_str(), "run.txt:1: "},
   };
   std::vector<std::string> texts;
-  for (const FileCase& c : cases) texts.emplace_back(c.text);
+  for (const FileCase& c : cases)
+    texts.emplace_back(c.text);
   texts.push_back("0 key 1 down\n# fine\n" + huge);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::string where = i < std::size(cases) ? cases[i].where : "run.txt:3: ";
@@ -102,7 +104,8 @@ TEST(InputFile, ErrorNamesFileAndLineAndKeepsNothing) {
     EXPECT_EQ(error.rfind(where, 0), 0u) << error.substr(0, 200);
     // One line, quoting little of what it read and no control byte.
     EXPECT_LT(error.size(), 400u) << error.substr(0, 200);
-    for (char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
+    for (char c : error)
+      EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error;
     EXPECT_TRUE(events.empty());
   }
   std::vector<ofInputEvent> at_the_edge;

@@ -14,17 +14,19 @@
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/app/shownpixel.h"
-#include "support/windowtest.h"
 #include "kit/image/ofimagecodec.h"
 #include "kit/of.h"
 #include "support/temporaryfolder.h"
+#include "support/windowtest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Journal = std::vector<std::string>;
 
-std::string at(const std::string& what) { return what + " @" + std::to_string(ofGetFrameNum()); }
+std::string at(const std::string& what) {
+  return what + " @" + std::to_string(ofGetFrameNum());
+}
 
 class JournalApp : public ofBaseApp {
  public:
@@ -34,22 +36,24 @@ class JournalApp : public ofBaseApp {
   void setup() override { journal_.push_back("setup"); }
   void update() override {
     journal_.push_back(at("update"));
-    if (onUpdate) onUpdate();
+    if (onUpdate)
+      onUpdate();
   }
   void draw() override {
     journal_.push_back(at("draw"));
-    if (onDraw) onDraw();
+    if (onDraw)
+      onDraw();
   }
   void exit() override { journal_.push_back("exit"); }
   void keyPressed(int key) override { journal_.push_back(at("press " + std::to_string(key))); }
   void keyReleased(int key) override { journal_.push_back(at("release " + std::to_string(key))); }
   void mouseDragged(int x, int y, int button) override {
-    journal_.push_back(at("drag " + std::to_string(x) + " " + std::to_string(y) + " " +
-                          std::to_string(button)));
+    journal_.push_back(
+        at("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(button)));
   }
   void mousePressed(int x, int y, int button) override {
-    journal_.push_back(at("mouse " + std::to_string(x) + " " + std::to_string(y) + " " +
-                          std::to_string(button)));
+    journal_.push_back(
+        at("mouse " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(button)));
   }
 
   std::function<void()> onUpdate;
@@ -84,7 +88,8 @@ class FrameLoop : public ::testing::Test {
   std::vector<std::string> readLines(const std::string& name) const {
     std::ifstream in(path(name));
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
     return lines;
   }
 
@@ -94,7 +99,9 @@ class FrameLoop : public ::testing::Test {
   Journal journal_;
 };
 
-void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+void push(SDL_Event event) {
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
 
 SDL_Event keyDown(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE) {
   SDL_Event event{};
@@ -120,7 +127,8 @@ SDL_Event windowEvent(Uint8 what) {
 }
 
 int OnlyTheTestsFocusChanges(void*, SDL_Event* event) {
-  if (event->type != SDL_WINDOWEVENT) return 1;
+  if (event->type != SDL_WINDOWEVENT)
+    return 1;
   const Uint8 what = event->window.event;
   return (what != SDL_WINDOWEVENT_FOCUS_LOST && what != SDL_WINDOWEVENT_FOCUS_GAINED) ||
          event->window.data1 == kTestsOwn;
@@ -141,7 +149,8 @@ bool has(const Journal& journal, const std::string& line) {
 }
 
 #define OPEN_OR_SKIP() \
-  if (!open()) GTEST_SKIP() << "no display: run under xvfb-run"
+  if (!open())         \
+  GTEST_SKIP() << "no display: run under xvfb-run"
 
 TEST_F(FrameLoop, EachFrameDeliversEventsThenUpdatesThenDraws) {
   options_.maxFrames = 2;
@@ -161,11 +170,12 @@ TEST_F(FrameLoop, ExitEndsTheLoopAfterTheCurrentFrameWithItsStatus) {
   OPEN_OR_SKIP();
   auto* app = new JournalApp(journal_);
   app->onUpdate = [] {
-    if (ofGetFrameNum() == 1) ofExit(3);
+    if (ofGetFrameNum() == 1)
+      ofExit(3);
   };
   EXPECT_EQ(ofRunApp(app), 3);
-  EXPECT_EQ(journal_, (Journal{"setup", "update @0", "draw @0", "update @1", "draw @1", "exit",
-                               "deleted"}));
+  EXPECT_EQ(journal_,
+            (Journal{"setup", "update @0", "draw @0", "update @1", "draw @1", "exit", "deleted"}));
 }
 
 TEST_F(FrameLoop, EscapeIsAKeyLikeAnyOther) {
@@ -187,12 +197,14 @@ TEST_F(FrameLoop, InjectedEventsArriveNextFrameAndAreRecorded) {
       ofInjectKey(OF_KEY_LEFT, true);
       ofInjectMouse(10, 20, 0, OF_MOUSE_PRESSED);
     }
-    if (ofGetFrameNum() == 1) ofInjectKey(OF_KEY_LEFT, false);
+    if (ofGetFrameNum() == 1)
+      ofInjectKey(OF_KEY_LEFT, false);
   };
   ASSERT_EQ(ofRunApp(app), 0);
   std::vector<std::string> recorded;
   for (const std::string& line : readLines("record.txt")) {
-    if (line.find(" move ") == std::string::npos) recorded.push_back(line);  // the real pointer
+    if (line.find(" move ") == std::string::npos)
+      recorded.push_back(line);  // the real pointer
   }
   EXPECT_EQ(recorded,
             (std::vector<std::string>{"1 key 356 down", "1 mouse 10 20 press 0", "2 key 356 up"}));
@@ -266,7 +278,8 @@ TEST_F(FrameLoop, ThousandsOfCirclesCostAFewDrawCalls) {
     calls.push_back(ofGetDrawCallCount());
     ofEnableAlphaBlending();
     ofSetColor(30, 60, 200, 200);
-    for (int i = 0; i < 1500; ++i) ofCircle((i * 37) % 256, (i * 53) % 160, 5);
+    for (int i = 0; i < 1500; ++i)
+      ofCircle((i * 37) % 256, (i * 53) % 160, 5);
   };
   ASSERT_EQ(ofRunApp(app), 0);
   ASSERT_EQ(calls.size(), 3u);
@@ -284,8 +297,8 @@ TEST_F(FrameLoop, ControllerKeysArriveThroughTheQueueAndAreRecorded) {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   ofMainLoop loop(new JournalApp(journal_));
   ASSERT_TRUE(loop.start());
-  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                               SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  const int device = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
   ASSERT_GE(device, 0) << SDL_GetError();
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
   loop.frame();
@@ -301,7 +314,8 @@ TEST_F(FrameLoop, ControllerKeysArriveThroughTheQueueAndAreRecorded) {
   loop.finish();
   std::vector<std::string> recorded;
   for (const std::string& line : readLines("record.txt")) {
-    if (line.find(" key ") != std::string::npos) recorded.push_back(line);
+    if (line.find(" key ") != std::string::npos)
+      recorded.push_back(line);
   }
   std::sort(recorded.begin(), recorded.end());  // SDL orders a frame's pad events its own way
   EXPECT_EQ(recorded, (std::vector<std::string>{"1 key 13 down", "1 key 356 down", "2 key 13 up",
@@ -314,7 +328,8 @@ TEST_F(FrameLoop, ControllerKeysArriveThroughTheQueueAndAreRecorded) {
 // A picture twice as wide as high on the desktop: bars above and below, and a press on the
 // picture arrives in the app's own pixels. The app hears neither toggle.
 TEST_F(FrameLoop, F11AndAltEnterToggleALetterboxedFullScreen) {
-  if (!open(320, 160)) GTEST_SKIP() << "no display: run under xvfb-run";
+  if (!open(320, 160))
+    GTEST_SKIP() << "no display: run under xvfb-run";
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
   ofMainLoop loop(new JournalApp(journal_));
@@ -360,7 +375,8 @@ TEST_F(FrameLoop, F11AndAltEnterToggleALetterboxedFullScreen) {
 
 TEST_F(FrameLoop, AWindowOpenedFullScreenTogglesToItsOwnSize) {
   options_.fullscreen = true;
-  if (!open(320, 160)) GTEST_SKIP() << "no display: run under xvfb-run";
+  if (!open(320, 160))
+    GTEST_SKIP() << "no display: run under xvfb-run";
   ofMainLoop loop(new JournalApp(journal_));
   ASSERT_TRUE(loop.start());
   ofWindow& window = *ofGetAppState().window;
@@ -382,7 +398,8 @@ TEST_F(FrameLoop, AFrameIsShownOnceTheNextFrameHasUpdatedOrThePauseBegins) {
   options_.fixedClock = false;
   options_.uncapped = false;
   OPEN_OR_SKIP();
-  if (!keepShownPicture()) GTEST_SKIP() << "the display cannot keep a window's picture";
+  if (!keepShownPicture())
+    GTEST_SKIP() << "the display cannot keep a window's picture";
   SDL_SetEventFilter(OnlyTheTestsFocusChanges, nullptr);
   const ofColor colours[] = {ofColor::red, ofColor::green, ofColor::blue};
   std::vector<ofColor> seen;
@@ -391,7 +408,8 @@ TEST_F(FrameLoop, AFrameIsShownOnceTheNextFrameHasUpdatedOrThePauseBegins) {
   app->onDraw = [&] { ofBackground(colours[ofGetFrameNum() % 3]); };
   ofMainLoop loop(app);
   ASSERT_TRUE(loop.start());
-  for (int i = 0; i < 4; ++i) loop.frame();
+  for (int i = 0; i < 4; ++i)
+    loop.frame();
   ASSERT_EQ(seen.size(), 4u);
   // Frame 2's update sees frame 0, while frame 1 is drawn and waits.
   EXPECT_TRUE(near(seen[2], ofColor::red));
@@ -423,7 +441,9 @@ struct FocusCase {
   bool pauses;
 };
 
-void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const FocusCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class FocusLoss : public FrameLoop, public ::testing::WithParamInterface<FocusCase> {};
 
@@ -441,11 +461,13 @@ TEST_P(FocusLoss, PausesLiveRunsOnly) {
 
   push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   const std::size_t before = journal_.size();
-  for (int i = 0; i < 40; ++i) loop.frame();
+  for (int i = 0; i < 40; ++i)
+    loop.frame();
   const bool stood = journal_.size() == before && ofGetFrameNum() == 1;
   const float faded = ofSoundGetMasterGain();
   push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-  for (int i = 0; i < 40; ++i) loop.frame();
+  for (int i = 0; i < 40; ++i)
+    loop.frame();
   EXPECT_EQ(ofGetFrameNum(), c.pauses ? 41 : 81);
   EXPECT_EQ(ofSoundGetMasterGain(), 1.0f);
   loop.finish();
@@ -469,7 +491,8 @@ TEST(NoWindow, NoDisplayIsOneLineAndFalse) {
   const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY"};
   std::vector<std::pair<std::string, std::string>> saved;
   for (const char* name : names) {
-    if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+    if (const char* value = std::getenv(name))
+      saved.emplace_back(name, value);
     ::unsetenv(name);
   }
   ofRunOptions options;
@@ -481,7 +504,8 @@ TEST(NoWindow, NoDisplayIsOneLineAndFalse) {
   Journal journal;
   int status = ofRunApp(new JournalApp(journal));
   std::string error = ::testing::internal::GetCapturedStderr();
-  for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+  for (const auto& [name, value] : saved)
+    ::setenv(name.c_str(), value.c_str(), 1);
   ofSetRunOptions(ofRunOptions());
   EXPECT_FALSE(opened);
   EXPECT_EQ(status, 1);

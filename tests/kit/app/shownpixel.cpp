@@ -36,12 +36,14 @@ ofColor shownColour() {
   const ofColor unreadable(1, 2, 3);
   SDL_SysWMinfo info;
   int width = 0, height = 0;
-  if (!currentWindow(info, width, height)) return unreadable;
+  if (!currentWindow(info, width, height))
+    return unreadable;
   Display* display = info.info.x11.display;
   const Pixmap picture = XCompositeNameWindowPixmap(display, info.info.x11.window);
   XImage* image = XGetImage(display, picture, width / 2, height / 2, 1, 1, AllPlanes, ZPixmap);
   XFreePixmap(display, picture);
-  if (image == nullptr) return unreadable;
+  if (image == nullptr)
+    return unreadable;
   const unsigned long pixel = XGetPixel(image, 0, 0);
   XDestroyImage(image);
   return ofColor((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
@@ -50,15 +52,18 @@ ofColor shownColour() {
 long windowPropertyItems(const char* name) {
   SDL_SysWMinfo info;
   int width = 0, height = 0;
-  if (!currentWindow(info, width, height)) return -1;
+  if (!currentWindow(info, width, height))
+    return -1;
   Display* display = info.info.x11.display;
   Atom type = None;
   int format = 0;
   unsigned long items = 0, left = 0;
   unsigned char* data = nullptr;
   XSync(display, False);
-  const int status = XGetWindowProperty(display, info.info.x11.window, XInternAtom(display, name, False), 0,
-                                        1 << 20, False, AnyPropertyType, &type, &format, &items, &left, &data);
-  if (data != nullptr) XFree(data);
+  const int status =
+      XGetWindowProperty(display, info.info.x11.window, XInternAtom(display, name, False), 0,
+                         1 << 20, False, AnyPropertyType, &type, &format, &items, &left, &data);
+  if (data != nullptr)
+    XFree(data);
   return status == Success && type != None ? long(items) : -1;
 }

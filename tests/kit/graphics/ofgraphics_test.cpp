@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "support/windowtest.h"
 #include "kit/graphics/ofrenderer.h"
+#include "support/windowtest.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ int redExtent(const ofPixels& pixels, int fixed, bool vertical) {
   int length = vertical ? pixels.getHeight() : pixels.getWidth();
   for (int i = 0; i < length; ++i) {
     ofColor c = vertical ? pixels.getColor(fixed, i) : pixels.getColor(i, fixed);
-    if (c.r > 128) ++count;
+    if (c.r > 128)
+      ++count;
   }
   return count;
 }
@@ -77,8 +78,8 @@ TEST_F(DrawingTest, CircleCoversItsDiscOnly) {
       float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
       ofColor c = pixels.getColor(x, y);
       if ((d < radius - 1 && !near(c, kRed, leak)) || (d > radius + 1 && !near(c, kBlack, leak))) {
-        return ::testing::AssertionFailure() << "pixel " << x << ", " << y << " at " << d
-                                             << " from the centre is " << c;
+        return ::testing::AssertionFailure()
+               << "pixel " << x << ", " << y << " at " << d << " from the centre is " << c;
       }
     }
   return ::testing::AssertionSuccess();
@@ -90,13 +91,14 @@ TEST_F(DrawingTest, CirclesOfAnySizeCoverTheirDiscWithinTheRim) {
   };
   // Quads on each of the atlas's discs, off the pixel grid, then fans just above the quad
   // size and large enough that too few segments would cut corners off.
-  const Case cases[] = {{10.3f, 12.7f, 1.5f, 1},  {20, 20, 3, 1},   {7, 7, 1.2f, 3},
+  const Case cases[] = {{10.3f, 12.7f, 1.5f, 1}, {20, 20, 3, 1},    {7, 7, 1.2f, 3},
                         {20.5f, 19.5f, 7.8f, 1}, {20, 20, 8.5f, 1}, {2.4f, 2.4f, 1.8f, 10}};
   for (bool blending : {true, false}) {
     for (const Case& c : cases) {
       ofPixels pixels = render(48, 48, [&] {
         ofSetStyle(ofStyle());
-        if (blending) ofEnableAlphaBlending();
+        if (blending)
+          ofEnableAlphaBlending();
         ofSetColor(kRed);
         ofScale(c.scale, c.scale);
         ofCircle(c.x, c.y, c.radius);
@@ -107,7 +109,8 @@ TEST_F(DrawingTest, CirclesOfAnySizeCoverTheirDiscWithinTheRim) {
       EXPECT_TRUE(near(pixels.getColor(static_cast<int>(cx), static_cast<int>(cy)), kRed));
       float covered = 0;
       for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) covered += pixels.getColor(x, y).r / 255.0f;
+        for (int x = 0; x < 48; ++x)
+          covered += pixels.getColor(x, y).r / 255.0f;
       EXPECT_NEAR(covered, PI * r * r, 0.3 * 2 * PI * r);
     }
   }
@@ -129,8 +132,10 @@ TEST_F(DrawingTest, OnlyRoundFilledSmallCirclesChangeHowTheyAreDrawn) {
     auto draw = [&](bool blending) {
       return render(32, 32, [&] {
         ofSetStyle(ofStyle());
-        if (blending) ofEnableAlphaBlending();
-        if (!c.fill) ofNoFill();
+        if (blending)
+          ofEnableAlphaBlending();
+        if (!c.fill)
+          ofNoFill();
         ofSetCircleResolution(c.resolution);
         ofSetColor(kRed);
         ofCircle(16.3f, 15.6f, c.radius);
@@ -139,7 +144,8 @@ TEST_F(DrawingTest, OnlyRoundFilledSmallCirclesChangeHowTheyAreDrawn) {
     ofPixels blended = draw(true), opaque = draw(false);
     int differing = 0;
     for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) differing += blended.getColor(x, y) != opaque.getColor(x, y);
+      for (int x = 0; x < 32; ++x)
+        differing += blended.getColor(x, y) != opaque.getColor(x, y);
     EXPECT_EQ(differing, 0) << c.name;
   }
 }
@@ -175,7 +181,7 @@ TEST_F(DrawingTest, OutlineKeepsItsPixelWidthUnderScaling) {
   });
   EXPECT_TRUE(near(pixels.getColor(50, 50), kBlack));
   EXPECT_TRUE(near(pixels.getColor(20, 20), kRed));  // the corner is filled, no notch
-  int across = redExtent(pixels, 50, false);       // the left and right edges
+  int across = redExtent(pixels, 50, false);         // the left and right edges
   EXPECT_GE(across, 6);
   EXPECT_LE(across, 10);
 }
@@ -187,15 +193,18 @@ TEST_F(DrawingTest, AlphaBlendingMixesOnlyWhenEnabled) {
   };
   const Case cases[] = {{true, ofColor(255, 127, 127)}, {false, ofColor(255, 0, 0, 128)}};
   for (const Case& c : cases) {
-    ofPixels pixels = render(40, 40, [&] {
-      if (c.blending) {
-        ofEnableAlphaBlending();
-      } else {
-        ofDisableAlphaBlending();
-      }
-      ofSetColor(255, 0, 0, 128);
-      ofRect(0, 0, 40, 40);
-    }, kWhite);
+    ofPixels pixels = render(
+        40, 40,
+        [&] {
+          if (c.blending) {
+            ofEnableAlphaBlending();
+          } else {
+            ofDisableAlphaBlending();
+          }
+          ofSetColor(255, 0, 0, 128);
+          ofRect(0, 0, 40, 40);
+        },
+        kWhite);
     EXPECT_TRUE(near(pixels.getColor(20, 20), c.expected)) << "blending " << c.blending;
   }
 }
@@ -218,7 +227,8 @@ TEST_F(DrawingTest, PushAndPopRestoreStyleAndMatrix) {
 
 TEST_F(DrawingTest, PictureLandsWhereItIsDrawnAndNegativeHeightFlipsIt) {
   // 2 x 2: red, green on the top row; blue, white below.
-  const unsigned char quads[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  const unsigned char quads[] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                 0,   0, 255, 255, 255, 255, 255, 255};
   ofImage image;
   image.setFromPixels(quads, 2, 2, OF_IMAGE_COLOR_ALPHA);
   ofPixels pixels = render(200, 100, [&] {
@@ -239,10 +249,9 @@ TEST_F(DrawingTest, PictureLandsWhereItIsDrawnAndNegativeHeightFlipsIt) {
 // A drawn picture keeps its pixels only in the texture; whatever reads them later must
 // still find them, with their size and channels, and changes must reach the screen.
 TEST_F(DrawingTest, PixelsReadAfterDrawingComeBackFromTheTexture) {
-  const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255,
-                               10, 20, 30, 40, 50, 60, 70, 80, 90};
-  const unsigned char rgba[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255,
-                                10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+  const unsigned char rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+  const unsigned char rgba[] = {255, 0,  0,  255, 0,  255, 0,  128, 0,  0,   255, 255,
+                                10,  20, 30, 40,  50, 60,  70, 80,  90, 100, 110, 120};
   struct Case {
     const unsigned char* data;
     ofImageType type;
@@ -302,7 +311,8 @@ TEST_F(DrawingTest, ColourTintsPictures) {
   ofImage image;
   image.allocate(4, 4, OF_IMAGE_COLOR_ALPHA);
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) image.setColor(x, y, kWhite);
+    for (int x = 0; x < 4; ++x)
+      image.setColor(x, y, kWhite);
   image.reloadTexture();
   ofPixels pixels = render(40, 40, [&] {
     ofSetColor(128);

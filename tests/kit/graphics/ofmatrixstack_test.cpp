@@ -15,7 +15,8 @@ TEST(MatrixStack, PointsOnThePlaneZeroLandOnTheirPixels) {
     ofMatrixStack stack;
     stack.setupPerspective(size[0], size[1], 60);
     const ofVec3f points[] = {{0, 0}, {size[0], size[1]}, {size[0], 0}, {13.5f, size[1] - 7}};
-    for (const ofVec3f& p : points) expectPixel(stack.toScreen(p), p.x, p.y);
+    for (const ofVec3f& p : points)
+      expectPixel(stack.toScreen(p), p.x, p.y);
   }
 }
 

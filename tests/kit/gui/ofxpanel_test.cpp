@@ -177,8 +177,9 @@ TEST_F(PanelTest, HiddenPanelIgnoresTheMouse) {
 }
 
 TEST_F(PanelTest, FileButtonsGoThroughTheControlsHooks) {
-  std::string file = (std::filesystem::temp_directory_path() /
-                      ("paneltest" + std::to_string(::getpid()) + ".xml")).string();
+  std::string file =
+      (std::filesystem::temp_directory_path() / ("paneltest" + std::to_string(::getpid()) + ".xml"))
+          .string();
   ofxPanel panel;
   panel.setup("panel", file);
   Probe probe;

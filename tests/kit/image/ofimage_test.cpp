@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "kit/utils/ofdatapath.h"
 #include "kit/image/ofimage.h"
 #include "kit/image/ofimagecodec.h"
+#include "kit/utils/ofdatapath.h"
 #include "support/temporaryfolder.h"
 
 namespace {
@@ -28,7 +28,9 @@ class ImageFiles : public ::testing::Test {
   const fs::path dir_ = scratch_.Path();
 };
 
-int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST_F(ImageFiles, MissingOrCorruptPictureSaysSoOnceAndStaysEmpty) {
   write("corrupt.png", "\x89PNG\r\n\x1a\nthis is not a picture");
@@ -86,7 +88,8 @@ TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
   const std::size_t idat = 33;  // after the signature and the header chunk
   ASSERT_EQ(good.substr(idat + 4, 4), "IDAT");
   auto setWord = [](std::string& bytes, std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+      bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
   };
   auto withWord = [&](std::size_t at, std::uint32_t value) {
     std::string bytes = good;
@@ -101,7 +104,8 @@ TEST_F(ImageFiles, DamagedChunksAreRefusedBeforeDecoding) {
     std::uint32_t crc = 0xffffffffu;
     for (std::size_t i = 12; i < 29; ++i) {
       crc ^= static_cast<unsigned char>(bytes[i]);
-      for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+      for (int bit = 0; bit < 8; ++bit)
+        crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
     }
     setWord(bytes, 29, ~crc);
     return bytes;
@@ -167,7 +171,8 @@ TEST(Image, CropTakesThePartAndClipsAtTheEdges) {
   ofImage source;
   source.allocate(4, 3, OF_IMAGE_COLOR_ALPHA);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 4; ++x) source.setColor(x, y, ofColor(x * 10, y * 10, 0));
+    for (int x = 0; x < 4; ++x)
+      source.setColor(x, y, ofColor(x * 10, y * 10, 0));
 
   struct Case {
     int x, y, w, h;

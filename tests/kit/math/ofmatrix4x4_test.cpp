@@ -11,8 +11,7 @@ void expectNear(const ofVec3f& actual, const ofVec3f& expected, float tolerance 
 void expectNear(const ofMatrix4x4& actual, const ofMatrix4x4& expected) {
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 4; ++c) {
-      EXPECT_NEAR(actual(r, c), expected(r, c), 1e-4f) << "(" << r << ", " << c << ")\n"
-                                                       << actual;
+      EXPECT_NEAR(actual(r, c), expected(r, c), 1e-4f) << "(" << r << ", " << c << ")\n" << actual;
     }
   }
 }

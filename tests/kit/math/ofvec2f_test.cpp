@@ -19,12 +19,9 @@ TEST(OfVec2f, RotatesCounterClockwiseInDegrees) {
     float degrees;
     ofVec2f expected;
   } cases[] = {
-      {{1, 0}, 90, {0, 1}},
-      {{1, 0}, -90, {0, -1}},
-      {{0, 2}, 180, {0, -2}},
-      {{1, 0}, 45, {0.70710678f, 0.70710678f}},
-      {{3, 4}, 360, {3, 4}},
-      {{1, 1}, 0, {1, 1}},
+      {{1, 0}, 90, {0, 1}},   {{1, 0}, -90, {0, -1}},
+      {{0, 2}, 180, {0, -2}}, {{1, 0}, 45, {0.70710678f, 0.70710678f}},
+      {{3, 4}, 360, {3, 4}},  {{1, 1}, 0, {1, 1}},
   };
   for (const Case& c : cases) {
     expectNear(c.v.getRotated(c.degrees), c.expected);

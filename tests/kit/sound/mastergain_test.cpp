@@ -23,8 +23,10 @@ TEST_F(MasterGainTest, FadesTheWholeMixOneStepPerUpdate) {
   player.play();
   std::vector<float> gains;
   for (int update = 0; update < 100; ++update) {
-    if (update == 10) ofSoundSetMasterGain(0.0f, 0.5f);
-    if (update == 60) ofSoundSetMasterGain(1.0f, 0.5f);
+    if (update == 10)
+      ofSoundSetMasterGain(0.0f, 0.5f);
+    if (update == 60)
+      ofSoundSetMasterGain(1.0f, 0.5f);
     ofSoundSetMute(update >= 92 && update < 95);
     ofSoundUpdate();
     gains.push_back(ofSoundGetMasterGain());

@@ -32,9 +32,13 @@ std::string describe(const Mode& mode) {
   return std::string(outputs[static_cast<int>(mode.output)]) + (mode.stream ? "Stream" : "Whole");
 }
 
-void PrintTo(const Mode& mode, std::ostream* out) { *out << describe(mode); }
+void PrintTo(const Mode& mode, std::ostream* out) {
+  *out << describe(mode);
+}
 
-std::string modeName(const testing::TestParamInfo<Mode>& info) { return describe(info.param); }
+std::string modeName(const testing::TestParamInfo<Mode>& info) {
+  return describe(info.param);
+}
 
 class PlayerTest : public SoundTest, public testing::WithParamInterface<Mode> {
  protected:
@@ -42,8 +46,10 @@ class PlayerTest : public SoundTest, public testing::WithParamInterface<Mode> {
     SoundTest::SetUp();
     writeTone(file("quarter.wav"), kRate / 4, 441.0, 0.5);  // 15 updates long
     writeTone(file("second.wav"), kRate, 441.0, 0.5);
-    if (GetParam().output == Output::Recording) ofSoundRecordTo(file("mix.wav"));
-    if (GetParam().output == Output::Silent) ofSoundSetDeviceName("no such device");
+    if (GetParam().output == Output::Recording)
+      ofSoundRecordTo(file("mix.wav"));
+    if (GetParam().output == Output::Silent)
+      ofSoundSetDeviceName("no such device");
   }
 
   bool load(ofSoundPlayer& player, const std::string& name) {
@@ -54,7 +60,8 @@ class PlayerTest : public SoundTest, public testing::WithParamInterface<Mode> {
   void advance(int updates) {
     for (int i = 0; i < updates; ++i) {
       ofSoundUpdate();
-      if (GetParam().output == Output::Device) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+      if (GetParam().output == Output::Device)
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
   }
 };
@@ -62,8 +69,10 @@ class PlayerTest : public SoundTest, public testing::WithParamInterface<Mode> {
 const Mode kAllModes[] = {{Output::Device, false},    {Output::Device, true},
                           {Output::Recording, false}, {Output::Recording, true},
                           {Output::Silent, false},    {Output::Silent, true}};
-const Mode kCountedModes[] = {{Output::Recording, false}, {Output::Recording, true},
-                              {Output::Silent, false},    {Output::Silent, true}};
+const Mode kCountedModes[] = {{Output::Recording, false},
+                              {Output::Recording, true},
+                              {Output::Silent, false},
+                              {Output::Silent, true}};
 
 using PlayerStates = PlayerTest;
 
@@ -90,7 +99,8 @@ TEST_P(PlayerStates, OneShotEndsByItself) {
   ofSoundPlayer player;
   ASSERT_TRUE(load(player, "quarter.wav"));
   player.play();
-  for (int i = 0; i < 600 && player.getIsPlaying(); ++i) advance(1);
+  for (int i = 0; i < 600 && player.getIsPlaying(); ++i)
+    advance(1);
   EXPECT_FALSE(player.getIsPlaying());
   player.play();
   EXPECT_TRUE(player.getIsPlaying()) << "a finished sound plays again";
@@ -187,7 +197,8 @@ TEST_P(BadFiles, SayWhichAndStayUnloaded) {
   ofSoundPlayer opener;
   ASSERT_TRUE(load(opener, "quarter.wav"));  // any device message is out of the way
   for (const Case& c : cases) {
-    if (c.bytes) writeBytes(file(c.name), std::string(c.bytes, c.size));
+    if (c.bytes)
+      writeBytes(file(c.name), std::string(c.bytes, c.size));
     ofSoundPlayer player;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(load(player, c.name));
@@ -222,7 +233,8 @@ TEST_P(CutShortFiles, SayOnceAndPlayWhatIsThere) {
   const std::string whole = readBytes(file("quarter.wav"));
   std::string trailing = whole + std::string("LIST\x04\0\0\0INFO", 12);
   const uint32_t riff = static_cast<uint32_t>(trailing.size() - 8);
-  for (int i = 0; i < 4; ++i) trailing[4 + i] = static_cast<char>(riff >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    trailing[4 + i] = static_cast<char>(riff >> (8 * i));
   struct Case {
     const char* name;
     std::string bytes;

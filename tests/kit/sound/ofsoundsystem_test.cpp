@@ -1,8 +1,8 @@
 #include "kit/sound/sound.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +16,8 @@ using namespace soundtest;
 namespace {
 
 void advance(int updates) {
-  for (int i = 0; i < updates; ++i) ofSoundUpdate();
+  for (int i = 0; i < updates; ++i)
+    ofSoundUpdate();
 }
 
 // Records what a test plays; the recording is read back after ofSoundShutdown closed it.
@@ -34,7 +35,9 @@ class RecordingTest : public SoundTest {
 
 class StreamOrWhole : public RecordingTest, public testing::WithParamInterface<bool> {};
 
-std::string streamName(const testing::TestParamInfo<bool>& info) { return info.param ? "Stream" : "Whole"; }
+std::string streamName(const testing::TestParamInfo<bool>& info) {
+  return info.param ? "Stream" : "Whole";
+}
 
 TEST_F(RecordingTest, OneBlockPerUpdateFromTheRecordCall) {
   writeTone(file("tone.wav"), kRate / 4, 441.0, 0.5);
@@ -109,7 +112,8 @@ TEST_P(StreamOrWhole, LoopHasNoSeam) {
   long long worst = -1;
   double worstError = 0.0;
   for (long long i = 0; i < recording.frames; ++i) {
-    const double expected = gain * std::lround(0.5 * 32767.0 * std::sin(2.0 * M_PI * 441.0 * i / kRate)) / 32768.0;
+    const double expected =
+        gain * std::lround(0.5 * 32767.0 * std::sin(2.0 * M_PI * 441.0 * i / kRate)) / 32768.0;
     const double error = std::fabs(recording.at(i, 0) - expected);
     if (error > worstError) {
       worstError = error;
@@ -134,7 +138,8 @@ TEST_P(StreamOrWhole, MultiPlayVoicesAreBounded) {
     click.setMultiPlay(c.multiPlay);
     click.play();
     advance(4);  // the click is 50 ms: three frames
-    for (int i = 0; i < 20; ++i) click.play();
+    for (int i = 0; i < 20; ++i)
+      click.play();
     advance(4);
   }
   const Recording recording = finish();
@@ -176,7 +181,8 @@ TEST_P(StreamOrWhole, FloatFilesPlayAtTheirLevelAndClipBeyondFullScale) {
     // The sine as it should sound, clipped to full scale, on each side of the centre pan.
     double sum = 0;
     for (int k = 0; k < 1000; ++k) {
-      const double value = std::clamp(cases[i].amplitude * std::sin(2.0 * M_PI * k / 1000.0), -1.0, 1.0);
+      const double value =
+          std::clamp(cases[i].amplitude * std::sin(2.0 * M_PI * k / 1000.0), -1.0, 1.0);
       sum += value * value;
     }
     const double expected = std::sqrt(sum / 1000.0) * std::cos(M_PI / 4.0);
@@ -243,7 +249,8 @@ TEST_F(SoundSystemTest, RecordingProblemsAreOneLineAndSoundGoesOn) {
     const std::string said = testing::internal::GetCapturedStderr();
     // Falling back to playing, a machine with no device adds its own line about that.
     const long deviceLines = said.find("no audio device") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n') - deviceLines, 1) << c.what << ": " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n') - deviceLines, 1)
+        << c.what << ": " << said;
     EXPECT_EQ(said.find("veltrane: app: cannot record sound to \"" + c.path + "\""), 0u) << said;
     ASSERT_TRUE(player.loadSound(file("tone.wav")));
     player.play();

@@ -21,7 +21,8 @@ SNDFILE* createWav(const std::string& path, int channels, int coding) {
   info.channels = channels;
   info.format = SF_FORMAT_WAV | coding;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (!file) throw std::runtime_error("cannot write " + path);
+  if (!file)
+    throw std::runtime_error("cannot write " + path);
   return file;
 }
 
@@ -36,7 +37,9 @@ double sine(long long i, double frequency, double amplitude) {
   return amplitude * std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / kRate);
 }
 
-short sample(double value) { return static_cast<short>(std::lround(value * 32767.0)); }
+short sample(double value) {
+  return static_cast<short>(std::lround(value * 32767.0));
+}
 
 }  // namespace
 
@@ -45,14 +48,16 @@ void writeTone(const std::string& path, long long frames, double frequency, doub
   std::vector<short> interleaved;
   for (long long i = 0; i < frames; ++i) {
     const double value = sine(i, frequency, amplitude);
-    for (int c = 0; c < channels; ++c) interleaved.push_back(sample(c == 1 ? value / 2.0 : value));
+    for (int c = 0; c < channels; ++c)
+      interleaved.push_back(sample(c == 1 ? value / 2.0 : value));
   }
   writeSamples(path, interleaved, channels);
 }
 
 void writeFloatTone(const std::string& path, long long frames, double frequency, double amplitude) {
   std::vector<float> samples;
-  for (long long i = 0; i < frames; ++i) samples.push_back(static_cast<float>(sine(i, frequency, amplitude)));
+  for (long long i = 0; i < frames; ++i)
+    samples.push_back(static_cast<float>(sine(i, frequency, amplitude)));
   SNDFILE* file = createWav(path, 1, SF_FORMAT_FLOAT);
   sf_writef_float(file, samples.data(), frames);
   sf_close(file);
@@ -79,14 +84,16 @@ std::string readBytes(const std::string& path) {
 
 double Recording::rms(int channel, long long first, long long count) const {
   double sum = 0.0;
-  for (long long i = first; i < first + count; ++i) sum += static_cast<double>(at(i, channel)) * at(i, channel);
+  for (long long i = first; i < first + count; ++i)
+    sum += static_cast<double>(at(i, channel)) * at(i, channel);
   return std::sqrt(sum / static_cast<double>(count));
 }
 
 double Recording::peak(long long first, long long count) const {
   double most = 0.0;
   for (long long i = first; i < first + count; ++i) {
-    for (int c = 0; c < channels; ++c) most = std::max(most, std::fabs(static_cast<double>(at(i, c))));
+    for (int c = 0; c < channels; ++c)
+      most = std::max(most, std::fabs(static_cast<double>(at(i, c))));
   }
   return most;
 }
@@ -95,7 +102,8 @@ Recording readRecording(const std::string& path) {
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   Recording recording;
-  if (!file) return recording;
+  if (!file)
+    return recording;
   recording.channels = info.channels;
   recording.rate = info.samplerate;
   recording.frames = info.frames;

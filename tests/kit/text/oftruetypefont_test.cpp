@@ -27,8 +27,8 @@ TEST_F(MonospaceFont, WidthIsOneAdvancePerCharacter) {
   struct Case {
     const char* text;
     int columns;
-  } cases[] = {{"nnnn", 4}, {"iiii", 4}, {"WWWW", 4}, {"a b ", 4}, {"Game, set", 9},
-               {"ab\ncdef", 4}, {"abcdef\ncd", 6}};
+  } cases[] = {{"nnnn", 4},      {"iiii", 4},     {"WWWW", 4},      {"a b ", 4},
+               {"Game, set", 9}, {"ab\ncdef", 4}, {"abcdef\ncd", 6}};
   for (const Case& c : cases) {
     EXPECT_NEAR(font.stringWidth(c.text), one * c.columns, 2) << c.text;
   }
@@ -95,11 +95,13 @@ TEST(OfTrueTypeFontLoading, BadFileFallsBackWithOneStderrLine) {
 std::string withOutlinesLast(std::string font) {
   const auto get = [&](size_t at, int bytes) {
     uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) value = value << 8 | static_cast<unsigned char>(font[at + i]);
+    for (int i = 0; i < bytes; ++i)
+      value = value << 8 | static_cast<unsigned char>(font[at + i]);
     return value;
   };
   for (size_t entry = 12; entry < 12 + 16 * get(4, 2); entry += 16) {
-    if (font.compare(entry, 4, "glyf") != 0) continue;
+    if (font.compare(entry, 4, "glyf") != 0)
+      continue;
     const std::string outlines = font.substr(get(entry + 8, 4), get(entry + 12, 4));
     font.resize((font.size() + 3) & ~size_t{3}, '\0');
     for (int i = 0; i < 4; ++i) {

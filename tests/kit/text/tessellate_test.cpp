@@ -27,7 +27,9 @@ float area(const std::vector<ofVec2f>& triangles) {
 
 bool covers(const std::vector<ofVec2f>& triangles, ofVec2f p) {
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    auto side = [&](ofVec2f a, ofVec2f b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    auto side = [&](ofVec2f a, ofVec2f b) {
+      return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
     float d1 = side(triangles[i], triangles[i + 1]);
     float d2 = side(triangles[i + 1], triangles[i + 2]);
     float d3 = side(triangles[i + 2], triangles[i]);
@@ -50,12 +52,19 @@ TEST(Tessellate, FillsByTheWindingRule) {
       {"clockwise square", {square(0, 0, 10, true)}, false, 100, {5, 5}, {-1, 5}},
       // A glyph's hole winds against its outer contour.
       {"frame", {square(0, 0, 10, true), square(3, 3, 4, false)}, false, 84, {1, 5}, {5, 5}},
-      {"frame by parity", {square(0, 0, 10, true), square(3, 3, 4, true)}, true, 84, {1, 5},
+      {"frame by parity",
+       {square(0, 0, 10, true), square(3, 3, 4, true)},
+       true,
+       84,
+       {1, 5},
        {5, 5}},
       // Two overlapping squares of the same direction: non-zero keeps the overlap filled.
-      {"overlap", {square(0, 0, 10, false), square(5, 5, 10, false)}, false, 175, {7, 7},
-       {12, 2}},
-      {"overlap by parity", {square(0, 0, 10, false), square(5, 5, 10, false)}, true, 150, {2, 2},
+      {"overlap", {square(0, 0, 10, false), square(5, 5, 10, false)}, false, 175, {7, 7}, {12, 2}},
+      {"overlap by parity",
+       {square(0, 0, 10, false), square(5, 5, 10, false)},
+       true,
+       150,
+       {2, 2},
        {7, 7}},
   };
   for (const Case& c : cases) {

@@ -50,7 +50,8 @@ class TextRender : public ::testing::Test {
   int litInside(const ofRectangle& r) const {
     int n = 0;
     for (int y = int(r.getMinY()); y < int(std::ceil(r.getMaxY())); ++y)
-      for (int x = int(r.getMinX()); x < int(std::ceil(r.getMaxX())); ++x) n += lit(x, y);
+      for (int x = int(r.getMinX()); x < int(std::ceil(r.getMaxX())); ++x)
+        n += lit(x, y);
     return n;
   }
   int litOutside(const ofRectangle& r, float slack) const {

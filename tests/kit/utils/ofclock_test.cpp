@@ -40,8 +40,8 @@ TEST_F(FixedClock, ElapsedTimeIsFrameOverSixty) {
     int frames;
     float seconds;
     unsigned long long millis;
-  } cases[] = {{0, 0, 0}, {1, 1 / 60.f, 16}, {30, 0.5f, 500}, {60, 1, 1000}, {90, 1.5f, 1500},
-               {3600, 60, 60000}};
+  } cases[] = {{0, 0, 0},     {1, 1 / 60.f, 16}, {30, 0.5f, 500},
+               {60, 1, 1000}, {90, 1.5f, 1500},  {3600, 60, 60000}};
   int frame = 0;
   for (const Case& c : cases) {
     advance(c.frames - frame);

@@ -77,9 +77,11 @@ TEST(OfRandom, StatePutBackRepeatsTheDrawsMadeAfterIt) {
   ofRandomuf();
   const ofRandomState kept = ofRandomGetState();
   std::vector<float> first, again;
-  for (int i = 0; i < 10; ++i) first.push_back(ofRandomf());
+  for (int i = 0; i < 10; ++i)
+    first.push_back(ofRandomf());
   ofRandomSetState(kept);
-  for (int i = 0; i < 10; ++i) again.push_back(ofRandomf());
+  for (int i = 0; i < 10; ++i)
+    again.push_back(ofRandomf());
   EXPECT_EQ(first, again);
 }
 

@@ -19,7 +19,10 @@ TEST(OfString, FixedPrecision) {
     double value;
     int precision;
     const char* expected;
-  } cases[] = {{3.14159, 2, "3.14"}, {2.5, 0, "2"}, {1, 3, "1.000"}, {-0.05, 1, "-0.1"},
+  } cases[] = {{3.14159, 2, "3.14"},
+               {2.5, 0, "2"},
+               {1, 3, "1.000"},
+               {-0.05, 1, "-0.1"},
                {12345.678, 1, "12345.7"}};
   for (const Case& c : cases) {
     EXPECT_EQ(ofToString(c.value, c.precision), c.expected);
@@ -32,8 +35,8 @@ TEST(OfString, TextToNumbers) {
     const char* text;
     int asInt;
     float asFloat;
-  } cases[] = {{"42", 42, 42}, {" -7", -7, -7}, {"3.75", 3, 3.75f}, {"1e2", 1, 100},
-               {"abc", 0, 0},  {"", 0, 0}};
+  } cases[] = {{"42", 42, 42},  {" -7", -7, -7}, {"3.75", 3, 3.75f},
+               {"1e2", 1, 100}, {"abc", 0, 0},   {"", 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(ofToInt(c.text), c.asInt) << c.text;
     EXPECT_FLOAT_EQ(ofToFloat(c.text), c.asFloat) << c.text;

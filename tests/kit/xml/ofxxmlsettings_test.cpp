@@ -35,7 +35,9 @@ class XmlFileTest : public ::testing::Test {
   const std::string file = (folder / "settings.xml").string();
 };
 
-int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+int Lines(const std::string& text) {
+  return int(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST(XmlSettingsTest, ValuesAndAttributesByTagAndIndex) {
   ofxXmlSettings xml;

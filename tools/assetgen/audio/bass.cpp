@@ -31,7 +31,8 @@ std::vector<float> Bass::Render(int pitch, double seconds, double velocity, Nois
 
   std::vector<float> out(frames);
   for (std::size_t i = 0; i < frames; ++i) {
-    if (i == held) envelope.Release();
+    if (i == held)
+      envelope.Release();
     if (i % kFilterStep == 0)
       filter.Set(Biquad::Type::kLowPass, frequency * (1.5 + 7 * velocity * sweep), 0.9);
     sweep *= sweep_decay;

@@ -13,7 +13,8 @@ class Bass : public Instrument {
   // growl in [0, 1]: how much of the saw is heard.
   explicit Bass(double growl);
 
-  std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const override;
+  std::vector<float> Render(int pitch, double seconds, double velocity,
+                            Noise& noise) const override;
 
  private:
   double growl;

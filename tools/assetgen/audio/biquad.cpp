@@ -7,7 +7,9 @@
 
 namespace assetgen::audio {
 
-Biquad::Biquad(Type type, double frequency, double q) { Set(type, frequency, q); }
+Biquad::Biquad(Type type, double frequency, double q) {
+  Set(type, frequency, q);
+}
 
 void Biquad::Set(Type type, double frequency, double q) {
   // Keep the cutoff below Nyquist so high notes with bright filters stay stable.

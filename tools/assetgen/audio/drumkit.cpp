@@ -13,9 +13,13 @@
 namespace assetgen::audio {
 namespace {
 
-std::size_t Frames(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate); }
+std::size_t Frames(double seconds) {
+  return static_cast<std::size_t>(seconds * kSampleRate);
+}
 
-double Decay(double time_constant) { return std::exp(-1.0 / (time_constant * kSampleRate)); }
+double Decay(double time_constant) {
+  return std::exp(-1.0 / (time_constant * kSampleRate));
+}
 
 // A sine whose pitch falls from `high` to `low` with time constant `drop`.
 std::vector<float> Thump(double high, double low, double drop, double decay, double seconds) {
@@ -34,7 +38,8 @@ std::vector<float> Thump(double high, double low, double drop, double decay, dou
 }
 
 // Noise through a band, with a short ramp in and an exponential fall.
-void AddNoise(std::vector<float>& out, Noise& noise, Biquad filter, double level, double attack, double decay) {
+void AddNoise(std::vector<float>& out, Noise& noise, Biquad filter, double level, double attack,
+              double decay) {
   double amplitude = level;
   double step = Decay(decay);
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -63,7 +68,8 @@ std::vector<float> DrumKit::Kick(double velocity, Noise& noise) {
 
 std::vector<float> DrumKit::Snare(double velocity, Noise& noise) {
   std::vector<float> out = Thump(240, 180, 0.02, 0.035, 0.45);
-  for (float& sample : out) sample *= 0.35f;
+  for (float& sample : out)
+    sample *= 0.35f;
   AddNoise(out, noise, Biquad(Biquad::Type::kBandPass, 2600, 0.6), 0.9, 0.004, 0.09);
   Apply(out, velocity * 0.6);
   return out;

@@ -11,7 +11,8 @@ namespace assetgen::audio {
 //   auto kick = kit.Render(36, 0.5, 0.9, noise);
 class DrumKit : public Instrument {
  public:
-  std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const override;
+  std::vector<float> Render(int pitch, double seconds, double velocity,
+                            Noise& noise) const override;
 
  private:
   static std::vector<float> Kick(double velocity, Noise& noise);

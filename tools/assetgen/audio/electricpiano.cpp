@@ -17,7 +17,8 @@ constexpr double kTineDecay = 0.025;
 
 ElectricPiano::ElectricPiano(double bark) : bark(bark) {}
 
-std::vector<float> ElectricPiano::Render(int pitch, double seconds, double velocity, Noise& noise) const {
+std::vector<float> ElectricPiano::Render(int pitch, double seconds, double velocity,
+                                         Noise& noise) const {
   double frequency = MidiToFrequency(pitch);
   double decay = 1.6 * std::pow(261.6 / frequency, 0.4);
   double length = std::min(seconds, 7 * decay) + 7 * kRelease;
@@ -27,8 +28,9 @@ std::vector<float> ElectricPiano::Render(int pitch, double seconds, double veloc
   Envelope envelope(0.002, decay, 0.0, kRelease);
   Oscillator carrier(Waveform::kSine, frequency, noise.Uniform());
   Oscillator modulator(Waveform::kSine, frequency, 0);
-  std::size_t tine_frames =
-      frequency * 14 < 0.45 * kSampleRate ? static_cast<std::size_t>(7 * kTineDecay * kSampleRate) : 0;
+  std::size_t tine_frames = frequency * 14 < 0.45 * kSampleRate
+                                ? static_cast<std::size_t>(7 * kTineDecay * kSampleRate)
+                                : 0;
   Oscillator tine(Waveform::kSine, frequency * 14, 0);
   double index = bark * velocity;
   double index_decay = std::exp(-1.0 / (kBarkDecay * kSampleRate));
@@ -37,10 +39,12 @@ std::vector<float> ElectricPiano::Render(int pitch, double seconds, double veloc
 
   std::vector<float> out(frames);
   for (std::size_t i = 0; i < frames; ++i) {
-    if (i == held) envelope.Release();
+    if (i == held)
+      envelope.Release();
     double modulation = (0.15 + index) * modulator.Next() / (2 * M_PI);
     double value = carrier.NextModulated(modulation);
-    if (i < tine_frames) value += tine.Next() * tine_level;
+    if (i < tine_frames)
+      value += tine.Next() * tine_level;
     index *= index_decay;
     tine_level *= tine_step;
     out[i] = static_cast<float>(value * envelope.Next() * velocity * 0.5);

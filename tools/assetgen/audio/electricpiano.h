@@ -14,7 +14,8 @@ class ElectricPiano : public Instrument {
   // bark: modulation index at full velocity (0 is a pure sine).
   explicit ElectricPiano(double bark);
 
-  std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const override;
+  std::vector<float> Render(int pitch, double seconds, double velocity,
+                            Noise& noise) const override;
 
  private:
   double bark;

@@ -38,6 +38,8 @@ double Envelope::Next() {
   return value;
 }
 
-void Envelope::Release() { stage = Stage::kRelease; }
+void Envelope::Release() {
+  stage = Stage::kRelease;
+}
 
 }  // namespace assetgen::audio

@@ -25,15 +25,25 @@ std::vector<SoundFile> FirstMatchMusic() {
   Pluck harp(0.55, 1.6);
 
   Score kick;
-  kick.Repeat(7, "v0.75 kick:1.5 v0.55 kick:1 r:1.5").Play("v0.75 kick:1.5 v0.55 kick:1 v0.45 kick:1 kick:0.5")
+  kick.Repeat(7, "v0.75 kick:1.5 v0.55 kick:1 r:1.5")
+      .Play("v0.75 kick:1.5 v0.55 kick:1 v0.45 kick:1 kick:0.5")
       .Humanize(21, 0.01, 0.08);
   Score snare;
-  snare.Repeat(7, "r:1 v0.5 snare:2 snare:1").Play("r:1 v0.5 snare:2 v0.35 snare:0.5 v0.55 snare:0.5")
+  snare.Repeat(7, "r:1 v0.5 snare:2 snare:1")
+      .Play("r:1 v0.5 snare:2 v0.35 snare:0.5 v0.55 snare:0.5")
       .Humanize(22, 0.015, 0.12);
   Score shaker;
-  shaker.Repeat(16, "v0.45 shaker:0.5 v0.25 shaker:0.5 v0.35 shaker:0.5 v0.25 shaker:0.5").Humanize(23, 0.02, 0.2);
+  shaker.Repeat(16, "v0.45 shaker:0.5 v0.25 shaker:0.5 v0.35 shaker:0.5 v0.25 shaker:0.5")
+      .Humanize(23, 0.02, 0.2);
   Score rim;  // the ball on the strings, now and then
-  rim.At(3.5).Play("v0.5 rim:1").At(11.5).Play("rim:1").At(19.5).Play("rim:1").At(27.5).Play("rim:0.5 rim:0.5")
+  rim.At(3.5)
+      .Play("v0.5 rim:1")
+      .At(11.5)
+      .Play("rim:1")
+      .At(19.5)
+      .Play("rim:1")
+      .At(27.5)
+      .Play("rim:0.5 rim:0.5")
       .Humanize(24, 0.01, 0.1);
 
   Score line;
@@ -51,7 +61,8 @@ std::vector<SoundFile> FirstMatchMusic() {
   for (int bar = 0; bar < 8; ++bar) {
     std::string first = chords[bar];
     std::string later = *second_half[bar] ? second_half[bar] : chords[bar];
-    comping.Play("v0.55 " + first + ":1.5 v0.4 " + first + ":1 v0.5 " + later + ":1 v0.35 " + later + ":0.5");
+    comping.Play("v0.55 " + first + ":1.5 v0.4 " + first + ":1 v0.5 " + later + ":1 v0.35 " +
+                 later + ":0.5");
     wash.Play("v0.45 " + first + ":2 " + later + ":2");
   }
   comping.Humanize(26, 0.03, 0.12);
@@ -63,7 +74,11 @@ std::vector<SoundFile> FirstMatchMusic() {
       .Play("B4:1 A4:0.5 G4:0.5 E4:1 G4:1 | F#4:1 E4:1 r:2")
       .Humanize(27, 0.03, 0.1);
   Score answer;
-  answer.At(14).Play("v0.6 C#5:0.5 E5:1.5").At(29).Play("A4:0.5 B4:0.5 C#5:0.5 E5:1.5").Humanize(28, 0.02, 0.1);
+  answer.At(14)
+      .Play("v0.6 C#5:0.5 E5:1.5")
+      .At(29)
+      .Play("A4:0.5 B4:0.5 C#5:0.5 E5:1.5")
+      .Humanize(28, 0.02, 0.1);
 
   Loop loop(100, 32);
   std::vector<SoundFile> files;

@@ -38,17 +38,20 @@ std::vector<float> Flute::Render(int pitch, double seconds, double velocity, Noi
 
   std::vector<float> out(frames);
   for (std::size_t i = 0; i < frames; ++i) {
-    if (i == held) envelope.Release();
+    if (i == held)
+      envelope.Release();
     double t = static_cast<double>(i) / kSampleRate;
     double scoop = kScoopCents * std::exp(-t / kScoopTime);
     double depth = kVibratoDepth * std::clamp((t - kVibratoOnset) / 0.3, 0.0, 1.0);
     double hz = frequency * std::pow(2.0, scoop / 1200) * (1 + depth * vibrato.Next());
     phase += hz / kSampleRate;
     phase -= std::floor(phase);
-    double tone = Oscillator::Sine(phase) + 0.22 * Oscillator::Sine(2 * phase) + 0.06 * Oscillator::Sine(3 * phase);
+    double tone = Oscillator::Sine(phase) + 0.22 * Oscillator::Sine(2 * phase) +
+                  0.06 * Oscillator::Sine(3 * phase);
     double hiss = noise.Next();
     double level = envelope.Next();
-    double value = level * (tone + breath * 2.5 * air.Process(hiss)) + puff * puff_tone.Process(hiss);
+    double value =
+        level * (tone + breath * 2.5 * air.Process(hiss)) + puff * puff_tone.Process(hiss);
     puff *= puff_decay;
     out[i] = static_cast<float>(value * velocity * 0.45);
   }

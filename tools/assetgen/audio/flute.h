@@ -14,7 +14,8 @@ class Flute : public Instrument {
   // breath in [0, 1]: how airy the tone is.
   explicit Flute(double breath);
 
-  std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const override;
+  std::vector<float> Render(int pitch, double seconds, double velocity,
+                            Noise& noise) const override;
 
  private:
   double breath;

@@ -38,12 +38,15 @@ FormantVoice::Formants FormantVoice::Vowel(char letter) {
   }
 }
 
-std::vector<float> FormantVoice::Render(int pitch, double seconds, double velocity, Noise& noise) const {
+std::vector<float> FormantVoice::Render(int pitch, double seconds, double velocity,
+                                        Noise& noise) const {
   double frequency = MidiToFrequency(pitch);
   std::size_t held = static_cast<std::size_t>(seconds * kSampleRate);
   std::size_t frames = held + static_cast<std::size_t>(7 * kRelease * kSampleRate);
 
-  auto pick = [&] { return Vowel(vowels[static_cast<std::size_t>(noise.Uniform() * vowels.size())]); };
+  auto pick = [&] {
+    return Vowel(vowels[static_cast<std::size_t>(noise.Uniform() * vowels.size())]);
+  };
   Formants from = pick();
   Formants to = pick();
   auto shape = [&](double mix, int which) {
@@ -52,7 +55,8 @@ std::vector<float> FormantVoice::Render(int pitch, double seconds, double veloci
     return formant_shift * (a[which] + (b[which] - a[which]) * mix);
   };
   std::vector<Biquad> formants;
-  for (int f = 0; f < 3; ++f) formants.emplace_back(Biquad::Type::kBandPass, shape(0, f), shape(0, f) / kBandwidths[f]);
+  for (int f = 0; f < 3; ++f)
+    formants.emplace_back(Biquad::Type::kBandPass, shape(0, f), shape(0, f) / kBandwidths[f]);
 
   Oscillator buzz(Waveform::kSaw, frequency, noise.Uniform());
   double vibrato_phase = noise.Uniform();
@@ -61,18 +65,23 @@ std::vector<float> FormantVoice::Render(int pitch, double seconds, double veloci
 
   std::vector<float> out(frames);
   for (std::size_t i = 0; i < frames; ++i) {
-    if (i == held) envelope.Release();
+    if (i == held)
+      envelope.Release();
     double t = static_cast<double>(i) / kSampleRate;
     if (i % kFilterStep == 0) {
       // The vowel turns over the middle of the note, like a spoken syllable.
-      double mix = std::clamp((static_cast<double>(i) / std::max<std::size_t>(held, 1) - 0.2) / 0.6, 0.0, 1.0);
-      for (int f = 0; f < 3; ++f) formants[f].Set(Biquad::Type::kBandPass, shape(mix, f), shape(mix, f) / kBandwidths[f]);
+      double mix = std::clamp((static_cast<double>(i) / std::max<std::size_t>(held, 1) - 0.2) / 0.6,
+                              0.0, 1.0);
+      for (int f = 0; f < 3; ++f)
+        formants[f].Set(Biquad::Type::kBandPass, shape(mix, f), shape(mix, f) / kBandwidths[f]);
       double depth = kVibratoDepth * std::clamp((t - 0.15) / 0.3, 0.0, 1.0);
-      buzz.SetFrequency(frequency * (1 + depth * Oscillator::Sine(kVibratoRate * t + vibrato_phase)));
+      buzz.SetFrequency(frequency *
+                        (1 + depth * Oscillator::Sine(kVibratoRate * t + vibrato_phase)));
     }
     double source = soften.Process(buzz.Next()) + breath * 0.4 * noise.Next();
     double value = 0;
-    for (int f = 0; f < 3; ++f) value += kLevels[f] * formants[f].Process(source);
+    for (int f = 0; f < 3; ++f)
+      value += kLevels[f] * formants[f].Process(source);
     out[i] = static_cast<float>(value * envelope.Next() * velocity * 1.6);
   }
   return out;

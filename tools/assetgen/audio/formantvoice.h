@@ -17,7 +17,8 @@ class FormantVoice : public Instrument {
   // breath in [0, 1] adds air to the buzz.
   FormantVoice(std::string vowels, double formant_shift, double breath);
 
-  std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const override;
+  std::vector<float> Render(int pitch, double seconds, double velocity,
+                            Noise& noise) const override;
 
  private:
   // The three formants of a vowel letter, in Hz.

@@ -20,7 +20,8 @@ class Impact {
 
   // A sine starting at `at` seconds that begins `bend` times its frequency and
   // settles onto it with time constant `bend_time`, fading with `decay`.
-  Impact& Tone(double at, double frequency, double level, double decay, double bend = 1, double bend_time = 0.01);
+  Impact& Tone(double at, double frequency, double level, double decay, double bend = 1,
+               double bend_time = 0.01);
   // Noise through `filter` from `at` seconds, ramping in over `attack` and fading with `decay`.
   Impact& Burst(double at, Biquad filter, double level, double decay, double attack = 0.0005);
 

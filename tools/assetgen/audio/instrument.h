@@ -13,7 +13,8 @@ class Noise;
 class Instrument {
  public:
   virtual ~Instrument() = default;
-  virtual std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const = 0;
+  virtual std::vector<float> Render(int pitch, double seconds, double velocity,
+                                    Noise& noise) const = 0;
 };
 
 }  // namespace assetgen::audio

@@ -19,9 +19,12 @@ constexpr double kRoomWidth = 0.9;
 
 }  // namespace
 
-Loop::Loop(double beats_per_minute, int beats) : frames_per_beat(60.0 * kSampleRate / beats_per_minute), beats(beats) {}
+Loop::Loop(double beats_per_minute, int beats)
+    : frames_per_beat(60.0 * kSampleRate / beats_per_minute), beats(beats) {}
 
-std::size_t Loop::Frames() const { return static_cast<std::size_t>(std::lround(frames_per_beat * beats)); }
+std::size_t Loop::Frames() const {
+  return static_cast<std::size_t>(std::lround(frames_per_beat * beats));
+}
 
 Track Loop::Render(const std::vector<Part>& parts) const {
   double seconds_per_beat = frames_per_beat / kSampleRate;
@@ -53,7 +56,8 @@ Track Loop::Render(const std::vector<Part>& parts) const {
   for (const Placed& note : placed) {
     mix.AddSound(note.sound, note.start, note.gain, note.pan);
     float* out = send.data() + note.start;
-    for (std::size_t i = 0; i < note.sound.size(); ++i) out[i] += static_cast<float>(note.sound[i] * note.send);
+    for (std::size_t i = 0; i < note.sound.size(); ++i)
+      out[i] += static_cast<float>(note.sound[i] * note.send);
   }
 
   Reverb room(kRoomSize, kRoomDamping, kRoomWidth);

@@ -27,7 +27,8 @@ class Mallet : public Instrument {
   static Mallet MusicBox();
   static Mallet Vibraphone();
 
-  std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const override;
+  std::vector<float> Render(int pitch, double seconds, double velocity,
+                            Noise& noise) const override;
 
  private:
   std::vector<Partial> partials;

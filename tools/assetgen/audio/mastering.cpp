@@ -31,22 +31,29 @@ void Balance(std::vector<SoundFile>& layers, const std::vector<double>& rms_db) 
     const Track& track = layers[layer].track;
     double sum = 0;
     for (int c = 0; c < track.Channels(); ++c)
-      for (float sample : track.Channel(c)) sum += static_cast<double>(sample) * sample;
+      for (float sample : track.Channel(c))
+        sum += static_cast<double>(sample) * sample;
     double rms = std::sqrt(sum / (static_cast<double>(track.Frames()) * track.Channels()));
-    if (rms > 0) layers[layer].track.Scale(std::pow(10.0, rms_db[layer] / 20) / rms);
+    if (rms > 0)
+      layers[layer].track.Scale(std::pow(10.0, rms_db[layer] / 20) / rms);
   }
 }
 
-void FitMixes(std::vector<SoundFile>& layers, const std::vector<std::vector<double>>& mixes, double peak) {
+void FitMixes(std::vector<SoundFile>& layers, const std::vector<std::vector<double>>& mixes,
+              double peak) {
   double loudest = 0;
-  for (const std::vector<double>& shares : mixes) loudest = std::max(loudest, MixPeak(layers, shares));
-  if (loudest <= 0) return;
-  for (SoundFile& layer : layers) layer.track.Scale(peak / loudest);
+  for (const std::vector<double>& shares : mixes)
+    loudest = std::max(loudest, MixPeak(layers, shares));
+  if (loudest <= 0)
+    return;
+  for (SoundFile& layer : layers)
+    layer.track.Scale(peak / loudest);
 }
 
 void Normalize(Track& track, double peak) {
   double loudest = track.Peak();
-  if (loudest > 0) track.Scale(peak / loudest);
+  if (loudest > 0)
+    track.Scale(peak / loudest);
 }
 
 Track FinishMono(const std::vector<float>& sound, double peak) {

@@ -11,7 +11,8 @@ void Balance(std::vector<SoundFile>& layers, const std::vector<double>& rms_db);
 
 // Scales a group of layers by one common gain (so their balance is kept) until
 // the loudest of the given mixes peaks at `peak`.
-void FitMixes(std::vector<SoundFile>& layers, const std::vector<std::vector<double>>& mixes, double peak);
+void FitMixes(std::vector<SoundFile>& layers, const std::vector<std::vector<double>>& mixes,
+              double peak);
 
 // Scales one sound so that it peaks at `peak`.
 void Normalize(Track& track, double peak);

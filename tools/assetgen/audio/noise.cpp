@@ -17,8 +17,12 @@ double Noise::Uniform() {
   return ((state * 0x2545F4914F6CDD1Dull) >> 11) * (1.0 / 9007199254740992.0);
 }
 
-double Noise::Next() { return 2 * Uniform() - 1; }
+double Noise::Next() {
+  return 2 * Uniform() - 1;
+}
 
-double Noise::Range(double low, double high) { return low + (high - low) * Uniform(); }
+double Noise::Range(double low, double high) {
+  return low + (high - low) * Uniform();
+}
 
 }  // namespace assetgen::audio

@@ -6,9 +6,13 @@
 
 namespace assetgen::audio {
 
-OnePole::OnePole(Type type, double cutoff) : type(type) { SetCutoff(cutoff); }
+OnePole::OnePole(Type type, double cutoff) : type(type) {
+  SetCutoff(cutoff);
+}
 
-void OnePole::SetCutoff(double cutoff) { coefficient = 1 - std::exp(-2 * M_PI * cutoff / kSampleRate); }
+void OnePole::SetCutoff(double cutoff) {
+  coefficient = 1 - std::exp(-2 * M_PI * cutoff / kSampleRate);
+}
 
 double OnePole::Process(double x) {
   state += coefficient * (x - state);

@@ -1,3 +1,4 @@
+#include "source/scenes/opponents/opponentmusic.h"
 #include "tools/assetgen/audio/bass.h"
 #include "tools/assetgen/audio/drumkit.h"
 #include "tools/assetgen/audio/formantvoice.h"
@@ -7,7 +8,6 @@
 #include "tools/assetgen/audio/music.h"
 #include "tools/assetgen/audio/pluck.h"
 #include "tools/assetgen/audio/synth.h"
-#include "source/scenes/opponents/opponentmusic.h"
 
 namespace assetgen::audio {
 namespace {
@@ -16,7 +16,8 @@ namespace {
 // The loudest of these mixes sets the level.
 std::vector<std::vector<double>> OpponentMixes() {
   std::vector<std::vector<double>> mixes;
-  for (const auto& row : OpponentMusic::kShares) mixes.emplace_back(row.begin(), row.end());
+  for (const auto& row : OpponentMusic::kShares)
+    mixes.emplace_back(row.begin(), row.end());
   return mixes;
 }
 
@@ -123,7 +124,8 @@ std::vector<SoundFile> OpponentsMusic() {
       .Humanize(36, 0.008, 0.1);
 
   Score call;
-  call.Play("v0.7 r:0.5 B4:0.5 B4:0.5 A4:0.5 G4:1 E4:1 | G4:0.5 A4:0.5 B4:1 C5:0.5 B4:0.5 G4:1 | r:8")
+  call.Play(
+          "v0.7 r:0.5 B4:0.5 B4:0.5 A4:0.5 G4:1 E4:1 | G4:0.5 A4:0.5 B4:1 C5:0.5 B4:0.5 G4:1 | r:8")
       .Play("r:0.5 B4:0.5 B4:0.5 D5:0.5 B4:1 A4:1 | G4:0.5 E4:0.5 G4:1 B4:0.5 A4:0.5 E4:1 | r:8")
       .Gate(0.9)
       .Humanize(37, 0.02, 0.1);
@@ -132,7 +134,9 @@ std::vector<SoundFile> OpponentsMusic() {
       .Play("B3+D4+F#4:4 | B3+E4+G4:4 | C4+E4+G4:4 | A3+E4+F#4:2 A3+D#4+F#4:2")
       .Humanize(38, 0.03, 0.1);
   Score answer;
-  answer.Play("v0.7 r:8 | r:0.5 D4:0.5 D4:0.5 B3:0.5 A3:1 G3:1 | A3:0.5 B3:0.5 D4:1 E4:0.5 D4:0.5 A3:1")
+  answer
+      .Play(
+          "v0.7 r:8 | r:0.5 D4:0.5 D4:0.5 B3:0.5 A3:1 G3:1 | A3:0.5 B3:0.5 D4:1 E4:0.5 D4:0.5 A3:1")
       .Play("r:8 | r:0.5 E4:0.5 E4:0.5 C4:0.5 A3:1 G3:1 | A3:0.5 B3:0.5 E4:1 D#4:0.5 F#4:0.5 B3:1")
       .Gate(0.9)
       .Humanize(39, 0.02, 0.1);

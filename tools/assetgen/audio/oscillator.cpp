@@ -6,7 +6,8 @@ namespace assetgen::audio {
 
 std::array<double, Oscillator::kTableSize + 1> Oscillator::BuildSineTable() {
   std::array<double, kTableSize + 1> values{};
-  for (int i = 0; i <= kTableSize; ++i) values[i] = std::sin(2 * M_PI * i / kTableSize);
+  for (int i = 0; i <= kTableSize; ++i)
+    values[i] = std::sin(2 * M_PI * i / kTableSize);
   return values;
 }
 
@@ -15,6 +16,8 @@ Oscillator::Oscillator(Waveform waveform, double frequency, double phase)
   SetFrequency(frequency);
 }
 
-void Oscillator::SetFrequency(double frequency) { increment = frequency / kSampleRate; }
+void Oscillator::SetFrequency(double frequency) {
+  increment = frequency / kSampleRate;
+}
 
 }  // namespace assetgen::audio

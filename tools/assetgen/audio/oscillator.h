@@ -67,7 +67,8 @@ class Oscillator {
   double Advance() {
     double t = phase;
     phase += increment;
-    if (phase >= 1) phase -= 1;
+    if (phase >= 1)
+      phase -= 1;
     return t;
   }
 

@@ -32,11 +32,14 @@ std::vector<float> Pad::Render(int pitch, double seconds, double velocity, Noise
 
   std::vector<float> out(frames);
   for (std::size_t i = 0; i < frames; ++i) {
-    if (i == held) envelope.Release();
+    if (i == held)
+      envelope.Release();
     double movement = breath.Next();
-    if (i % kFilterStep == 0) filter.Set(Biquad::Type::kLowPass, tone * (1 + 0.25 * movement), 0.7);
+    if (i % kFilterStep == 0)
+      filter.Set(Biquad::Type::kLowPass, tone * (1 + 0.25 * movement), 0.7);
     double sum = 0;
-    for (Oscillator& voice : voices) sum += voice.Next();
+    for (Oscillator& voice : voices)
+      sum += voice.Next();
     out[i] = static_cast<float>(filter.Process(sum / 3) * envelope.Next() * velocity * 0.5);
   }
   return out;

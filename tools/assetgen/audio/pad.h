@@ -13,7 +13,8 @@ class Pad : public Instrument {
  public:
   Pad(Waveform waveform, double cutoff, double attack, double release);
 
-  std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const override;
+  std::vector<float> Render(int pitch, double seconds, double velocity,
+                            Noise& noise) const override;
 
  private:
   Waveform waveform;

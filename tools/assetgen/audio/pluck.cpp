@@ -28,7 +28,8 @@ std::vector<float> Pluck::Render(int pitch, double, double velocity, Noise& nois
   // The string starts bent into a triangle by the finger (most of the tone)
   // with a little filtered noise for the grain of the pluck; softer plucks
   // are darker, as on a real string.
-  OnePole grain(OnePole::Type::kLowPass, frequency * (1.5 + 10 * brightness * (0.4 + 0.6 * velocity)));
+  OnePole grain(OnePole::Type::kLowPass,
+                frequency * (1.5 + 10 * brightness * (0.4 + 0.6 * velocity)));
   std::vector<double> y(frames, 0.0);
   double mean = 0;
   for (std::size_t i = 0; i < period; ++i) {
@@ -37,7 +38,8 @@ std::vector<float> Pluck::Render(int pitch, double, double velocity, Noise& nois
     mean += y[i] = 0.8 * bend + 0.5 * grain.Process(noise.Next());
   }
   mean /= static_cast<double>(std::max<std::size_t>(period, 1));
-  for (std::size_t i = 0; i < period; ++i) y[i] -= mean;
+  for (std::size_t i = 0; i < period; ++i)
+    y[i] -= mean;
 
   // The sample `back` (plus the fraction) samples ago, read between two taps.
   auto delayed = [&](std::size_t i, std::size_t back) {

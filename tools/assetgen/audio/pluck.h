@@ -15,7 +15,8 @@ class Pluck : public Instrument {
   // brightness in [0, 1]; ring: seconds to fall by 60 dB.
   Pluck(double brightness, double ring);
 
-  std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const override;
+  std::vector<float> Render(int pitch, double seconds, double velocity,
+                            Noise& noise) const override;
 
  private:
   double brightness;

@@ -28,7 +28,14 @@ std::vector<SoundFile> PracticeMusic() {
   Score kick;
   kick.Repeat(8, "v0.65 kick:2 v0.5 kick:2").Humanize(42, 0.005, 0.05);
   Score machine;
-  machine.At(6.5).Play("v0.7 tom:1").At(14.5).Play("tom:1").At(22.5).Play("tom:1").At(30.5).Play("tom:1")
+  machine.At(6.5)
+      .Play("v0.7 tom:1")
+      .At(14.5)
+      .Play("tom:1")
+      .At(22.5)
+      .Play("tom:1")
+      .At(30.5)
+      .Play("tom:1")
       .Humanize(43, 0.01, 0.1);
 
   Score left_hand;
@@ -55,7 +62,8 @@ std::vector<SoundFile> PracticeMusic() {
       .Accent(1.5, 0.2)
       .Humanize(45, 0.015, 0.12);
   Score tones;
-  tones.Play("v0.5 A5:4 | G5:4 | F5:4 | D5:2 F5:2 | A5:4 | C6:4 | Bb5:4 | G5:4").Humanize(46, 0.03, 0.1);
+  tones.Play("v0.5 A5:4 | G5:4 | F5:4 | D5:2 F5:2 | A5:4 | C6:4 | Bb5:4 | G5:4")
+      .Humanize(46, 0.03, 0.1);
   Score ticks;
   ticks.Repeat(32, "v0.2 hat:0.5 v0.4 hat:0.5").Humanize(47, 0.01, 0.2);
 

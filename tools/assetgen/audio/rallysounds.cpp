@@ -43,7 +43,8 @@ std::vector<SoundFile> RallySounds() {
   const BounceShape bounces[] = {
       {165, 0.04, 0.35, 73}, {182, 0.034, 0.45, 74}, {150, 0.045, 0.3, 75}, {200, 0.03, 0.5, 76}};
   const char* names[] = {"bounce1.wav", "bounce2.wav", "bounce3.wav", "bounce4.wav"};
-  for (int i = 0; i < 4; ++i) files.push_back({names[i], FinishMono(Bounce(bounces[i]), 0.5)});
+  for (int i = 0; i < 4; ++i)
+    files.push_back({names[i], FinishMono(Bounce(bounces[i]), 0.5)});
   return files;
 }
 

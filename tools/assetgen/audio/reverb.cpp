@@ -17,7 +17,8 @@ Reverb::Reverb(double size, double damping, double width)
       direct_gain(width / 2 + 0.5),
       cross_gain((1 - width) / 2) {
   for (int s = 0; s < 2; ++s) {
-    for (int delay : kCombDelays) sides[s].combs.push_back({std::vector<float>(delay + s * kStereoSpread, 0.0f)});
+    for (int delay : kCombDelays)
+      sides[s].combs.push_back({std::vector<float>(delay + s * kStereoSpread, 0.0f)});
     for (int delay : kAllpassDelays)
       sides[s].allpasses.push_back({std::vector<float>(delay + s * kStereoSpread, 0.0f)});
   }
@@ -30,14 +31,16 @@ double Reverb::ProcessSide(Side& side, double input) const {
     float delayed = comb.buffer[comb.index];
     comb.store = delayed * (1 - damp) + comb.store * damp;
     comb.buffer[comb.index] = in + comb.store * feedback;
-    if (++comb.index == comb.buffer.size()) comb.index = 0;
+    if (++comb.index == comb.buffer.size())
+      comb.index = 0;
     out += delayed;
   }
   for (Allpass& allpass : side.allpasses) {
     float delayed = allpass.buffer[allpass.index];
     allpass.buffer[allpass.index] = out + delayed * 0.5f;
     out = delayed - out;
-    if (++allpass.index == allpass.buffer.size()) allpass.index = 0;
+    if (++allpass.index == allpass.buffer.size())
+      allpass.index = 0;
   }
   return out;
 }

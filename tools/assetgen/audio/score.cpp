@@ -13,8 +13,8 @@ namespace assetgen::audio {
 namespace {
 
 const std::map<std::string, int>& Drums() {
-  static const std::map<std::string, int> drums = {{"kick", 36}, {"rim", 37},   {"snare", 38},
-                                                   {"hat", 42},  {"tom", 45},   {"shaker", 70}};
+  static const std::map<std::string, int> drums = {{"kick", 36}, {"rim", 37}, {"snare", 38},
+                                                   {"hat", 42},  {"tom", 45}, {"shaker", 70}};
   return drums;
 }
 
@@ -26,7 +26,8 @@ double ParseNumber(const std::string& text, const std::string& token) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used == 0 || used != text.size()) throw std::invalid_argument("bad number in score token: " + token);
+  if (used == 0 || used != text.size())
+    throw std::invalid_argument("bad number in score token: " + token);
   return value;
 }
 
@@ -34,9 +35,11 @@ double ParseNumber(const std::string& text, const std::string& token) {
 
 int Score::Pitch(const std::string& name) {
   auto drum = Drums().find(name);
-  if (drum != Drums().end()) return drum->second;
+  if (drum != Drums().end())
+    return drum->second;
   static const int kSteps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw std::invalid_argument("bad pitch: " + name);
+  if (name.size() < 2 || name[0] < 'A' || name[0] > 'G')
+    throw std::invalid_argument("bad pitch: " + name);
   int pitch = kSteps[name[0] - 'A'];
   std::size_t at = 1;
   if (name[at] == '#') {
@@ -55,19 +58,22 @@ Score& Score::Play(const std::string& text) {
   std::istringstream tokens(text);
   std::string token;
   while (tokens >> token) {
-    if (token == "|") continue;
+    if (token == "|")
+      continue;
     if (token[0] == 'v' && token.find(':') == std::string::npos) {
       velocity = ParseNumber(token.substr(1), token);
       continue;
     }
     std::size_t colon = token.find(':');
-    if (colon == std::string::npos) throw std::invalid_argument("score token without a length: " + token);
+    if (colon == std::string::npos)
+      throw std::invalid_argument("score token without a length: " + token);
     double beats = ParseNumber(token.substr(colon + 1), token);
     std::string pitches = token.substr(0, colon);
     if (pitches != "r") {
       std::istringstream chord(pitches);
       std::string name;
-      while (std::getline(chord, name, '+')) notes.push_back({cursor, beats, Pitch(name), velocity});
+      while (std::getline(chord, name, '+'))
+        notes.push_back({cursor, beats, Pitch(name), velocity});
     }
     cursor += beats;
   }
@@ -75,7 +81,8 @@ Score& Score::Play(const std::string& text) {
 }
 
 Score& Score::Repeat(int times, const std::string& text) {
-  for (int i = 0; i < times; ++i) Play(text);
+  for (int i = 0; i < times; ++i)
+    Play(text);
   return *this;
 }
 
@@ -85,14 +92,16 @@ Score& Score::At(double beat) {
 }
 
 Score& Score::Gate(double fraction) {
-  for (Note& note : notes) note.beats *= fraction;
+  for (Note& note : notes)
+    note.beats *= fraction;
   return *this;
 }
 
 Score& Score::Accent(double period, double amount) {
   for (Note& note : notes) {
     double steps = note.beat / period;
-    if (std::fabs(steps - std::round(steps)) < 1e-9) note.velocity = std::min(1.0, note.velocity + amount);
+    if (std::fabs(steps - std::round(steps)) < 1e-9)
+      note.velocity = std::min(1.0, note.velocity + amount);
   }
   return *this;
 }

@@ -29,9 +29,11 @@ std::vector<float> Synth::Render(int pitch, double seconds, double velocity, Noi
 
   std::vector<float> out(frames);
   for (std::size_t i = 0; i < frames; ++i) {
-    if (i == held) envelope.Release();
+    if (i == held)
+      envelope.Release();
     if (i % kFilterStep == 0)
-      filter.Set(Biquad::Type::kLowPass, frequency * (settings.cutoff + settings.sweep * sweep), 1.2);
+      filter.Set(Biquad::Type::kLowPass, frequency * (settings.cutoff + settings.sweep * sweep),
+                 1.2);
     sweep *= sweep_decay;
     double value = filter.Process(0.5 * (first.Next() + second.Next()));
     out[i] = static_cast<float>(value * envelope.Next() * velocity * 0.5);

@@ -24,7 +24,8 @@ class Synth : public Instrument {
 
   explicit Synth(Settings settings);
 
-  std::vector<float> Render(int pitch, double seconds, double velocity, Noise& noise) const override;
+  std::vector<float> Render(int pitch, double seconds, double velocity,
+                            Noise& noise) const override;
 
  private:
   Settings settings;

@@ -7,8 +7,8 @@
 #include "tools/assetgen/audio/noise.h"
 #include "tools/assetgen/audio/oscillator.h"
 #include "tools/assetgen/audio/reverb.h"
-#include "tools/assetgen/audio/units.h"
 #include "tools/assetgen/audio/score.h"
+#include "tools/assetgen/audio/units.h"
 
 namespace assetgen::audio {
 namespace {
@@ -21,8 +21,10 @@ constexpr int kFilterStep = 64;
 
 // 0 to 1 and back: a raised cosine up, a hold, a raised cosine down.
 double Swell(double t) {
-  if (t < kRise) return 0.5 - 0.5 * std::cos(M_PI * t / kRise);
-  if (t < kRise + kHold) return 1;
+  if (t < kRise)
+    return 0.5 - 0.5 * std::cos(M_PI * t / kRise);
+  if (t < kRise + kHold)
+    return 1;
   double fall = std::min(1.0, (t - kRise - kHold) / kFall);
   return 0.5 + 0.5 * std::cos(M_PI * fall);
 }
@@ -56,7 +58,8 @@ std::vector<SoundFile> TitleSound() {
   for (std::size_t i = 0; i < frames; ++i) {
     double swell = Swell(static_cast<double>(i) / kSampleRate);
     if (i % kFilterStep == 0)
-      for (Biquad& filter : filters) filter.Set(Biquad::Type::kLowPass, 300 + 2700 * std::pow(swell, 1.5), 0.7);
+      for (Biquad& filter : filters)
+        filter.Set(Biquad::Type::kLowPass, 300 + 2700 * std::pow(swell, 1.5), 0.7);
     double sides[2] = {0, 0};
     for (std::size_t v = 0; v < voices.size(); ++v) {
       double value = voices[v].Next();
@@ -64,10 +67,12 @@ std::vector<SoundFile> TitleSound() {
       sides[0] += value * std::cos(angle);
       sides[1] += value * std::sin(angle);
     }
-    double shine = 0.6 * swell * swell * (0.7 + 0.3 * tremolo.Next()) * (shimmer_low.Next() + 0.6 * shimmer_high.Next());
+    double shine = 0.6 * swell * swell * (0.7 + 0.3 * tremolo.Next()) *
+                   (shimmer_low.Next() + 0.6 * shimmer_high.Next());
     double breath = 0.5 * swell * air.Process(noise.Next());
     double out[2];
-    for (int c = 0; c < 2; ++c) out[c] = swell * filters[c].Process(sides[c] / 12) + 0.1 * shine + breath * 0.1;
+    for (int c = 0; c < 2; ++c)
+      out[c] = swell * filters[c].Process(sides[c] / 12) + 0.1 * shine + breath * 0.1;
     double send = 0.5 * (out[0] + out[1]);
     room.Process(send * 0.6, out[0], out[1]);
     track.Channel(0)[i] = static_cast<float>(out[0]);

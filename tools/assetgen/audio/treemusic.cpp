@@ -26,7 +26,9 @@ std::vector<SoundFile> TreeMusic() {
   roots.Play("v0.7 C2:4 | Ab1:4 | Bb1:4 | G1:4").Gate(0.9);
 
   Score figure;
-  figure.Play("v0.6 C5:0.5 G4:0.5 Eb5:1 D5:0.5 G4:0.5 Bb4:1 | C5:0.5 Ab4:0.5 Eb5:1 C5:0.5 G4:0.5 Eb4:1")
+  figure
+      .Play(
+          "v0.6 C5:0.5 G4:0.5 Eb5:1 D5:0.5 G4:0.5 Bb4:1 | C5:0.5 Ab4:0.5 Eb5:1 C5:0.5 G4:0.5 Eb4:1")
       .Play("Bb4:0.5 G4:0.5 D5:1 Eb5:0.5 D5:0.5 Bb4:1 | D5:0.5 C5:0.5 D5:1 B4:1 G4:1")
       .Accent(2, 0.15)
       .Humanize(51, 0.03, 0.15);

@@ -6,8 +6,8 @@
 #include "tools/assetgen/audio/impact.h"
 #include "tools/assetgen/audio/mallet.h"
 #include "tools/assetgen/audio/mastering.h"
-#include "tools/assetgen/audio/units.h"
 #include "tools/assetgen/audio/score.h"
+#include "tools/assetgen/audio/units.h"
 
 namespace assetgen::audio {
 namespace {
@@ -17,8 +17,10 @@ constexpr double kVoicePeak = 0.4;  // over the tree music, peaking at 0.58
 // Mixes `sound` into `mix` from `at` seconds on, growing the mix as needed.
 void Place(std::vector<float>& mix, const std::vector<float>& sound, double at, double gain) {
   std::size_t start = static_cast<std::size_t>(at * kSampleRate);
-  if (mix.size() < start + sound.size()) mix.resize(start + sound.size(), 0.0f);
-  for (std::size_t i = 0; i < sound.size(); ++i) mix[start + i] += static_cast<float>(sound[i] * gain);
+  if (mix.size() < start + sound.size())
+    mix.resize(start + sound.size(), 0.0f);
+  for (std::size_t i = 0; i < sound.size(); ++i)
+    mix[start + i] += static_cast<float>(sound[i] * gain);
 }
 
 // Notes of an instrument at given times: {pitch name, start, held seconds, velocity}.
@@ -29,10 +31,11 @@ struct Syllable {
   double velocity;
 };
 
-void Sing(std::vector<float>& mix, const Instrument& instrument, std::initializer_list<Syllable> notes,
-          Noise& noise, double gain) {
+void Sing(std::vector<float>& mix, const Instrument& instrument,
+          std::initializer_list<Syllable> notes, Noise& noise, double gain) {
   for (const Syllable& note : notes)
-    Place(mix, instrument.Render(Score::Pitch(note.pitch), note.seconds, note.velocity, noise), note.at, gain);
+    Place(mix, instrument.Render(Score::Pitch(note.pitch), note.seconds, note.velocity, noise),
+          note.at, gain);
 }
 
 std::vector<float> WoodKnock(double pitch, std::uint64_t seed) {
@@ -79,7 +82,10 @@ std::vector<float> Murmur() {
   std::vector<float> mix;
   FormantVoice voice("aeoi", 1.0, 0.2);
   Sing(mix, voice,
-       {{"G3", 0.0, 0.16, 0.7}, {"Bb3", 0.2, 0.14, 0.8}, {"C4", 0.38, 0.28, 0.9}, {"Bb3", 0.7, 0.12, 0.6},
+       {{"G3", 0.0, 0.16, 0.7},
+        {"Bb3", 0.2, 0.14, 0.8},
+        {"C4", 0.38, 0.28, 0.9},
+        {"Bb3", 0.7, 0.12, 0.6},
         {"G3", 0.86, 0.5, 0.7}},
        noise, 1.0);
   return mix;
@@ -98,7 +104,8 @@ std::vector<float> Creaking() {
   }
   std::vector<float> mix = creak.Samples();
   Noise noise(132);
-  Sing(mix, FormantVoice("uo", 0.9, 0.25), {{"F3", 0.55, 0.7, 0.7}, {"Eb3", 1.3, 1.3, 0.6}}, noise, 1.0);
+  Sing(mix, FormantVoice("uo", 0.9, 0.25), {{"F3", 0.55, 0.7, 0.7}, {"Eb3", 1.3, 1.3, 0.6}}, noise,
+       1.0);
   return mix;
 }
 
@@ -108,8 +115,10 @@ std::vector<float> Ending() {
   std::vector<float> mix;
   Place(mix, WoodKnock(180, 142), 0, 0.8);
   FormantVoice choir("ao", 0.85, 0.2);
-  Sing(mix, choir, {{"C3", 0.05, 3.0, 0.7}, {"G3", 0.05, 3.0, 0.55}, {"Eb4", 0.05, 3.0, 0.45}}, noise, 0.8);
-  Sing(mix, Mallet::Kalimba(), {{"C4", 0.05, 1, 0.5}, {"G4", 0.4, 1, 0.4}, {"C5", 2.6, 1, 0.3}}, noise, 0.6);
+  Sing(mix, choir, {{"C3", 0.05, 3.0, 0.7}, {"G3", 0.05, 3.0, 0.55}, {"Eb4", 0.05, 3.0, 0.45}},
+       noise, 0.8);
+  Sing(mix, Mallet::Kalimba(), {{"C4", 0.05, 1, 0.5}, {"G4", 0.4, 1, 0.4}, {"C5", 2.6, 1, 0.3}},
+       noise, 0.6);
   return mix;
 }
 

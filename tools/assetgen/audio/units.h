@@ -7,6 +7,8 @@ namespace assetgen::audio {
 constexpr int kSampleRate = 44100;
 
 // Equal temperament, A4 (MIDI 69) at 440 Hz.
-inline double MidiToFrequency(double pitch) { return 440.0 * std::pow(2.0, (pitch - 69) / 12.0); }
+inline double MidiToFrequency(double pitch) {
+  return 440.0 * std::pow(2.0, (pitch - 69) / 12.0);
+}
 
 }  // namespace assetgen::audio

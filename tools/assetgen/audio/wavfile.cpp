@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tools/assetgen/audio/units.h"
 #include "tools/assetgen/audio/track.h"
+#include "tools/assetgen/audio/units.h"
 
 namespace assetgen::audio {
 
@@ -19,7 +19,8 @@ void WavFile::Write(const std::string& path, const Track& track) {
   info.channels = track.Channels();
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-  if (file == nullptr) throw std::runtime_error("cannot write " + path + ": " + sf_strerror(nullptr));
+  if (file == nullptr)
+    throw std::runtime_error("cannot write " + path + ": " + sf_strerror(nullptr));
 
   std::vector<std::int16_t> frames(track.Frames() * track.Channels());
   for (int c = 0; c < track.Channels(); ++c) {
@@ -29,9 +30,11 @@ void WavFile::Write(const std::string& path, const Track& track) {
       frames[i * track.Channels() + c] = static_cast<std::int16_t>(std::lround(value));
     }
   }
-  sf_count_t written = sf_writef_short(file, frames.data(), static_cast<sf_count_t>(track.Frames()));
+  sf_count_t written =
+      sf_writef_short(file, frames.data(), static_cast<sf_count_t>(track.Frames()));
   sf_close(file);
-  if (written != static_cast<sf_count_t>(track.Frames())) throw std::runtime_error("short write to " + path);
+  if (written != static_cast<sf_count_t>(track.Frames()))
+    throw std::runtime_error("short write to " + path);
 }
 
 }  // namespace assetgen::audio

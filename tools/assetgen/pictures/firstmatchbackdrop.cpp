@@ -35,13 +35,15 @@ Path Cloud(Vec2 left, float width, float height, std::uint32_t seed) {
     float radius = step * random.Range(0.62f, 0.8f) + lift * 0.3f;
     bumps.push_back({{left.x + step * (i + 0.5f), left.y - lift}, radius});
   }
-  float from = bumps.front().centre.x - bumps.front().radius, to = bumps.back().centre.x + bumps.back().radius;
+  float from = bumps.front().centre.x - bumps.front().radius,
+        to = bumps.back().centre.x + bumps.back().radius;
   std::vector<Vec2> points;
   for (float x = from; x <= to; x += 2) {
     float top = left.y;
     for (const Bump& bump : bumps) {
       float dx = x - bump.centre.x;
-      if (std::fabs(dx) < bump.radius) top = std::min(top, bump.centre.y - std::sqrt(bump.radius * bump.radius - dx * dx));
+      if (std::fabs(dx) < bump.radius)
+        top = std::min(top, bump.centre.y - std::sqrt(bump.radius * bump.radius - dx * dx));
     }
     points.push_back({x, top});
   }
@@ -56,7 +58,8 @@ void PaintSky(Canvas& canvas) {
       [&](int x, int y) {
         float fade = std::clamp(1 - y / 480.0f, 0.0f, 1.0f);
         float bloom = noise.Fractal(x / 160.0f, y / 110.0f, 4);
-        return palette::kFirstMatch.WithAlpha(0.62f * std::pow(fade, 1.4f) * (0.65f + 0.6f * bloom));
+        return palette::kFirstMatch.WithAlpha(0.62f * std::pow(fade, 1.4f) *
+                                              (0.65f + 0.6f * bloom));
       },
       Canvas::Blend::kMultiply);
 
@@ -76,15 +79,17 @@ void PaintSky(Canvas& canvas) {
     Vec2 left;
     float width, height;
   };
-  const CloudPlace clouds[] = {{{80, 150}, 230, 70}, {{430, 96}, 180, 56}, {{640, 236}, 250, 64}, {{-40, 300}, 150, 44}};
+  const CloudPlace clouds[] = {
+      {{80, 150}, 230, 70}, {{430, 96}, 180, 56}, {{640, 236}, 250, 64}, {{-40, 300}, 150, 44}};
   std::uint32_t seed = 65;
   for (const CloudPlace& place : clouds) {
     Path cloud = Cloud(place.left, place.width, place.height, seed++);
     sketch::Fill(canvas, cloud, palette::kPaper.Scaled(1.02f));
     Mask body = sketch::Cover(canvas, cloud);
-    Path belly = Path::Ellipse({place.left.x + place.width / 2, place.left.y + 4}, place.width * 0.55f, place.height * 0.28f);
-    canvas.Paint(sketch::Cover(canvas, belly).Intersected(body), palette::kFirstMatch.WithAlpha(0.3f),
-                 Canvas::Blend::kMultiply);
+    Path belly = Path::Ellipse({place.left.x + place.width / 2, place.left.y + 4},
+                               place.width * 0.55f, place.height * 0.28f);
+    canvas.Paint(sketch::Cover(canvas, belly).Intersected(body),
+                 palette::kFirstMatch.WithAlpha(0.3f), Canvas::Blend::kMultiply);
     cloud_line.Outline(canvas, cloud);
   }
 
@@ -98,7 +103,9 @@ void PaintSky(Canvas& canvas) {
 void PaintCountryside(Canvas& canvas) {
   Brush graphite({palette::kGraphite.WithAlpha(0.7f), 1.5f, 0.8f, 60, 0.3f, 0.4f}, 71);
   auto far_ridge = sketch::Ridge(452, 22, 300, 72, kWidth);
-  Wash(Colour::Mix(palette::kFirstMatch, kMeadow, 0.5f).WithAlpha(0.25f), 73).Rim(0).Lay(canvas, sketch::Below(far_ridge, kHeight));
+  Wash(Colour::Mix(palette::kFirstMatch, kMeadow, 0.5f).WithAlpha(0.25f), 73)
+      .Rim(0)
+      .Lay(canvas, sketch::Below(far_ridge, kHeight));
   graphite.Draw(canvas, far_ridge);
   auto near_ridge = sketch::Ridge(488, 14, 220, 74, kWidth);
   Wash(kMeadow.WithAlpha(0.28f), 75).Rim(0).Lay(canvas, sketch::Below(near_ridge, kHeight));
@@ -111,7 +118,9 @@ void PaintCountryside(Canvas& canvas) {
     float ground = far_ridge[static_cast<std::size_t>((x + 16) / 8)].y + 4;
     float radius = random.Range(11, 17);
     Vec2 crown{x, ground - 16 - radius};
-    Wash(kMeadow.Scaled(0.8f).WithAlpha(0.6f), 78 + static_cast<std::uint32_t>(x)).Rim(0.4f).Lay(canvas, Path::Ellipse(crown, radius, radius * 1.1f));
+    Wash(kMeadow.Scaled(0.8f).WithAlpha(0.6f), 78 + static_cast<std::uint32_t>(x))
+        .Rim(0.4f)
+        .Lay(canvas, Path::Ellipse(crown, radius, radius * 1.1f));
     tree_line.Outline(canvas, Path::Ellipse(crown, radius, radius * 1.1f));
     tree_line.Line(canvas, {x, ground}, {x, crown.y + radius * 0.6f});
   }
@@ -148,7 +157,8 @@ void PaintCountryside(Canvas& canvas) {
   wire.Hatch(canvas, fence, kPi / 4, 13);
   wire.Hatch(canvas, fence, -kPi / 4, 13);
   post.Line(canvas, {-4, 510}, {kWidth + 4, 512});
-  for (float x = 24; x < kWidth; x += 100) post.Line(canvas, {x, 506}, {x + 1, 606});
+  for (float x = 24; x < kWidth; x += 100)
+    post.Line(canvas, {x, 506}, {x + 1, 606});
 
   auto grass_line = sketch::Ridge(600, 3, 80, 81, kWidth);
   Wash(kMeadow.WithAlpha(0.45f), 82).Rim(0.3f).Lay(canvas, sketch::Below(grass_line, kHeight));

@@ -14,10 +14,13 @@ Canvas PaintIcon(int size) {
 
   // A sheet with rounded corners: a cross of rectangles and four corner discs.
   const float inset = 12, corner = 36, side = 256 - 2 * inset;
-  sketch::Fill(canvas, Path::Rectangle(at(inset + corner, inset), at(side - 2 * corner, side)), palette::kPaper);
-  sketch::Fill(canvas, Path::Rectangle(at(inset, inset + corner), at(side, side - 2 * corner)), palette::kPaper);
+  sketch::Fill(canvas, Path::Rectangle(at(inset + corner, inset), at(side - 2 * corner, side)),
+               palette::kPaper);
+  sketch::Fill(canvas, Path::Rectangle(at(inset, inset + corner), at(side, side - 2 * corner)),
+               palette::kPaper);
   for (float x : {inset + corner, 256 - inset - corner}) {
-    for (float y : {inset + corner, 256 - inset - corner}) sketch::Disc(canvas, at(x, y), corner * unit, palette::kPaper);
+    for (float y : {inset + corner, 256 - inset - corner})
+      sketch::Disc(canvas, at(x, y), corner * unit, palette::kPaper);
   }
 
   const Vec2 ball = at(124, 124);

@@ -20,7 +20,9 @@ constexpr Colour kChalk{0.93f, 0.9f, 0.82f, 1};
 constexpr Colour kLamp{1.0f, 0.9f, 0.66f, 1};
 
 // Screen height of a point on the road `depth` units ahead (1 is the windscreen's lower edge).
-float RoadY(float depth) { return kVanishing.y + (kHeight - kVanishing.y) / depth; }
+float RoadY(float depth) {
+  return kVanishing.y + (kHeight - kVanishing.y) / depth;
+}
 
 void PaintSky(Canvas& canvas, const Paper& paper) {
   const Colour horizon{0.2f, 0.2f, 0.3f, 1};
@@ -43,8 +45,9 @@ void PaintSky(Canvas& canvas, const Paper& paper) {
   // A thin moon: a disc with a slightly larger one taken out of it.
   Vec2 moon{828, 104};
   sketch::Glow(canvas, moon, 130, kChalk.WithAlpha(0.12f));
-  Mask crescent = sketch::Cover(canvas, Path::Ellipse(moon, 30, 30))
-                      .Subtracted(sketch::Cover(canvas, Path::Ellipse(moon + Vec2{12, -7}, 28, 28)));
+  Mask crescent =
+      sketch::Cover(canvas, Path::Ellipse(moon, 30, 30))
+          .Subtracted(sketch::Cover(canvas, Path::Ellipse(moon + Vec2{12, -7}, 28, 28)));
   canvas.Paint(crescent, kChalk.WithAlpha(0.95f));
 }
 
@@ -52,8 +55,9 @@ void PaintHills(Canvas& canvas, const Paper& paper) {
   Brush ridge_line({kChalk.WithAlpha(0.3f), 2.0f, 1.2f, 60, 0.2f, 0.5f}, 43);
   Brush hatch({kChalk.WithAlpha(0.07f), 1.2f, 1.5f, 40}, 52);
   auto far_ridge = sketch::Ridge(318, 48, 230, 44, kWidth);
-  canvas.PaintShaded(sketch::Cover(canvas, sketch::Below(far_ridge, kHeight)),
-                     [&](int x, int y) { return Colour{0.14f, 0.15f, 0.23f, 1}.Scaled(paper.Tone(x, y)); });
+  canvas.PaintShaded(sketch::Cover(canvas, sketch::Below(far_ridge, kHeight)), [&](int x, int y) {
+    return Colour{0.14f, 0.15f, 0.23f, 1}.Scaled(paper.Tone(x, y));
+  });
   ridge_line.Draw(canvas, far_ridge);
   hatch.Hatch(canvas, sketch::Cover(canvas, sketch::Below(far_ridge, kHeight)), -0.5f, 9);
 
@@ -71,7 +75,9 @@ void PaintHills(Canvas& canvas, const Paper& paper) {
 
   auto near_ridge = sketch::Ridge(390, 42, 170, 46, kWidth);
   Mask near_hills = sketch::Cover(canvas, sketch::Below(near_ridge, kHeight));
-  canvas.PaintShaded(near_hills, [&](int x, int y) { return Colour{0.1f, 0.11f, 0.17f, 1}.Scaled(paper.Tone(x, y)); });
+  canvas.PaintShaded(near_hills, [&](int x, int y) {
+    return Colour{0.1f, 0.11f, 0.17f, 1}.Scaled(paper.Tone(x, y));
+  });
   hatch.Hatch(canvas, near_hills, 0.45f, 7);
   ridge_line.Draw(canvas, near_ridge);
 }
@@ -79,24 +85,27 @@ void PaintHills(Canvas& canvas, const Paper& paper) {
 // A quadrilateral strip that widens towards the viewer, for painted road lines.
 Path Strip(Vec2 far, Vec2 near, float far_half_width, float near_half_width) {
   Vec2 side = (near - far).Normalized().Perpendicular();
-  return Path::Polygon({far - side * far_half_width, far + side * far_half_width, near + side * near_half_width,
-                        near - side * near_half_width});
+  return Path::Polygon({far - side * far_half_width, far + side * far_half_width,
+                        near + side * near_half_width, near - side * near_half_width});
 }
 
 void PaintRoad(Canvas& canvas, const Paper& paper) {
   ValueNoise wobble(47);
-  Path road = Path::Polygon({{kVanishing.x - 5, kVanishing.y}, {kVanishing.x + 5, kVanishing.y}, {980, 640}, {44, 640}});
+  Path road = Path::Polygon(
+      {{kVanishing.x - 5, kVanishing.y}, {kVanishing.x + 5, kVanishing.y}, {980, 640}, {44, 640}});
   canvas.PaintShaded(sketch::Cover(canvas, road.Wobbled(wobble, 1.5f, 8)), [&](int x, int y) {
     return Colour{0.07f, 0.07f, 0.09f, 1}.Scaled(paper.Tone(x, y));
   });
   for (float side : {-1.0f, 1.0f}) {
-    Path edge = Strip({kVanishing.x + side * 4, kVanishing.y + 1}, {512 + side * 420, 640}, 0.4f, 5);
+    Path edge =
+        Strip({kVanishing.x + side * 4, kVanishing.y + 1}, {512 + side * 420, 640}, 0.4f, 5);
     sketch::Fill(canvas, edge.Wobbled(wobble, 1.0f, 6), kChalk.WithAlpha(0.6f));
   }
   for (int i = 0; i < 26; ++i) {
     float depth = 1.0f + 1.6f * i;
     float near_y = RoadY(depth), far_y = RoadY(depth + 0.8f);
-    if (near_y - far_y < 0.6f) break;
+    if (near_y - far_y < 0.6f)
+      break;
     Path dash = Strip({512, far_y}, {512, near_y}, 4.5f / (depth + 0.8f), 4.5f / depth);
     sketch::Fill(canvas, dash.Wobbled(wobble, 0.6f, 4), kLamp.WithAlpha(0.75f));
   }
@@ -105,12 +114,14 @@ void PaintRoad(Canvas& canvas, const Paper& paper) {
   for (int i = 0; i < 14; ++i) {
     float depth = 1.25f + 2.2f * i;
     float base = RoadY(depth), tall = 70 / depth;
-    if (tall < 1.5f) break;
+    if (tall < 1.5f)
+      break;
     for (float side : {-1.0f, 1.0f}) {
       float x = 512 + side * 500 / depth;
       post.Styled().width = std::max(0.8f, 9 / depth);
       post.Line(canvas, {x, base}, {x, base - tall});
-      sketch::Disc(canvas, {x, base - tall * 0.8f}, std::max(0.6f, 3.2f / depth), Colour{0.95f, 0.45f, 0.3f, 1});
+      sketch::Disc(canvas, {x, base - tall * 0.8f}, std::max(0.6f, 3.2f / depth),
+                   Colour{0.95f, 0.45f, 0.3f, 1});
     }
   }
 }
@@ -145,7 +156,10 @@ void PaintRoadside(Canvas& canvas) {
   for (float x = 30; x < 430; x += random.Range(16, 40)) {
     float ground = near_ridge[static_cast<std::size_t>((x + 16) / 8)].y + 3;
     float tall = random.Range(18, 40);
-    sketch::Fill(canvas, Path::Polygon({{x, ground - tall}, {x + tall * 0.3f, ground}, {x - tall * 0.3f, ground}}), silhouette);
+    sketch::Fill(
+        canvas,
+        Path::Polygon({{x, ground - tall}, {x + tall * 0.3f, ground}, {x - tall * 0.3f, ground}}),
+        silhouette);
   }
 }
 
@@ -164,7 +178,8 @@ void PaintCar(Canvas& canvas, const Paper& paper, const Font& font) {
   rim.Draw(canvas, Path::Smooth({{0, 31}, {256, 41}, {512, 44}, {768, 41}, {1024, 31}}, 8));
   for (float side : {-1.0f, 1.0f}) {
     float edge = side < 0 ? 0.0f : 1024.0f;
-    Path pillar = Path::Polygon({{edge, 20}, {edge - side * 64, 20}, {edge - side * 6, 580}, {edge, 580}});
+    Path pillar =
+        Path::Polygon({{edge, 20}, {edge - side * 64, 20}, {edge - side * 6, 580}, {edge, 580}});
     canvas.PaintShaded(sketch::Cover(canvas, pillar), dark);
     rim.Line(canvas, {edge - side * 64, 28}, {edge - side * 7, 560});
   }
@@ -198,7 +213,8 @@ void PaintCar(Canvas& canvas, const Paper& paper, const Font& font) {
   needle.Line(canvas, gauge, gauge + Vec2{std::cos(4.3f), std::sin(4.3f)} * 26);
 
   Vec2 hub{300, 812};
-  Mask wheel = sketch::Cover(canvas, Path::Ellipse(hub, 262, 262)).Subtracted(sketch::Cover(canvas, Path::Ellipse(hub, 236, 236)));
+  Mask wheel = sketch::Cover(canvas, Path::Ellipse(hub, 262, 262))
+                   .Subtracted(sketch::Cover(canvas, Path::Ellipse(hub, 236, 236)));
   canvas.Paint(wheel, Colour{0.025f, 0.025f, 0.035f, 1});
   rim.Draw(canvas, sketch::Arc(hub, 262, 262, 3.75f, 5.68f, 64));
   rim.Draw(canvas, sketch::Arc(hub, 236, 236, 3.8f, 5.62f, 64));

@@ -26,8 +26,8 @@ constexpr float kNumberHeight = 420;
 constexpr Vec2 kMotifCentre{748, 292};
 constexpr Vec2 kWordBaseline{574, 562};
 
-const char* const kRuleWords[10] = {"gravity", "time", "racquets", "cards", "glass",
-                                    "late", "blank", "study", "score", "you"};
+const char* const kRuleWords[10] = {"gravity", "time",  "racquets", "cards", "glass",
+                                    "late",    "blank", "study",    "score", "you"};
 
 Path RoundedRectangle(Vec2 corner, Vec2 size, float round) {
   Path path;
@@ -53,8 +53,9 @@ void PaintTile(Canvas& canvas, const Colour& face) {
   Path tile = RoundedRectangle(kTileCorner, kTileSize, kTileRound).Wobbled(wobble, 1.2f, 6);
   canvas.PaintShaded(sketch::Cover(canvas, tile), [&](int x, int y) {
     // Each flap is lit from above: bright at its top edge, in shadow under the hinge.
-    float light = y < kSplit ? 1.05f - 0.09f * (y - kTileCorner.y) / (kSplit - kTileCorner.y)
-                             : 0.99f - 0.07f * (y - kSplit) / (kTileCorner.y + kTileSize.y - kSplit);
+    float light = y < kSplit
+                      ? 1.05f - 0.09f * (y - kTileCorner.y) / (kSplit - kTileCorner.y)
+                      : 0.99f - 0.07f * (y - kSplit) / (kTileCorner.y + kTileSize.y - kSplit);
     return face.Scaled(light * paper.Tone(x, y));
   });
   paper.Fibres(canvas, face);
@@ -64,9 +65,11 @@ void PaintTile(Canvas& canvas, const Colour& face) {
 
 // The gap between the two flaps cuts through everything on the card, as on a real display.
 void PaintHinge(Canvas& canvas) {
-  sketch::Fill(canvas, Path::Rectangle({0, kSplit - 2.5f}, {static_cast<float>(kWidth), 5}), palette::kInk.Scaled(0.7f));
+  sketch::Fill(canvas, Path::Rectangle({0, kSplit - 2.5f}, {static_cast<float>(kWidth), 5}),
+               palette::kInk.Scaled(0.7f));
   Brush hinge_light({palette::kPaper.WithAlpha(0.25f), 1.4f, 0.4f, 90, 0.8f}, 403);
-  hinge_light.Line(canvas, {kTileCorner.x + 6, kSplit + 4}, {kTileCorner.x + kTileSize.x - 6, kSplit + 4});
+  hinge_light.Line(canvas, {kTileCorner.x + 6, kSplit + 4},
+                   {kTileCorner.x + kTileSize.x - 6, kSplit + 4});
   for (float x : {kTileCorner.x + 2, kTileCorner.x + kTileSize.x - 2}) {
     sketch::Disc(canvas, {x, kSplit}, 11, palette::kInk.Scaled(0.6f));
     sketch::Disc(canvas, {x, kSplit}, 5, palette::kGraphite);
@@ -81,17 +84,20 @@ void PaintNumber(Canvas& canvas, int opponent, const Colour& colour, const Colou
   Brush shadow(style, 410 + opponent);
   for (const auto& stroke : strokes) {
     std::vector<Vec2> moved;
-    for (Vec2 p : stroke) moved.push_back(p + Vec2{8, 7});
+    for (Vec2 p : stroke)
+      moved.push_back(p + Vec2{8, 7});
     shadow.Draw(canvas, moved);
   }
   style.ink = colour;
   style.dryness = 0.1f;
   Brush ink(style, 420 + opponent);
-  for (const auto& stroke : strokes) ink.Draw(canvas, stroke);
+  for (const auto& stroke : strokes)
+    ink.Draw(canvas, stroke);
 }
 
 void PaintWord(Canvas& canvas, int opponent, const Font& font, const Colour& colour) {
-  if (!font.IsLoaded()) return;
+  if (!font.IsLoaded())
+    return;
   ValueNoise wobble(430 + opponent);
   Path word = font.Outline(kRuleWords[opponent], kWordBaseline, 46).Wobbled(wobble, 0.8f, 3);
   sketch::Fill(canvas, word, colour);

@@ -6,4 +6,4 @@ namespace assetgen {
 // a word. Every card shares the tile, the paper and the number's place, so the upper half of
 // one card joins the lower half of any other.
 Canvas PaintOpponentCard(int opponent);
-}
+}  // namespace assetgen

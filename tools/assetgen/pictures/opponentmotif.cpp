@@ -59,13 +59,15 @@ void Gravity(Pens& pens) {
   pens.Shape(Path::Ellipse(pens.P(0, -78), pens.S(50), pens.S(50)), pens.light);
   for (float dx : {-56.0f, 0.0f, 56.0f}) {
     std::vector<Vec2> lift;
-    for (int i = 0; i <= 8; ++i) lift.push_back(pens.P(dx + std::sin(i * 1.3f + dx) * 6, 112.0f - i * 14.0f));
+    for (int i = 0; i <= 8; ++i)
+      lift.push_back(pens.P(dx + std::sin(i * 1.3f + dx) * 6, 112.0f - i * 14.0f));
     pens.light_pen.Draw(pens.canvas, lift);
     pens.Arrowhead(lift.back(), lift.back() - lift[6], pens.light_pen);
   }
   for (float a : {-2.6f, -2.1f, -1.05f, -0.55f}) {
     Vec2 d{std::cos(a), std::sin(a)};
-    pens.fine_pen.Line(pens.canvas, pens.P(0, -78) + d * pens.S(64), pens.P(0, -78) + d * pens.S(80));
+    pens.fine_pen.Line(pens.canvas, pens.P(0, -78) + d * pens.S(64),
+                       pens.P(0, -78) + d * pens.S(80));
   }
 }
 
@@ -82,15 +84,20 @@ void Time(Pens& pens) {
   Path top = bulb(-1), bottom = bulb(1);
   sketch::Fill(pens.canvas, top, pens.light.WithAlpha(0.22f));
   sketch::Fill(pens.canvas, bottom, pens.light.WithAlpha(0.22f));
-  Mask lower_sand = sketch::Cover(pens.canvas, Path::Ellipse(pens.P(0, 130), pens.S(62), pens.S(46))).Intersected(sketch::Cover(pens.canvas, bottom));
+  Mask lower_sand =
+      sketch::Cover(pens.canvas, Path::Ellipse(pens.P(0, 130), pens.S(62), pens.S(46)))
+          .Intersected(sketch::Cover(pens.canvas, bottom));
   pens.canvas.Paint(lower_sand, Colour{0.93f, 0.82f, 0.6f, 1});
-  Mask upper_sand = sketch::Cover(pens.canvas, Path::Rectangle(pens.P(-70, -66), pens.V(140, 66))).Intersected(sketch::Cover(pens.canvas, top));
+  Mask upper_sand = sketch::Cover(pens.canvas, Path::Rectangle(pens.P(-70, -66), pens.V(140, 66)))
+                        .Intersected(sketch::Cover(pens.canvas, top));
   pens.canvas.Paint(upper_sand, Colour{0.93f, 0.82f, 0.6f, 1});
   pens.fine_pen.Line(pens.canvas, pens.P(0, 2), pens.P(0, 86));
   pens.dark_pen.Outline(pens.canvas, top);
   pens.dark_pen.Outline(pens.canvas, bottom);
-  for (float y : {-132.0f, 118.0f}) pens.Shape(Path::Rectangle(pens.P(-86, y), pens.V(172, 16)), pens.light);
-  for (float x : {-78.0f, 78.0f}) pens.dark_pen.Line(pens.canvas, pens.P(x, -116), pens.P(x, 118));
+  for (float y : {-132.0f, 118.0f})
+    pens.Shape(Path::Rectangle(pens.P(-86, y), pens.V(172, 16)), pens.light);
+  for (float x : {-78.0f, 78.0f})
+    pens.dark_pen.Line(pens.canvas, pens.P(x, -116), pens.P(x, 118));
   pens.fine_pen.Draw(pens.canvas, {pens.P(-44, -104), pens.P(-48, -70), pens.P(-30, -40)});
 }
 
@@ -113,7 +120,8 @@ void Racquet(Pens& pens, Vec2 grip, float angle, float length) {
 
 void Racquets(Pens& pens) {
   Vec2 grip = pens.P(0, 150);
-  for (float angle : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) Racquet(pens, grip, angle, 190);
+  for (float angle : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f})
+    Racquet(pens, grip, angle, 190);
   Random random(510);
   for (int i = 0; i < 4; ++i) {
     float x = -150 + i * 100.0f + random.Range(-15, 15), y = random.Range(-150, -110);
@@ -124,7 +132,8 @@ void Racquets(Pens& pens) {
 
 void Cards(Pens& pens) {
   // Three players round a table that never returns the ball; their cards fly.
-  for (float dx : {-78.0f, 0.0f, 78.0f}) pens.Shape(Path::Ellipse(pens.P(dx, -6), pens.S(27), pens.S(27)), pens.light);
+  for (float dx : {-78.0f, 0.0f, 78.0f})
+    pens.Shape(Path::Ellipse(pens.P(dx, -6), pens.S(27), pens.S(27)), pens.light);
   Path foot = Path::Polygon({pens.P(-70, 150), pens.P(0, 52), pens.P(70, 150)});
   pens.Shape(foot, pens.dark);
   Path top = Path::Polygon({pens.P(-150, 30), pens.P(150, 30), pens.P(166, 54), pens.P(-166, 54)});
@@ -134,7 +143,9 @@ void Cards(Pens& pens) {
   for (int i = 0; i < 6; ++i) {
     float x = -150 + i * 60.0f + random.Range(-10, 10), y = random.Range(-150, -60);
     Vec2 at = pens.P(x, y);
-    Path card = Path::Rectangle(pens.V(-15, -21), pens.V(30, 42)).Rotated({0, 0}, random.Range(-0.7f, 0.7f)).Transformed(at, 1);
+    Path card = Path::Rectangle(pens.V(-15, -21), pens.V(30, 42))
+                    .Rotated({0, 0}, random.Range(-0.7f, 0.7f))
+                    .Transformed(at, 1);
     pens.Shape(card, pens.light);
     sketch::Disc(pens.canvas, at, pens.S(5), i % 2 ? palette::kOpponents : palette::kInk);
   }
@@ -156,7 +167,8 @@ void Glass(Pens& pens) {
     std::vector<Vec2> line{strike};
     for (int step = 1; step <= 4; ++step) {
       float dx = random.Signed(), dy = random.Signed();
-      line.push_back(line.back() + Vec2{std::cos(a), std::sin(a)} * pens.S(24) + pens.V(dx, dy) * 6);
+      line.push_back(line.back() + Vec2{std::cos(a), std::sin(a)} * pens.S(24) +
+                     pens.V(dx, dy) * 6);
     }
     crack.Draw(pens.canvas, line);
   }
@@ -181,7 +193,8 @@ void Late(Pens& pens) {
   body.LineTo(pens.P(-150, 128));
   pens.Shape(body, pens.light);
   Vec2 shell = pens.P(34, 14);
-  pens.Shape(Path::Ellipse(shell, pens.S(92), pens.S(88)), Colour::Mix(palette::kPaper, palette::kOpponents, 0.25f));
+  pens.Shape(Path::Ellipse(shell, pens.S(92), pens.S(88)),
+             Colour::Mix(palette::kPaper, palette::kOpponents, 0.25f));
   std::vector<Vec2> spiral;
   for (int i = 0; i <= 120; ++i) {
     float t = i / 120.0f;
@@ -195,8 +208,10 @@ void Late(Pens& pens) {
     sketch::Disc(pens.canvas, tip, pens.S(6), palette::kInk);
   }
   sketch::Disc(pens.canvas, pens.P(-130, 84), pens.S(4), palette::kInk);
-  for (int i = 0; i < 3; ++i) sketch::Disc(pens.canvas, pens.P(-60.0f + i * 22, -110), pens.S(6), pens.light);
-  for (int i = 0; i < 5; ++i) pens.fine_pen.Line(pens.canvas, pens.P(160.0f + i * 4, 136), pens.P(172.0f + i * 4, 136));
+  for (int i = 0; i < 3; ++i)
+    sketch::Disc(pens.canvas, pens.P(-60.0f + i * 22, -110), pens.S(6), pens.light);
+  for (int i = 0; i < 5; ++i)
+    pens.fine_pen.Line(pens.canvas, pens.P(160.0f + i * 4, 136), pens.P(172.0f + i * 4, 136));
 }
 
 void Blank(Pens& pens) {
@@ -209,7 +224,8 @@ void Blank(Pens& pens) {
   smudge.Draw(pens.canvas, {pens.P(-90, 40), pens.P(-20, 10), pens.P(40, 46), pens.P(96, 12)});
   sketch::Fill(pens.canvas, Path::Rectangle(pens.P(40, 104), pens.V(46, 10)), pens.light);
   // Whatever it is sent, it sends back the way it came.
-  std::vector<Vec2> turn = sketch::Arc(pens.P(0, -112), pens.S(110), pens.S(52), -0.15f, -kPi + 0.25f, 30);
+  std::vector<Vec2> turn =
+      sketch::Arc(pens.P(0, -112), pens.S(110), pens.S(52), -0.15f, -kPi + 0.25f, 30);
   pens.light_pen.Draw(pens.canvas, turn);
   pens.Arrowhead(turn.back(), turn.back() - turn[turn.size() - 3], pens.light_pen);
 }
@@ -229,18 +245,24 @@ void Study(Pens& pens, const Font& font) {
     }
   }
   // Spectacles left open on the book.
-  for (float dx : {-34.0f, 34.0f}) pens.dark_pen.Outline(pens.canvas, Path::Ellipse(pens.P(dx, 96), pens.S(24), pens.S(20)));
-  pens.dark_pen.Draw(pens.canvas, sketch::Arc(pens.P(0, 96), pens.S(10), pens.S(8), kPi + 0.4f, 2 * kPi - 0.4f, 8));
+  for (float dx : {-34.0f, 34.0f})
+    pens.dark_pen.Outline(pens.canvas, Path::Ellipse(pens.P(dx, 96), pens.S(24), pens.S(20)));
+  pens.dark_pen.Draw(pens.canvas, sketch::Arc(pens.P(0, 96), pens.S(10), pens.S(8), kPi + 0.4f,
+                                              2 * kPi - 0.4f, 8));
   // The ball's path overhead, each landing and each volley written down.
   std::vector<Vec2> flight;
   for (int i = 0; i <= 12; ++i) {
     float t = i / 12.0f;
     flight.push_back(pens.P(-170 + 340 * t, -30 - std::fabs(std::sin(t * 2 * kPi)) * 110));
   }
-  for (std::size_t i = 0; i < flight.size(); ++i) sketch::Disc(pens.canvas, flight[i], pens.S(4.5f), pens.light);
-  if (!font.IsLoaded()) return;
-  sketch::Fill(pens.canvas, font.Outline("Bounce", flight[6] + pens.V(-30, 26), pens.S(18)), palette::kInk);
-  sketch::Fill(pens.canvas, font.Outline("Volley", flight[3] + pens.V(-30, -16), pens.S(18)), palette::kInk);
+  for (std::size_t i = 0; i < flight.size(); ++i)
+    sketch::Disc(pens.canvas, flight[i], pens.S(4.5f), pens.light);
+  if (!font.IsLoaded())
+    return;
+  sketch::Fill(pens.canvas, font.Outline("Bounce", flight[6] + pens.V(-30, 26), pens.S(18)),
+               palette::kInk);
+  sketch::Fill(pens.canvas, font.Outline("Volley", flight[3] + pens.V(-30, -16), pens.S(18)),
+               palette::kInk);
 }
 
 void Score(Pens& pens, const Font& font) {
@@ -249,17 +271,20 @@ void Score(Pens& pens, const Font& font) {
   Brush tally({palette::kOpponents, 5, 1.2f, 40, 0.5f, 0.3f}, 560);
   for (int group = 0; group < 2; ++group) {
     float x = 30.0f + group * 84;
-    for (int mark = 0; mark < 4; ++mark) tally.Line(pens.canvas, pens.P(x + mark * 14, -20), pens.P(x + mark * 14 + 2, 44));
+    for (int mark = 0; mark < 4; ++mark)
+      tally.Line(pens.canvas, pens.P(x + mark * 14, -20), pens.P(x + mark * 14 + 2, 44));
     tally.Line(pens.canvas, pens.P(x - 8, 30), pens.P(x + 52, -8));
   }
-  if (!font.IsLoaded()) return;
+  if (!font.IsLoaded())
+    return;
   sketch::Fill(pens.canvas, font.Outline("15  30  40", pens.P(20, -70), pens.S(26)), pens.light);
 }
 
 void You(Pens& pens) {
   // A hand mirror: the player's white figure outside, its black double inside.
   Vec2 glass = pens.P(58, -20);
-  Path handle = Path::Polygon({glass + pens.V(-16, 92), glass + pens.V(16, 92), glass + pens.V(26, 178), glass + pens.V(-26, 178)});
+  Path handle = Path::Polygon({glass + pens.V(-16, 92), glass + pens.V(16, 92),
+                               glass + pens.V(26, 178), glass + pens.V(-26, 178)});
   pens.Shape(handle.Rotated(glass, 0.35f), Colour{0.82f, 0.66f, 0.46f, 1});
   pens.Shape(Path::Ellipse(glass, pens.S(90), pens.S(112)), Colour{0.82f, 0.66f, 0.46f, 1});
   Path mirror = Path::Ellipse(glass, pens.S(74), pens.S(96));
@@ -269,7 +294,8 @@ void You(Pens& pens) {
   sketch::Disc(pens.canvas, glass + pens.V(6, 28), pens.S(34), palette::kInk);
   pens.Shape(Path::Ellipse(pens.P(-142, 8), pens.S(34), pens.S(34)), pens.light);
   std::vector<Vec2> left = sketch::Arc(pens.P(-142, 8), pens.S(56), pens.S(56), -2.2f, -0.9f, 12);
-  std::vector<Vec2> right = sketch::Arc(glass + pens.V(6, 28), pens.S(56), pens.S(56), -0.9f - kPi / 2, -2.2f - kPi / 2, 12);
+  std::vector<Vec2> right = sketch::Arc(glass + pens.V(6, 28), pens.S(56), pens.S(56),
+                                        -0.9f - kPi / 2, -2.2f - kPi / 2, 12);
   pens.light_pen.Draw(pens.canvas, left);
   pens.Arrowhead(left.back(), left.back() - left[9], pens.light_pen);
   pens.dark_pen.Draw(pens.canvas, right);
@@ -278,19 +304,40 @@ void You(Pens& pens) {
 
 }  // namespace
 
-void PaintOpponentMotif(Canvas& canvas, int opponent, Vec2 centre, bool inverted, const Font& font) {
+void PaintOpponentMotif(Canvas& canvas, int opponent, Vec2 centre, bool inverted,
+                        const Font& font) {
   Pens pens(canvas, centre, 1.3f, inverted, 500 + 10 * static_cast<std::uint32_t>(opponent));
   switch (opponent) {
-    case 0: Gravity(pens); break;
-    case 1: Time(pens); break;
-    case 2: Racquets(pens); break;
-    case 3: Cards(pens); break;
-    case 4: Glass(pens); break;
-    case 5: Late(pens); break;
-    case 6: Blank(pens); break;
-    case 7: Study(pens, font); break;
-    case 8: Score(pens, font); break;
-    default: You(pens); break;
+    case 0:
+      Gravity(pens);
+      break;
+    case 1:
+      Time(pens);
+      break;
+    case 2:
+      Racquets(pens);
+      break;
+    case 3:
+      Cards(pens);
+      break;
+    case 4:
+      Glass(pens);
+      break;
+    case 5:
+      Late(pens);
+      break;
+    case 6:
+      Blank(pens);
+      break;
+    case 7:
+      Study(pens, font);
+      break;
+    case 8:
+      Score(pens, font);
+      break;
+    default:
+      You(pens);
+      break;
   }
 }
 

@@ -34,12 +34,15 @@ std::vector<Picture> AllPictures() {
       {"tree bg.png", PaintTreeBackdrop},
   };
   for (int tree = 1; tree <= 5; ++tree)
-    pictures.push_back({"tree" + std::to_string(tree) + ".png", [tree] { return PaintTreePerson(tree); }});
+    pictures.push_back(
+        {"tree" + std::to_string(tree) + ".png", [tree] { return PaintTreePerson(tree); }});
   for (int opponent = 0; opponent <= 9; ++opponent)
-    pictures.push_back({std::to_string(opponent) + ".png", [opponent] { return PaintOpponentCard(opponent); }});
+    pictures.push_back(
+        {std::to_string(opponent) + ".png", [opponent] { return PaintOpponentCard(opponent); }});
   // The window's icon, and the installed icons of the desktop's menus.
   for (int size : {32, 64, 128, 256})
-    pictures.push_back({"icon-" + std::to_string(size) + ".png", [size] { return PaintIcon(size); }});
+    pictures.push_back(
+        {"icon-" + std::to_string(size) + ".png", [size] { return PaintIcon(size); }});
   return pictures;
 }
 
@@ -53,13 +56,17 @@ bool WritePictures(const std::string& directory) {
   std::atomic<bool> written{true};
   auto work = [&] {
     for (std::size_t i = next++; i < pictures.size(); i = next++)
-      if (!pictures[i].paint().Save(directory + "/" + pictures[i].file, palette::kInk)) written = false;
+      if (!pictures[i].paint().Save(directory + "/" + pictures[i].file, palette::kInk))
+        written = false;
   };
-  unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(pictures.size()));
+  unsigned count =
+      std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(pictures.size()));
   std::vector<std::thread> workers;
-  for (unsigned i = 1; i < count; ++i) workers.emplace_back(work);
+  for (unsigned i = 1; i < count; ++i)
+    workers.emplace_back(work);
   work();
-  for (auto& worker : workers) worker.join();
+  for (auto& worker : workers)
+    worker.join();
   return written;
 }
 

@@ -40,7 +40,8 @@ void PaintWall(Canvas& canvas, const Paper& paper) {
   int course = 0;
   for (float y = kFriezeBottom + 38; y < kSkirtingTop - 8; y += 44, ++course) {
     mortar.Line(canvas, {-4, y}, {kWidth + 4, y + 1});
-    for (float x = (course % 2) * 60.0f + 20; x < kWidth; x += 120) mortar.Line(canvas, {x, y - 43}, {x + 1, y - 1});
+    for (float x = (course % 2) * 60.0f + 20; x < kWidth; x += 120)
+      mortar.Line(canvas, {x, y - 43}, {x + 1, y - 1});
   }
   Brush trim({kChalk.WithAlpha(0.55f), 5, 1.0f, 80, 0.7f, 0.2f}, 103);
   trim.Line(canvas, {-4, kFriezeBottom + 3}, {kWidth + 4, kFriezeBottom + 2});
@@ -56,14 +57,18 @@ void PaintBunting(Canvas& canvas) {
     std::vector<Vec2> line;
     for (int i = 0; i <= 24; ++i) {
       float t = i / 24.0f;
-      line.push_back({hooks[span] + (hooks[span + 1] - hooks[span]) * t, 18 + 34 * 4 * t * (1 - t)});
+      line.push_back(
+          {hooks[span] + (hooks[span + 1] - hooks[span]) * t, 18 + 34 * 4 * t * (1 - t)});
     }
     string.Draw(canvas, line);
     for (int i = 1; i + 2 < 24; i += 3, ++flag) {
       Vec2 a = line[i], b = line[i + 2];
       Vec2 tip = Lerp(a, b, 0.5f) + Vec2{0, 30};
       Path pennant = Path::Polygon({a, b, tip});
-      sketch::Fill(canvas, pennant, flag % 3 == 0 ? Colour{0.86f, 0.74f, 0.45f, 1} : flag % 3 == 1 ? kChalk : kWall);
+      sketch::Fill(canvas, pennant,
+                   flag % 3 == 0   ? Colour{0.86f, 0.74f, 0.45f, 1}
+                   : flag % 3 == 1 ? kChalk
+                                   : kWall);
       edge.Outline(canvas, pennant);
     }
   }
@@ -96,7 +101,8 @@ void PaintClockAndTally(Canvas& canvas) {
       float top = 86 + random.Range(-3, 3);
       chalk.Line(canvas, {x + mark * 11, top}, {x + mark * 11 + random.Range(-3, 3), top + 44});
     }
-    if (marks == 5) chalk.Line(canvas, {x - 6, 122}, {x + 42, 92});
+    if (marks == 5)
+      chalk.Line(canvas, {x - 6, 122}, {x + 42, 92});
     x += 64;
   }
 }
@@ -105,12 +111,14 @@ void PaintClockAndTally(Canvas& canvas) {
 void PaintScoreboard(Canvas& canvas, const Paper& paper) {
   Path board = Path::Rectangle({98, 240}, {452, 104});
   sketch::Fill(canvas, Path::Rectangle({104, 247}, {452, 104}), palette::kInk.WithAlpha(0.3f));
-  canvas.PaintShaded(sketch::Cover(canvas, board),
-                     [&](int x, int y) { return palette::kPaper.Scaled(paper.Tone(x + 300, y + 200)); });
+  canvas.PaintShaded(sketch::Cover(canvas, board), [&](int x, int y) {
+    return palette::kPaper.Scaled(paper.Tone(x + 300, y + 200));
+  });
   Brush ink({palette::kInk, 2.2f, 0.9f, 70, 0.5f, 0.3f}, 110);
   ink.Outline(canvas, board);
   Brush rule({palette::kPractice.WithAlpha(0.35f), 1.2f, 0.6f, 60}, 111);
-  for (float y = 262; y < 340; y += 18) rule.Line(canvas, {110, y}, {538, y});
+  for (float y = 262; y < 340; y += 18)
+    rule.Line(canvas, {110, y}, {538, y});
   for (float x : {114.0f, 534.0f}) {
     sketch::Disc(canvas, {x + 1, 252}, 5, palette::kInk.WithAlpha(0.4f));
     sketch::Disc(canvas, {x, 250}, 5, Colour{0.8f, 0.3f, 0.25f, 1});
@@ -128,7 +136,8 @@ void PaintBallMachine(Canvas& canvas) {
   // The hopper is heaped with balls waiting their turn.
   Random random(113);
   for (int i = 0; i < 22; ++i) {
-    float x = random.Range(936, 1016), y = random.Range(414, 440), heap = std::fabs(random.Signed()) * 6;
+    float x = random.Range(936, 1016), y = random.Range(414, 440),
+          heap = std::fabs(random.Signed()) * 6;
     Vec2 at{x, y + heap};
     sketch::Disc(canvas, at, 10, Colour{0.86f, 0.88f, 0.5f, 1});
     ink.Outline(canvas, Path::Ellipse(at, 10, 10));
@@ -142,7 +151,8 @@ void PaintBallMachine(Canvas& canvas) {
   sketch::Fill(canvas, Path::Ellipse(mouth + Vec2{2, 0}, 15, 22), palette::kInk);
   ink.Outline(canvas, Path::Ellipse(mouth, 22, 30));
   Brush light({kChalk.WithAlpha(0.8f), 1.6f, 0.3f, 30}, 114);
-  for (int i = 0; i < 3; ++i) light.Line(canvas, {994, 508.0f + i * 9}, {1012, 508.0f + i * 9});
+  for (int i = 0; i < 3; ++i)
+    light.Line(canvas, {994, 508.0f + i * 9}, {1012, 508.0f + i * 9});
   sketch::Disc(canvas, {1002, 540}, 4, Colour{0.95f, 0.5f, 0.3f, 1});
 }
 
@@ -152,8 +162,9 @@ void PaintPoster(Canvas& canvas, const Paper& paper, const Font& font) {
   const float tilt = -0.045f;
   Path sheet = Path::Rectangle(centre - Vec2{78, 96}, {156, 192}).Rotated(centre, tilt);
   sketch::Fill(canvas, sheet.Transformed({5, 6}, 1), palette::kInk.WithAlpha(0.3f));
-  canvas.PaintShaded(sketch::Cover(canvas, sheet),
-                     [&](int x, int y) { return palette::kPaper.Scaled(0.97f * paper.Tone(x - 200, y + 90)); });
+  canvas.PaintShaded(sketch::Cover(canvas, sheet), [&](int x, int y) {
+    return palette::kPaper.Scaled(0.97f * paper.Tone(x - 200, y + 90));
+  });
   Brush ink({palette::kInk, 2, 0.6f, 50, 0.4f, 0.3f}, 115);
   ink.Outline(canvas, sheet);
   auto place = [&](Vec2 p) { return centre + (p - centre).Rotated(tilt); };
@@ -174,13 +185,15 @@ void PaintPoster(Canvas& canvas, const Paper& paper, const Font& font) {
   ink.Draw(canvas, sketch::Arc(ball + Vec2{-15, 0}, 9, 10, -0.9f, 0.9f, 10));
   Brush notes({palette::kInk.WithAlpha(0.45f), 1.4f, 0.6f, 30, 0.5f}, 117);
   for (int line = 0; line < 3; ++line) {
-    Vec2 from = place(centre + Vec2{-60, 52.0f + line * 12}), to = place(centre + Vec2{line == 2 ? 20.0f : 58.0f, 52.0f + line * 12});
+    Vec2 from = place(centre + Vec2{-60, 52.0f + line * 12}),
+         to = place(centre + Vec2{line == 2 ? 20.0f : 58.0f, 52.0f + line * 12});
     notes.Line(canvas, from, to);
   }
   if (font.IsLoaded()) {
     const std::string heading = "PRACTICE";
     Vec2 at = place(centre + Vec2{-font.Advance(heading, 20) / 2, -62});
-    sketch::Fill(canvas, font.Outline(heading, at, 20).Rotated(at, tilt), palette::kPractice.Scaled(0.7f));
+    sketch::Fill(canvas, font.Outline(heading, at, 20).Rotated(at, tilt),
+                 palette::kPractice.Scaled(0.7f));
   }
   Vec2 pin = place(centre + Vec2{0, -89});
   sketch::Disc(canvas, pin + Vec2{1, 2}, 5, palette::kInk.WithAlpha(0.4f));

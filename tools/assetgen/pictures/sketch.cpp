@@ -9,7 +9,9 @@
 
 namespace assetgen::sketch {
 
-Mask Cover(const Canvas& canvas, const Path& path) { return Rasterizer::Fill(path, canvas.Width(), canvas.Height()); }
+Mask Cover(const Canvas& canvas, const Path& path) {
+  return Rasterizer::Fill(path, canvas.Width(), canvas.Height());
+}
 
 void Fill(Canvas& canvas, const Path& path, const Colour& colour, Canvas::Blend blend) {
   canvas.Paint(Cover(canvas, path), colour, blend);
@@ -19,16 +21,19 @@ void Disc(Canvas& canvas, Vec2 centre, float radius, const Colour& colour) {
   Fill(canvas, Path::Ellipse(centre, radius, radius), colour);
 }
 
-std::vector<Vec2> Arc(Vec2 centre, float radius_x, float radius_y, float from, float to, int pieces) {
+std::vector<Vec2> Arc(Vec2 centre, float radius_x, float radius_y, float from, float to,
+                      int pieces) {
   std::vector<Vec2> points;
   for (int i = 0; i <= pieces; ++i) {
     float angle = from + (to - from) * i / pieces;
-    points.push_back({centre.x + radius_x * std::cos(angle), centre.y + radius_y * std::sin(angle)});
+    points.push_back(
+        {centre.x + radius_x * std::cos(angle), centre.y + radius_y * std::sin(angle)});
   }
   return points;
 }
 
-std::vector<Vec2> Ridge(float base_y, float amplitude, float wavelength, std::uint32_t seed, int width) {
+std::vector<Vec2> Ridge(float base_y, float amplitude, float wavelength, std::uint32_t seed,
+                        int width) {
   ValueNoise noise(seed);
   std::vector<Vec2> ridge;
   for (float x = -16; x <= width + 16; x += 8)
@@ -52,7 +57,8 @@ Path Foliage(Vec2 centre, Vec2 radius, int lobes, float depth, std::uint32_t see
     float a = 2 * 3.14159265f * i / samples;
     float lobe = std::fabs(std::sin(lobes * a * 0.5f + phase));
     float r = 1 - depth + depth * std::sqrt(lobe);
-    points.push_back({centre.x + radius.x * r * std::cos(a), centre.y + radius.y * r * std::sin(a)});
+    points.push_back(
+        {centre.x + radius.x * r * std::cos(a), centre.y + radius.y * r * std::sin(a)});
   }
   return Path::Polygon(points);
 }

@@ -33,12 +33,14 @@ Canvas PaintTitlePicture() {
   Brush shadow(Nib(palette::kFirstMatch, 16), 90);
   for (const auto& stroke : strokes) {
     std::vector<Vec2> moved;
-    for (Vec2 p : stroke) moved.push_back(p + Vec2{6, 5});
+    for (Vec2 p : stroke)
+      moved.push_back(p + Vec2{6, 5});
     shadow.Draw(canvas, moved);
   }
   Brush ink(Nib(palette::kInk, 15), 91);
   ink.Styled().dryness = 0.07f;
-  for (const auto& stroke : strokes) ink.Draw(canvas, stroke);
+  for (const auto& stroke : strokes)
+    ink.Draw(canvas, stroke);
 
   // A swash under the word, and a ball bouncing off its end.
   float half = Lettering::Width(kTitle, height) / 2;

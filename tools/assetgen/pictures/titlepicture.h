@@ -4,4 +4,4 @@
 namespace assetgen {
 // The title, "Veltrane" in brush lettering, on transparent ground.
 Canvas PaintTitlePicture();
-}
+}  // namespace assetgen

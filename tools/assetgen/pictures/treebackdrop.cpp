@@ -40,27 +40,37 @@ void PaintSky(Canvas& canvas) {
   for (int i = 0; i < 8; ++i) {
     Vec2 at{random.Range(-40, 980), random.Range(80, 330)};
     float length = random.Range(90, 180), thick = random.Range(5, 9);
-    Wash(kDusk.Scaled(0.92f).WithAlpha(0.4f), 230 + i).Rim(0.4f).Lay(canvas, Path::Ellipse(at, length, thick));
-    underline.Draw(canvas, {at + Vec2{-length * 0.8f, thick}, at + Vec2{0, thick + 2}, at + Vec2{length * 0.9f, thick}});
+    Wash(kDusk.Scaled(0.92f).WithAlpha(0.4f), 230 + i)
+        .Rim(0.4f)
+        .Lay(canvas, Path::Ellipse(at, length, thick));
+    underline.Draw(canvas, {at + Vec2{-length * 0.8f, thick}, at + Vec2{0, thick + 2},
+                            at + Vec2{length * 0.9f, thick}});
   }
 }
 
 // One row of small trees standing on a ridge: pale washes and a pencil outline each.
-void PaintForestRow(Canvas& canvas, const std::vector<Vec2>& ridge, float size, float pale, std::uint32_t seed) {
+void PaintForestRow(Canvas& canvas, const std::vector<Vec2>& ridge, float size, float pale,
+                    std::uint32_t seed) {
   Random random(seed);
-  Brush pencil({palette::kGraphite.WithAlpha(0.55f * (1 - pale)), 1.3f, 0.6f, 30, 0.3f, 0.3f}, seed + 1);
+  Brush pencil({palette::kGraphite.WithAlpha(0.55f * (1 - pale)), 1.3f, 0.6f, 30, 0.3f, 0.3f},
+               seed + 1);
   const Colour leaf = Colour::Mix(palette::kTrees, palette::kPaper, pale);
   for (float x = -10; x < kWidth + 10; x += size * random.Range(0.6f, 1.7f)) {
     float ground = ridge[static_cast<std::size_t>((x + 16) / 8)].y + random.Range(2, 6);
     float tall = size * random.Range(1.2f, 2.6f);
     Path crown;
     if (random.Uniform() < 0.5f) {
-      crown = Path::Polygon({{x, ground - tall}, {x + size * 0.45f, ground - size * 0.3f}, {x - size * 0.45f, ground - size * 0.3f}});
+      crown = Path::Polygon({{x, ground - tall},
+                             {x + size * 0.45f, ground - size * 0.3f},
+                             {x - size * 0.45f, ground - size * 0.3f}});
     } else {
       float radius = size * 0.45f;
-      crown = sketch::Foliage({x, ground - tall + radius}, {radius, radius * 1.15f}, 7, 0.18f, seed + static_cast<std::uint32_t>(x + 40));
+      crown = sketch::Foliage({x, ground - tall + radius}, {radius, radius * 1.15f}, 7, 0.18f,
+                              seed + static_cast<std::uint32_t>(x + 40));
     }
-    Wash(leaf.WithAlpha(0.7f), seed + static_cast<std::uint32_t>(x + 20)).Rim(0.3f).Lay(canvas, crown);
+    Wash(leaf.WithAlpha(0.7f), seed + static_cast<std::uint32_t>(x + 20))
+        .Rim(0.3f)
+        .Lay(canvas, crown);
     pencil.Outline(canvas, crown);
     pencil.Line(canvas, {x, ground}, {x, ground - size * 0.3f});
   }
@@ -71,12 +81,16 @@ void PaintMeadow(Canvas& canvas, const Paper& paper) {
   // The hills are painted on fresh paper, so the sun sets behind them.
   canvas.PaintShaded(sketch::Cover(canvas, sketch::Below(far, kHeight)),
                      [&](int x, int y) { return palette::kPaper.Scaled(paper.Tone(x, y)); });
-  Wash(Colour::Mix(palette::kTrees, palette::kPaper, 0.6f).WithAlpha(0.4f), 207).Rim(0.2f).Lay(canvas, sketch::Below(far, kHeight));
+  Wash(Colour::Mix(palette::kTrees, palette::kPaper, 0.6f).WithAlpha(0.4f), 207)
+      .Rim(0.2f)
+      .Lay(canvas, sketch::Below(far, kHeight));
   PaintForestRow(canvas, far, 20, 0.55f, 210);
   auto near = sketch::Ridge(548, 10, 200, 208, kWidth);
   Wash(palette::kTrees.WithAlpha(0.36f), 209).Rim(0.3f).Lay(canvas, sketch::Below(near, kHeight));
   PaintForestRow(canvas, near, 30, 0.3f, 220);
-  Wash(palette::kTrees.WithAlpha(0.28f), 211).Rim(0.4f).Lay(canvas, sketch::Below(sketch::Ridge(596, 4, 90, 212, kWidth), kHeight));
+  Wash(palette::kTrees.WithAlpha(0.28f), 211)
+      .Rim(0.4f)
+      .Lay(canvas, sketch::Below(sketch::Ridge(596, 4, 90, 212, kWidth), kHeight));
 
   Random random(213);
   Brush blade({palette::kTrees.Scaled(0.55f).WithAlpha(0.7f), 1.2f, 0.3f, 20, 0.1f}, 214);

@@ -4,4 +4,4 @@
 namespace assetgen {
 // The tree people's meadow at the end of the day.
 Canvas PaintTreeBackdrop();
-}
+}  // namespace assetgen

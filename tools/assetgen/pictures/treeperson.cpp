@@ -22,8 +22,8 @@ constexpr float kFloorDepth = 22;
 enum class Crown { kPoplar, kOak, kPine, kBroad, kBush };
 
 struct Figure {
-  int width, height;   // fits the window at the place the view stands this tree person
-  float trunk_x;       // over the spot where the story's ball lands
+  int width, height;  // fits the window at the place the view stands this tree person
+  float trunk_x;      // over the spot where the story's ball lands
   Crown crown;
   Vec2 crown_centre;
   Vec2 crown_radius;
@@ -40,11 +40,16 @@ Figure FigureFor(int number) {
   const Colour deep = palette::kTrees.Scaled(0.78f);
   const Colour spring = Colour::Mix(palette::kTrees, Colour{0.7f, 0.78f, 0.4f, 1}, 0.5f);
   switch (number) {
-    case 1: return {154, 483, 84, Crown::kPoplar, {80, 176}, {58, 160}, 300, 30, 364, sage};
-    case 2: return {210, 439, 102, Crown::kOak, {105, 136}, {94, 106}, 218, 38, 292, moss};
-    case 3: return {200, 368, 92, Crown::kPine, {96, 130}, {92, 122}, 252, 32, 300, deep};
-    case 4: return {230, 367, 106, Crown::kBroad, {115, 118}, {108, 92}, 188, 42, 252, olive};
-    default: return {236, 306, 112, Crown::kBush, {118, 112}, {108, 98}, 196, 46, 236, spring};
+    case 1:
+      return {154, 483, 84, Crown::kPoplar, {80, 176}, {58, 160}, 300, 30, 364, sage};
+    case 2:
+      return {210, 439, 102, Crown::kOak, {105, 136}, {94, 106}, 218, 38, 292, moss};
+    case 3:
+      return {200, 368, 92, Crown::kPine, {96, 130}, {92, 122}, 252, 32, 300, deep};
+    case 4:
+      return {230, 367, 106, Crown::kBroad, {115, 118}, {108, 92}, 188, 42, 252, olive};
+    default:
+      return {236, 306, 112, Crown::kBush, {118, 112}, {108, 98}, 196, 46, 236, spring};
   }
 }
 
@@ -69,11 +74,16 @@ Path Fir(Vec2 centre, Vec2 radius) {
 
 Path CrownShape(const Figure& figure, std::uint32_t seed) {
   switch (figure.crown) {
-    case Crown::kPoplar: return sketch::Foliage(figure.crown_centre, figure.crown_radius, 14, 0.1f, seed);
-    case Crown::kOak: return sketch::Foliage(figure.crown_centre, figure.crown_radius, 9, 0.16f, seed);
-    case Crown::kPine: return Fir(figure.crown_centre, figure.crown_radius);
-    case Crown::kBroad: return sketch::Foliage(figure.crown_centre, figure.crown_radius, 12, 0.14f, seed);
-    case Crown::kBush: return sketch::Foliage(figure.crown_centre, figure.crown_radius, 11, 0.12f, seed);
+    case Crown::kPoplar:
+      return sketch::Foliage(figure.crown_centre, figure.crown_radius, 14, 0.1f, seed);
+    case Crown::kOak:
+      return sketch::Foliage(figure.crown_centre, figure.crown_radius, 9, 0.16f, seed);
+    case Crown::kPine:
+      return Fir(figure.crown_centre, figure.crown_radius);
+    case Crown::kBroad:
+      return sketch::Foliage(figure.crown_centre, figure.crown_radius, 12, 0.14f, seed);
+    case Crown::kBush:
+      return sketch::Foliage(figure.crown_centre, figure.crown_radius, 11, 0.12f, seed);
   }
   return Path();
 }
@@ -89,7 +99,8 @@ void PaintTrunk(Canvas& canvas, const Figure& figure, Brush& ink, std::uint32_t 
                             {x - half * 0.8f, figure.crown_bottom + 20},
                             {x - half * 0.7f, figure.crown_bottom - 30}};
   std::vector<Vec2> right;
-  for (auto it = outline.rbegin(); it != outline.rend(); ++it) right.push_back({2 * x - it->x, it->y});
+  for (auto it = outline.rbegin(); it != outline.rend(); ++it)
+    right.push_back({2 * x - it->x, it->y});
   std::vector<Vec2> left_side = Path::Smooth(outline, 3), right_side = Path::Smooth(right, 3);
   std::vector<Vec2> contour = left_side;
   contour.insert(contour.end(), right_side.begin(), right_side.end());
@@ -111,15 +122,19 @@ void PaintArms(Canvas& canvas, const Figure& figure, Brush& ink) {
   float reach = std::min(figure.trunk_x - 8, figure.width - figure.trunk_x - 8) - half;
   ink.Styled().width = 5;
   // One arm waves, the other holds out a twig: tree people are polite.
-  std::vector<Vec2> waving{{x + half, shoulder}, {x + half + reach * 0.45f, shoulder - 4},
-                           {x + half + reach * 0.75f, shoulder - 26}, {x + half + reach * 0.85f, shoulder - 48}};
-  std::vector<Vec2> holding{{x - half, shoulder + 6}, {x - half - reach * 0.5f, shoulder + 14},
+  std::vector<Vec2> waving{{x + half, shoulder},
+                           {x + half + reach * 0.45f, shoulder - 4},
+                           {x + half + reach * 0.75f, shoulder - 26},
+                           {x + half + reach * 0.85f, shoulder - 48}};
+  std::vector<Vec2> holding{{x - half, shoulder + 6},
+                            {x - half - reach * 0.5f, shoulder + 14},
                             {x - half - reach * 0.85f, shoulder + 4}};
   ink.Draw(canvas, waving);
   ink.Draw(canvas, holding);
   ink.Styled().width = 2.4f;
   Vec2 hand = waving.back();
-  for (float a : {-2.3f, -1.65f, -1.0f}) ink.Line(canvas, hand, hand + Vec2{std::cos(a), std::sin(a)} * 10);
+  for (float a : {-2.3f, -1.65f, -1.0f})
+    ink.Line(canvas, hand, hand + Vec2{std::cos(a), std::sin(a)} * 10);
   Vec2 twig = holding.back();
   ink.Line(canvas, twig, twig + Vec2{-6, -12});
   ink.Line(canvas, twig, twig + Vec2{-10, 3});
@@ -143,10 +158,13 @@ void PaintCrown(Canvas& canvas, const Figure& figure, Brush& ink, std::uint32_t 
   ValueNoise shade(seed);
   Path crown = CrownShape(figure, seed).Wobbled(shade, 1.4f, 5);
   Mask leaves = sketch::Cover(canvas, crown);
-  Vec2 light = figure.crown_centre + Vec2{-figure.crown_radius.x * 0.4f, -figure.crown_radius.y * 0.45f};
+  Vec2 light =
+      figure.crown_centre + Vec2{-figure.crown_radius.x * 0.4f, -figure.crown_radius.y * 0.45f};
   float reach = std::max(figure.crown_radius.x, figure.crown_radius.y) * 1.6f;
   canvas.PaintShaded(leaves, [&](int x, int y) {
-    float lit = 1 - std::min(1.0f, (Vec2{static_cast<float>(x), static_cast<float>(y)} - light).Length() / reach);
+    float lit =
+        1 - std::min(1.0f,
+                     (Vec2{static_cast<float>(x), static_cast<float>(y)} - light).Length() / reach);
     float mottle = shade.Fractal(x / 14.0f, y / 14.0f, 3);
     return figure.leaves.Scaled(0.78f + 0.35f * lit + 0.16f * mottle);
   });
@@ -155,10 +173,13 @@ void PaintCrown(Canvas& canvas, const Figure& figure, Brush& ink, std::uint32_t 
   Brush leaf_mark({figure.leaves.Scaled(0.55f), 2.0f, 0.3f, 20, 0.2f, 0.3f}, seed + 6);
   Mask marks(leaves.X0(), leaves.Y0(), leaves.Width(), leaves.Height());
   for (int i = 0; i < 60; ++i) {
-    Vec2 at{random.Range(static_cast<float>(leaves.X0()), static_cast<float>(leaves.X0() + leaves.Width())),
-            random.Range(static_cast<float>(leaves.Y0()), static_cast<float>(leaves.Y0() + leaves.Height()))};
+    Vec2 at{random.Range(static_cast<float>(leaves.X0()),
+                         static_cast<float>(leaves.X0() + leaves.Width())),
+            random.Range(static_cast<float>(leaves.Y0()),
+                         static_cast<float>(leaves.Y0() + leaves.Height()))};
     float a = random.Range(0.3f, 1.2f);
-    marks.Merge(leaf_mark.Trace({at, at + Vec2{std::cos(a) * 4, std::sin(a) * 3}, at + Vec2{std::cos(a) * 9, std::sin(a) * 2}},
+    marks.Merge(leaf_mark.Trace({at, at + Vec2{std::cos(a) * 4, std::sin(a) * 3},
+                                 at + Vec2{std::cos(a) * 9, std::sin(a) * 2}},
                                 canvas.Width(), canvas.Height()));
   }
   canvas.Paint(marks.Intersected(leaves), figure.leaves.Scaled(0.55f).WithAlpha(0.8f));

@@ -50,7 +50,8 @@ Ink FindInk(const ofPixels& pixels) {
   for (int y = 0; y < pixels.getHeight(); ++y) {
     for (int x = 0; x < pixels.getWidth(); ++x) {
       const ofColor colour = pixels.getColor(x, y);
-      if (colour.r < 128 || colour.g < 128 || colour.b < 128) continue;
+      if (colour.r < 128 || colour.g < 128 || colour.b < 128)
+        continue;
       ++ink.count;
       ink.left = std::min(ink.left, x);
       ink.right = std::max(ink.right, x);
@@ -65,7 +66,8 @@ Ink FindInk(const ofPixels& pixels) {
 class InterludeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!OpenWindow()) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!OpenWindow())
+      GTEST_SKIP() << "no display: run under xvfb-run";
     ofClockSetFixed(true);
     ofClockReset();
     ofSeedRandom(3);
@@ -110,7 +112,8 @@ TEST(StoryText, HasTheShapeOfTheCard) {
   EXPECT_EQ(text.size(), 314u);
   std::vector<std::string> lines;
   std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  for (std::string line; std::getline(stream, line);)
+    lines.push_back(line);
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_NE(text.back(), '\n');
   // Paragraphs of 3, 2, 1 and 1 lines, one empty line between them.
@@ -200,15 +203,17 @@ TEST_F(InterludeTest, FirstChapterCardStartsTheOpponentsLoopsOnce) {
   // Each layer started once, in layer order; no other sound started.
   std::vector<std::string> started;
   for (std::string line; std::getline(log, line);) {
-    if (line.rfind("Playing ", 0) == 0) started.push_back(line.substr(8));
+    if (line.rfind("Playing ", 0) == 0)
+      started.push_back(line.substr(8));
   }
-  EXPECT_EQ(started, (std::vector<std::string>{"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav",
-                                               "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
-                                               "speak_2.wav", "speak_3.wav"}));
+  EXPECT_EQ(started,
+            (std::vector<std::string>{"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav",
+                                      "arpeg_4.wav", "speak_1.wav", "speak_2.wav", "speak_3.wav"}));
   const LoopSet* loops = app->GetMusic().GetSoundEffect<LoopSet>("opponents");
   ASSERT_NE(loops, nullptr);
   std::vector<float> targets;
-  for (const auto& layer : loops->GetLayers()) targets.push_back(layer->GetVolumeTarget());
+  for (const auto& layer : loops->GetLayers())
+    targets.push_back(layer->GetVolumeTarget());
   EXPECT_EQ(targets, (std::vector<float>{0.1f, 0.5f, 0, 0, 0, 0, 0, 0}));
 }
 

@@ -20,7 +20,8 @@ TEST(ClosingText, HasTheShapeOfTheEnding) {
   EXPECT_NE(text.back(), '\n');
   std::vector<std::string> lines;
   std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  for (std::string line; std::getline(stream, line);)
+    lines.push_back(line);
   ASSERT_EQ(lines.size(), 13u);
   // Four lines, three lines, the message announced and quoted, the question.
   std::vector<int> paragraphs(1, 0);
@@ -38,7 +39,8 @@ TEST(ClosingText, HasTheShapeOfTheEnding) {
   EXPECT_NE(message.find("tennis"), std::string::npos);
   EXPECT_EQ(lines.back(), "Y/N");
   size_t longest = 0;
-  for (const std::string& line : lines) longest = std::max(longest, line.size());
+  for (const std::string& line : lines)
+    longest = std::max(longest, line.size());
   EXPECT_EQ(longest, 90u);
 }
 
@@ -57,7 +59,8 @@ class StillScene : public Scene {
 bool window_open = false;
 
 bool OpenWindow() {
-  if (window_open) return true;
+  if (window_open)
+    return true;
   ofSetDataPathRoot(VELTRANE_DATA_DIR);
   ofAppGlutWindow window;
   window.setDisplayString("rgba double depth alpha samples>=4");
@@ -67,7 +70,8 @@ bool OpenWindow() {
 
 // The ending in slot 1 of a two-slot game; slot 0 stands for the opening scene.
 std::vector<SceneFactory> EndingAndOpening(int& openings_made) {
-  return {[&openings_made](Veltrane&, ofVec3f) { return new StillScene(openings_made); }, Scene5::Create};
+  return {[&openings_made](Veltrane&, ofVec3f) { return new StillScene(openings_made); },
+          Scene5::Create};
 }
 
 Veltrane::Config FromTheEnding() {
@@ -77,7 +81,8 @@ Veltrane::Config FromTheEnding() {
 }
 
 TEST(Ending, AnswersFromTheFirstFrameOnlyToLowerCaseYAndN) {
-  if (!OpenWindow()) GTEST_SKIP() << "no display: run under xvfb-run";
+  if (!OpenWindow())
+    GTEST_SKIP() << "no display: run under xvfb-run";
   ofClockSetFixed(true);
   struct Case {
     const char* name;
@@ -114,7 +119,8 @@ TEST(Ending, AnswersFromTheFirstFrameOnlyToLowerCaseYAndN) {
 // n ends the kit's frame loop after the frame it was pressed in; the loop then
 // tears the game down and hands back the status.
 TEST(Ending, NQuitsThroughTheFrameLoopWithStatusZero) {
-  if (!OpenWindow()) GTEST_SKIP() << "no display: run under xvfb-run";
+  if (!OpenWindow())
+    GTEST_SKIP() << "no display: run under xvfb-run";
   ofRunOptions options;
   options.fixedClock = true;
   options.uncapped = true;

@@ -10,7 +10,9 @@ namespace {
 constexpr int kPhaseLimit = 3000;
 }  // namespace
 
-MatchDriver::MatchDriver(Veltrane& app) : controller(app, model) { controller.Setup(); }
+MatchDriver::MatchDriver(Veltrane& app) : controller(app, model) {
+  controller.Setup();
+}
 
 void MatchDriver::Frame(int count) {
   for (int i = 0; i < count; ++i) {
@@ -28,28 +30,37 @@ void MatchDriver::Key(int key, bool down) {
 }
 
 void MatchDriver::Pin(ofVec2f position, ofVec2f velocity) {
-  if (model.ball == nullptr) return;
+  if (model.ball == nullptr)
+    return;
   model.ball->SetTransform(Box2dVector(position), 0);
   model.ball->SetLinearVelocity(Box2dVector(velocity));
   model.ball->SetAwake(true);
 }
 
-bool MatchDriver::Blocked(const char* barrier) { return model.dialogue.IsBlocked(barrier); }
+bool MatchDriver::Blocked(const char* barrier) {
+  return model.dialogue.IsBlocked(barrier);
+}
 
-ofVec2f MatchDriver::BallPosition() const { return OpenFrameworksVector(model.ball->GetPosition()); }
+ofVec2f MatchDriver::BallPosition() const {
+  return OpenFrameworksVector(model.ball->GetPosition());
+}
 
-ofVec2f MatchDriver::BallVelocity() const { return OpenFrameworksVector(model.ball->GetLinearVelocity()); }
+ofVec2f MatchDriver::BallVelocity() const {
+  return OpenFrameworksVector(model.ball->GetLinearVelocity());
+}
 
-ofVec2f MatchDriver::RestingBall() { return ofVec2f(6, court_thickness + ball_radius); }
+ofVec2f MatchDriver::RestingBall() {
+  return ofVec2f(6, court_thickness + ball_radius);
+}
 
 const char* MatchDriver::Name(Phase phase) {
-  static const char* const kNames[] = {"introduction", "serve",          "rally", "upside down",
+  static const char* const kNames[] = {"introduction",  "serve",          "rally", "upside down",
                                        "split gravity", "racket falling", "title"};
   return kNames[int(phase)];
 }
 
-bool MatchDriver::PlayUntil(const std::function<bool()>& done, const std::function<void()>& before_each,
-                            int limit) {
+bool MatchDriver::PlayUntil(const std::function<bool()>& done,
+                            const std::function<void()>& before_each, int limit) {
   for (int i = 0; i < limit && !done(); ++i) {
     before_each();
     Frame();
@@ -70,15 +81,25 @@ bool MatchDriver::Reach(Phase phase) {
       // The ball is held on the racket until it is hit and the script waits for the turn.
       {Phase::kRally, [this] { return Blocked("rotation_started") || model.rotating; },
        [this] { Pin(model.racket2_position); }},
-      {Phase::kUpsideDown, [this] { return Blocked("opponent_has_ball"); }, [this] { Pin(RestingBall()); }},
-      {Phase::kSplitGravity, [this] { return model.split_gravity; }, [this] { Pin({-5, 3}, {-3, 0}); }},
-      {Phase::kFall, [this] { return model.ball_below; }, [this, ceiling_ball] { Pin({6, ceiling_ball}); }},
+      {Phase::kUpsideDown, [this] { return Blocked("opponent_has_ball"); },
+       [this] { Pin(RestingBall()); }},
+      {Phase::kSplitGravity, [this] { return model.split_gravity; },
+       [this] {
+         Pin({-5, 3}, {-3, 0});
+       }},
+      {Phase::kFall, [this] { return model.ball_below; },
+       [this, ceiling_ball] {
+         Pin({6, ceiling_ball});
+       }},
       {Phase::kTitle, [this] { return model.retrieved; }, [this] { Pin(model.racket2_position); }},
   };
   for (const Step& step : steps) {
-    if (step.phase > phase) break;
-    if (step.phase <= reached) continue;
-    if (!PlayUntil(step.done, step.before_each, kPhaseLimit)) return false;
+    if (step.phase > phase)
+      break;
+    if (step.phase <= reached)
+      continue;
+    if (!PlayUntil(step.done, step.before_each, kPhaseLimit))
+      return false;
     reached = step.phase;
   }
   return true;

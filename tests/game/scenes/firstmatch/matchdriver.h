@@ -43,7 +43,8 @@ class MatchDriver {
 
  private:
   // Runs `before_each` and a frame until `done`; false after `limit` frames.
-  bool PlayUntil(const std::function<bool()>& done, const std::function<void()>& before_each, int limit);
+  bool PlayUntil(const std::function<bool()>& done, const std::function<void()>& before_each,
+                 int limit);
 
   int frames = 0;
   Phase reached = Phase::kIntroduction;

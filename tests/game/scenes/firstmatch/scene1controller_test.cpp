@@ -55,7 +55,8 @@ TEST_F(FirstMatch, EachPhaseHitsAlongItsOwnDirection) {
       {Phase::kFall, true, true, -diagonal},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << MatchDriver::Name(c.phase) << (c.player ? ", player" : ", opponent"));
+    SCOPED_TRACE(testing::Message()
+                 << MatchDriver::Name(c.phase) << (c.player ? ", player" : ", opponent"));
     ASSERT_TRUE(match->Reach(c.phase));
     bool hit = false;
     for (int i = 0; i < 200 && !hit; ++i) {
@@ -177,14 +178,17 @@ TEST_F(FirstMatch, ScriptWaitsForEachEventInTurn) {
       {"ball_below", {-6, 0.95f * court_height}, {0, 0}, true},
   };
   for (const Probe& p : probes) {
-    SCOPED_TRACE(testing::Message() << p.barrier << " at " << p.position << " moving " << p.velocity);
-    for (int i = 0; i < 5 && !match->Blocked(p.barrier); ++i) match->Frame();
+    SCOPED_TRACE(testing::Message()
+                 << p.barrier << " at " << p.position << " moving " << p.velocity);
+    for (int i = 0; i < 5 && !match->Blocked(p.barrier); ++i)
+      match->Frame();
     ASSERT_TRUE(match->Blocked(p.barrier));
     match->Pin(p.position, p.velocity);
     match->Frame();
     EXPECT_EQ(match->Blocked(p.barrier), !p.releases);
   }
-  for (int i = 0; i < 5 && !match->Blocked("retrieved"); ++i) match->Frame();
+  for (int i = 0; i < 5 && !match->Blocked("retrieved"); ++i)
+    match->Frame();
   ASSERT_TRUE(match->Blocked("retrieved"));
   EXPECT_TRUE(model().split_gravity);
   EXPECT_TRUE(model().ball_below);
@@ -212,9 +216,11 @@ TEST_F(FirstMatch, CourtTurnsTwentySecondsAfterTheServeIn1000Frames) {
     match->Frame();
     if (model().flip_progress != previous) {
       ++turning_frames;
-      if (first_turning < 0) first_turning = match->Frames();
+      if (first_turning < 0)
+        first_turning = match->Frames();
     }
-    if (model().flipped && turned_when_flipped < 0) turned_when_flipped = turning_frames;
+    if (model().flipped && turned_when_flipped < 0)
+      turned_when_flipped = turning_frames;
     previous = model().flip_progress;
   }
   EXPECT_NEAR(first_turning - served, 1200, 3) << "20 s after the serve";
@@ -239,15 +245,18 @@ TEST_F(FirstMatch, SplitGravityPullsTheBallToTheCeilingOnThePlayersHalf) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The opponent is kept far from the ball so that it cannot play it.
-    model().racket1_position = model().racket1_target = ofVec2f(-half_court_length + racket_radius, 0.731f);
+    model().racket1_position = model().racket1_target =
+        ofVec2f(-half_court_length + racket_radius, 0.731f);
     match->Pin(c.start);
     int landed = -1;
     float farthest_after_landing = 0;
     for (int i = 0; i < 160; ++i) {
       match->Frame();
       const float off_surface = std::fabs(match->BallPosition().y - c.surface);
-      if (landed < 0 && off_surface < 0.01f) landed = i;
-      if (landed >= 0 && i < landed + 20) farthest_after_landing = std::max(farthest_after_landing, off_surface);
+      if (landed < 0 && off_surface < 0.01f)
+        landed = i;
+      if (landed >= 0 && i < landed + 20)
+        farthest_after_landing = std::max(farthest_after_landing, off_surface);
     }
     ASSERT_GE(landed, 0) << "it reaches the surface";
     EXPECT_LT(farthest_after_landing, 0.01f) << "and stays there without bouncing";
@@ -257,7 +266,8 @@ TEST_F(FirstMatch, SplitGravityPullsTheBallToTheCeilingOnThePlayersHalf) {
 TEST_F(FirstMatch, HandsOnARacketStandingOnTheFloor) {
   std::unique_ptr<Scene> fresh(Scene1::Create(app, ofVec3f(3, 4, 0)));
   const ofVec2f start = racket2_start_position;
-  EXPECT_EQ(fresh->GetPlayerPosition(), ofVec3f(-start.x, start.y, 0)) << "the carried position is ignored";
+  EXPECT_EQ(fresh->GetPlayerPosition(), ofVec3f(-start.x, start.y, 0))
+      << "the carried position is ignored";
 
   const float floor_height = court_thickness + racket_radius;
   const auto expect_on_floor = [&] {
@@ -313,7 +323,8 @@ TEST_F(FirstMatch, KeysAreMirroredOnceTheBallIsBelow) {
       {Phase::kFall, OF_KEY_RIGHT, 300, Expect::kEndsBetween, net - speed, net},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << MatchDriver::Name(c.phase) << ", key " << c.key << " for " << c.frames);
+    SCOPED_TRACE(testing::Message()
+                 << MatchDriver::Name(c.phase) << ", key " << c.key << " for " << c.frames);
     ASSERT_TRUE(match->Reach(c.phase));
     const float before = model().racket2_target.x;
     match->Key(c.key, true);

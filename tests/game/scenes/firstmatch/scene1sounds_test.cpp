@@ -45,7 +45,8 @@ void WriteSound(const fs::path& path, float level) {
 std::vector<float> ReadStereo(const fs::path& path) {
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (file == nullptr || info.channels != 2) return {};
+  if (file == nullptr || info.channels != 2)
+    return {};
   std::vector<float> samples(static_cast<size_t>(info.frames) * 2);
   sf_readf_float(file, samples.data(), info.frames);
   sf_close(file);
@@ -79,7 +80,8 @@ class FirstMatchSounds : public ::testing::Test {
       WriteSound(folder / name, kLevel);
     }
     // Hits and typing are silent here: only bounces are counted.
-    for (const char* name : {"hit.wav", "hit2.wav", "type2.wav"}) WriteSound(folder / name, 0);
+    for (const char* name : {"hit.wav", "hit2.wav", "type2.wav"})
+      WriteSound(folder / name, 0);
     ofSoundShutdown();
     ofSoundRecordTo((folder / "mix.wav").string());
     ofSetDataPathRoot(folder.string());
@@ -111,7 +113,8 @@ TEST_F(FirstMatchSounds, EveryContactBouncesOnceOnItsSideOfThePicture) {
   };
   // Against the walls, the net and the ceiling, on both halves.
   const Shot shots[] = {
-      {{6, 3}, {40, 0}}, {{3, 1}, {-30, 0}}, {{-6, 2}, {0, 40}}, {{-3, 3}, {-40, 0}}, {{-2, 1}, {25, 0}},
+      {{6, 3}, {40, 0}},   {{3, 1}, {-30, 0}}, {{-6, 2}, {0, 40}},
+      {{-3, 3}, {-40, 0}}, {{-2, 1}, {25, 0}},
   };
   const auto play_shots = [&] {
     for (const Shot& shot : shots) {
@@ -146,12 +149,15 @@ TEST_F(FirstMatchSounds, EveryContactBouncesOnceOnItsSideOfThePicture) {
       ASSERT_GE(heard, 1);
       ASSERT_LE(heard, contacts);
     }
-    if (contacts != 1) continue;
+    if (contacts != 1)
+      continue;
     ++single_contacts;
     const ContactLog::Contact& c = found->second.front();
-    if (std::fabs(c.ball_x) < 2) continue;
+    if (std::fabs(c.ball_x) < 2)
+      continue;
     const bool on_right_of_picture = (c.ball_x > 0) != c.flipped;
-    EXPECT_EQ(right > left, on_right_of_picture) << "ball at x = " << c.ball_x << (c.flipped ? ", turned" : "");
+    EXPECT_EQ(right > left, on_right_of_picture)
+        << "ball at x = " << c.ball_x << (c.flipped ? ", turned" : "");
     ++checked_sides[c.flipped];
   }
   EXPECT_GE(single_contacts, 20);

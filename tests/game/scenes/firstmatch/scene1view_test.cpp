@@ -10,11 +10,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "scene/scene.h"
 #include "parameters/constants.h"
+#include "scene/scene.h"
 #include "scenes/firstmatch/scene1model.h"
-#include "support/temporaryfolder.h"
 #include "support/colourtolerance.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -40,14 +40,19 @@ ofVec2f Pixel(ofVec2f world) {
 }
 
 // The same point once the court has turned about its centre.
-ofVec2f TurnedPixel(ofVec2f world) { return Pixel(ofVec2f(-world.x, court_height - world.y)); }
+ofVec2f TurnedPixel(ofVec2f world) {
+  return Pixel(ofVec2f(-world.x, court_height - world.y));
+}
 
-bool Dark(const ofColor& c) { return c.r < 24 && c.g < 24 && c.b < 24; }
+bool Dark(const ofColor& c) {
+  return c.r < 24 && c.g < 24 && c.b < 24;
+}
 
 const ColourTolerance kClose(11);
 
 std::string Describe(const ofColor& c) {
-  return "(" + std::to_string(int(c.r)) + ", " + std::to_string(int(c.g)) + ", " + std::to_string(int(c.b)) + ")";
+  return "(" + std::to_string(int(c.r)) + ", " + std::to_string(int(c.g)) + ", " +
+         std::to_string(int(c.b)) + ")";
 }
 
 class CourtView : public ::testing::Test {
@@ -59,7 +64,8 @@ class CourtView : public ::testing::Test {
     has_window = ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
   }
   void SetUp() override {
-    if (!has_window) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!has_window)
+      GTEST_SKIP() << "no display: run under xvfb-run";
     ASSERT_TRUE(background.loadImage("scene1.png"));
     court.Setup();
   }
@@ -80,12 +86,14 @@ class CourtView : public ::testing::Test {
   void ExpectBackground(const ofImage& picture, bool turned) {
     const int right = window_width - 1;
     const int bottom = window_height - 1;
-    for (const ofVec2f p : {ofVec2f(100, 100), ofVec2f(900, 260), ofVec2f(300, 420), ofVec2f(640, 60)}) {
+    for (const ofVec2f p :
+         {ofVec2f(100, 100), ofVec2f(900, 260), ofVec2f(300, 420), ofVec2f(640, 60)}) {
       const int x = int(p.x), y = int(p.y);
       const ofColor shown = picture.getColor(x, y);
-      const ofColor drawn = turned ? background.getColor(right - x, bottom - y) : background.getColor(x, y);
-      EXPECT_TRUE(kClose.Near(shown, drawn)) << "at " << p << (turned ? " turned" : "") << ": " << Describe(shown)
-                                       << " for " << Describe(drawn);
+      const ofColor drawn =
+          turned ? background.getColor(right - x, bottom - y) : background.getColor(x, y);
+      EXPECT_TRUE(kClose.Near(shown, drawn)) << "at " << p << (turned ? " turned" : "") << ": "
+                                             << Describe(shown) << " for " << Describe(drawn);
     }
   }
 
@@ -125,17 +133,19 @@ TEST_F(CourtView, TurnedCourtShowsTheCeilingBelowThePlayer) {
   court.model.racket2_position = ofVec2f(5, ceiling - racket_radius);
   const ofImage picture = court.DrawImage();
   const float net_top = ct + net_height;
-  ExpectSpots(picture, {
-                           {"opponent's floor, now on top", TurnedPixel({-6, ct / 2}), true},
-                           {"player's floor, faded out", TurnedPixel({6, ct / 2}), false},
-                           {"player's ceiling, now below", TurnedPixel({6, ceiling + ct / 2}), true},
-                           {"no ceiling over the opponent", TurnedPixel({-6, ceiling + ct / 2}), false},
-                           {"net, hanging from the top", TurnedPixel({0, (ct + net_top) / 2}), true},
-                           {"net of the ceiling, standing below", TurnedPixel({0, ceiling - net_height / 2}), true},
-                           {"opponent's racket, on top", TurnedPixel({-8, 0.731f}), true},
-                           {"player's racket, on its ceiling", TurnedPixel({5, ceiling - racket_radius}), true},
-                           {"where the player's racket stood", Pixel({5, 0.731f}), false},
-                       });
+  ExpectSpots(
+      picture,
+      {
+          {"opponent's floor, now on top", TurnedPixel({-6, ct / 2}), true},
+          {"player's floor, faded out", TurnedPixel({6, ct / 2}), false},
+          {"player's ceiling, now below", TurnedPixel({6, ceiling + ct / 2}), true},
+          {"no ceiling over the opponent", TurnedPixel({-6, ceiling + ct / 2}), false},
+          {"net, hanging from the top", TurnedPixel({0, (ct + net_top) / 2}), true},
+          {"net of the ceiling, standing below", TurnedPixel({0, ceiling - net_height / 2}), true},
+          {"opponent's racket, on top", TurnedPixel({-8, 0.731f}), true},
+          {"player's racket, on its ceiling", TurnedPixel({5, ceiling - racket_radius}), true},
+          {"where the player's racket stood", Pixel({5, 0.731f}), false},
+      });
   ExpectBackground(picture, true);
 }
 
@@ -167,7 +177,8 @@ TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
     ofSetDataPathRoot(VELTRANE_DATA_DIR);
 
     // (The speakers' sound is missing from the folder too.)
-    const std::string line = "veltrane: image: cannot load picture " + (folder / missing).string() + ": no such file\n";
+    const std::string line =
+        "veltrane: image: cannot load picture " + (folder / missing).string() + ": no such file\n";
     EXPECT_NE(said.find(line), std::string::npos) << said;
     EXPECT_EQ(said.find("picture"), said.rfind("picture")) << said;
     if (missing == kTitle) {
@@ -178,7 +189,8 @@ TEST_F(CourtView, AMissingPictureIsNamedOnceAndTheOtherStillShows) {
       for (int y = 200; y < 440 && compared < 20; y += 3) {
         for (int x = 100; x < 940 && compared < 20; x += 7) {
           const ofColor ink = title.getColor(x, y);
-          if (ink.a < 255 || ink.b < 120) continue;
+          if (ink.a < 255 || ink.b < 120)
+            continue;
           ++compared;
           EXPECT_TRUE(kClose.Near(picture.getColor(x, y), ink)) << "title at " << x << ", " << y;
         }

@@ -17,8 +17,8 @@
 #include "parameters/constants.h"
 #include "scenes/introduction/introductioncontroller.h"
 #include "scenes/introduction/introductionmodel.h"
-#include "support/temporaryfolder.h"
 #include "support/colourtolerance.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ TEST_F(SquaresTest, MakesASquareOncePerDelayAndNeverTwoInOneFrame) {
       const size_t before = fresh.boxes.size();
       squares.Update();
       ASSERT_LE(fresh.boxes.size(), before + 1) << "frame " << frame;
-      if (first < 0 && fresh.boxes.size() > before) first = frame;
+      if (first < 0 && fresh.boxes.size() > before)
+        first = frame;
       ofClockAdvanceFrame();
     }
     EXPECT_EQ(first, c.first_frame);
@@ -95,7 +96,8 @@ TEST_F(SquaresTest, EachSquareDrawsItsHeightThenItsAngleThenItsSpin) {
   for (int frame = 0; frame < 60 && made < 3; ++frame) {
     const size_t before = model.boxes.size();
     Frame();
-    if (model.boxes.size() == before) continue;
+    if (model.boxes.size() == before)
+      continue;
     SCOPED_TRACE(made);
     const float height = court_height + 1 + replay.randomf();
     const float angle = replay.randomuf() * PI;
@@ -149,10 +151,12 @@ TEST_F(SquaresTest, SquaresBelowMinusOneAreRemovedEveryOneOfThem) {
   // Apart from each other, so that they do not touch.
   const float heights[] = {-1.5f, -0.5f, -2.0f, -3.0f, 0.0f};
   float x = -8;
-  for (float y : heights) controller.CreateBox(ofVec2f(x += 2, y), ofVec2f(0, 0), 0, 0);
+  for (float y : heights)
+    controller.CreateBox(ofVec2f(x += 2, y), ofVec2f(0, 0), 0, 0);
   Frame();
   std::vector<float> left;
-  for (b2Body* box : model.boxes) left.push_back(box->GetPosition().y);
+  for (b2Body* box : model.boxes)
+    left.push_back(box->GetPosition().y);
   ASSERT_EQ(left.size(), 2u);
   EXPECT_NEAR(left[0], -0.5f, 1e-3f);
   EXPECT_NEAR(left[1], 0.0f, 1e-3f);
@@ -163,7 +167,8 @@ TEST_F(SquaresTest, SquaresFallInSlowMotionUnderTheGravityTheSceneWasBuiltWith) 
   model.last_box_time = 1e9f;
   controller.CreateBox(ofVec2f(0, 5), ofVec2f(0, 0), 0, 0);
   IntroductionModel::gravity_vector = b2Vec2(0, -20);  // too late for the running scene
-  for (int i = 0; i < 10; ++i) Frame();
+  for (int i = 0; i < 10; ++i)
+    Frame();
   // Ten steps of a tenth of delta_time under the default 9.81 (damping is negligible here).
   const float expected = 9.81f * 10 * 0.1f * delta_time;
   EXPECT_NEAR(-model.boxes.front()->GetLinearVelocity().y, expected, 0.02f * expected);
@@ -179,7 +184,8 @@ class OpeningSceneTest : public ::testing::Test {
       window.setDisplayString("rgba double depth alpha samples>=4");
       return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
     }();
-    if (!opened) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!opened)
+      GTEST_SKIP() << "no display: run under xvfb-run";
     RestoreDefaults();
     ofClockSetFixed(true);
     ofClockReset();
@@ -216,7 +222,8 @@ TEST_F(OpeningSceneTest, AnyNewKeyOrButtonMovesOnEvenTheSceneKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i)
+      Frame();
     ASSERT_EQ(app->GetSceneIndex(), 0u);
     if (c.key >= 0) {
       ofKeyEventArgs key;
@@ -249,7 +256,8 @@ TEST_F(OpeningSceneTest, ThePictureFillsTheFirstFrameOrIsNamedOnceWhenMissing) {
   const fs::path& empty = scratch.Path();
   for (const bool missing : {false, true}) {
     SCOPED_TRACE(missing ? "missing" : "there");
-    if (missing) ofSetDataPathRoot(empty.string());
+    if (missing)
+      ofSetDataPathRoot(empty.string());
     ::testing::internal::CaptureStderr();
     ofImage picture;
     {
@@ -259,8 +267,11 @@ TEST_F(OpeningSceneTest, ThePictureFillsTheFirstFrameOrIsNamedOnceWhenMissing) {
     }
     const std::string said = ::testing::internal::GetCapturedStderr();
     ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    EXPECT_EQ(said, missing ? "veltrane: image: cannot load picture " + (empty / name).string() + ": no such file\n" : "");
-    for (const ofVec2f p : {ofVec2f(100, 100), ofVec2f(900, 260), ofVec2f(300, 420), ofVec2f(640, 600)}) {
+    EXPECT_EQ(said, missing ? "veltrane: image: cannot load picture " + (empty / name).string() +
+                                  ": no such file\n"
+                            : "");
+    for (const ofVec2f p :
+         {ofVec2f(100, 100), ofVec2f(900, 260), ofVec2f(300, 420), ofVec2f(640, 600)}) {
       const ofColor shown = picture.getColor(int(p.x), int(p.y));
       const ofColor want = missing ? ofColor::black : expected.getColor(int(p.x), int(p.y));
       EXPECT_LE(ColourTolerance::Difference(shown, want), 6) << p;

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 
 int Lines(const std::string& text, const std::string& naming) {
   int count = 0;
-  for (std::size_t at = text.find(naming); at != std::string::npos; at = text.find(naming, at + 1)) ++count;
+  for (std::size_t at = text.find(naming); at != std::string::npos; at = text.find(naming, at + 1))
+    ++count;
   return count;
 }
 
@@ -79,10 +80,13 @@ TEST_F(Cards, ACardOfAnotherSizeShowsItsRowsClipped) {
   for (int k = 0; k < 3; ++k) {
     written[k].allocate(sizes[k].width, sizes[k].height, OF_IMAGE_COLOR_ALPHA);
     for (int y = 0; y < sizes[k].height; ++y) {
-      for (int x = 0; x < sizes[k].width; ++x) written[k].setColor(x, y, ofColor(x % 251, y % 241, (x + 3 * y) % 256));
+      for (int x = 0; x < sizes[k].width; ++x)
+        written[k].setColor(x, y, ofColor(x % 251, y % 241, (x + 3 * y) % 256));
     }
     std::string error;
-    ASSERT_TRUE(ofImageCodec::save((folder / (std::to_string(k) + ".png")).string(), written[k], error)) << error;
+    ASSERT_TRUE(
+        ofImageCodec::save((folder / (std::to_string(k) + ".png")).string(), written[k], error))
+        << error;
   }
   CardDeck deck;
   deck.Load();
@@ -161,7 +165,8 @@ TEST_F(Cards, LoadingAgainOrLeavingEarlyIsSafe) {
   fs::create_directory(other);
   for (int k = 0; k < CardDeck::kCards; ++k) {
     const std::string name = std::to_string(k) + ".png";
-    if (k != 2) fs::copy_file(folder / name, other / name);
+    if (k != 2)
+      fs::copy_file(folder / name, other / name);
   }
   ofSetDataPathRoot(other.string());
   ::testing::internal::CaptureStderr();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/scene.h"
 #include "parameters/constants.h"
+#include "scene/scene.h"
 #include "scenes/opponents/opponent.h"
 #include "sound/music.h"
 #include "utilities/utilities.h"
@@ -36,13 +36,13 @@ std::unique_ptr<Veltrane> StubApplication(unsigned seed, RecordingLoops& loops) 
 }  // namespace
 
 Match::Match(unsigned seed, ofVec3f player)
-    : app(StubApplication(seed, loops)),
-      model(player),
-      controller(*app, model) {
+    : app(StubApplication(seed, loops)), model(player), controller(*app, model) {
   controller.Setup();
 }
 
-Match::~Match() { ofClockSetFixed(false); }
+Match::~Match() {
+  ofClockSetFixed(false);
+}
 
 ofVec3f Match::PlayerStart() {
   const ofVec2f start = racket1_start_position;
@@ -55,12 +55,14 @@ void Match::Frame() {
 }
 
 void Match::Frames(int count) {
-  for (int i = 0; i < count; ++i) Frame();
+  for (int i = 0; i < count; ++i)
+    Frame();
 }
 
 bool Match::RunUntil(const std::function<bool()>& done, int limit) {
   for (int i = 0; i < limit; ++i) {
-    if (done()) return true;
+    if (done())
+      return true;
     Frame();
   }
   return done();
@@ -85,10 +87,13 @@ void Match::PressDelete() {
 bool Match::ReachTurn(int k) {
   for (int frame = 0; frame < 4000; ++frame) {
     Frame();
-    if (!model.serving || model.ball == nullptr) continue;
-    if (model.opponent == k) return true;
+    if (!model.serving || model.ball == nullptr)
+      continue;
+    if (model.opponent == k)
+      return true;
     // The point can only come once the script waits for it.
-    if (model.dialogue.IsBlocked("point")) GivePoint();
+    if (model.dialogue.IsBlocked("point"))
+      GivePoint();
   }
   return false;
 }
@@ -107,6 +112,10 @@ void Match::PlaceBall(ofVec2f at, ofVec2f velocity) {
   model.ball->SetAwake(true);
 }
 
-ofVec2f Match::Ball() const { return OpenFrameworksVector(model.ball->GetPosition()); }
+ofVec2f Match::Ball() const {
+  return OpenFrameworksVector(model.ball->GetPosition());
+}
 
-ofVec2f Match::BallVelocity() const { return OpenFrameworksVector(model.ball->GetLinearVelocity()); }
+ofVec2f Match::BallVelocity() const {
+  return OpenFrameworksVector(model.ball->GetLinearVelocity());
+}

@@ -19,9 +19,11 @@ bool UntilTouch(Match& m, int limit = 300) {
   ofVec2f before = m.BallVelocity();
   for (int i = 0; i < limit && m.model.ball != nullptr; ++i) {
     m.Frame();
-    if (m.model.ball == nullptr) return true;
+    if (m.model.ball == nullptr)
+      return true;
     const ofVec2f now = m.BallVelocity();
-    if ((before.y < 0 && now.y >= 0) || (before.x * now.x < 0)) return true;
+    if ((before.y < 0 && now.y >= 0) || (before.x * now.x < 0))
+      return true;
     before = now;
   }
   return false;
@@ -148,7 +150,8 @@ TEST(Match, TheEndFadeEndsTheSceneOnIts157thFrame) {
   ASSERT_TRUE(m.ReachTurn(Roster::kGravity));
   m.model.points = Roster::kSize;
   const unsigned long long scenes = m.app->GetScenesCreated();
-  for (int frame = 1; frame < 157; ++frame) m.Frame();
+  for (int frame = 1; frame < 157; ++frame)
+    m.Frame();
   EXPECT_LT(m.model.end_fade, 1);
   EXPECT_EQ(m.app->GetScenesCreated(), scenes);
   // Nothing else moves in the last frame.
@@ -165,17 +168,18 @@ TEST(Match, TheMusicChangesLayerByLayerAfterEachPoint) {
   ASSERT_TRUE(m.ReachTurn(Roster::kMirror));
   for (int point = 0; point < 3; ++point) {
     ASSERT_TRUE(m.RunUntil(
-        [&] { return m.model.dialogue.IsBlocked("score") || m.model.dialogue.IsBlocked("point"); }, 400));
+        [&] { return m.model.dialogue.IsBlocked("score") || m.model.dialogue.IsBlocked("point"); },
+        400));
     m.GivePoint();
     m.Frames(5);
   }
   EXPECT_EQ(m.model.points, Roster::kSize);
   m.Frames(200);
   const std::vector<std::vector<float>> expected = {
-      {0.1f, 0.5f, 0, 0, 0, 0, 0, 0},        {0.2f, 0.5f, 0, 1.0f, 0, 0, 0, 0},
-      {0.5f, 0.3f, 0, 1.0f, 0, 0, 0, 0},     {0.5f, 0.2f, 0, 1.0f, 0, 0, 0, 0},
-      {0.5f, 0.2f, 0, 0.9f, 0, 0, 0.3f, 0},  {0.5f, 0, 0.5f, 0, 1.0f, 0, 0.3f, 0},
-      {0.5f, 0, 0.5f, 1.0f, 0, 0.6f, 0, 0},  {0.7f, 0, 0.5f, 1.0f, 0, 0.4f, 0, 0.4f},
+      {0.1f, 0.5f, 0, 0, 0, 0, 0, 0},          {0.2f, 0.5f, 0, 1.0f, 0, 0, 0, 0},
+      {0.5f, 0.3f, 0, 1.0f, 0, 0, 0, 0},       {0.5f, 0.2f, 0, 1.0f, 0, 0, 0, 0},
+      {0.5f, 0.2f, 0, 0.9f, 0, 0, 0.3f, 0},    {0.5f, 0, 0.5f, 0, 1.0f, 0, 0.3f, 0},
+      {0.5f, 0, 0.5f, 1.0f, 0, 0.6f, 0, 0},    {0.7f, 0, 0.5f, 1.0f, 0, 0.4f, 0, 0.4f},
       {0.7f, 0, 0.3f, 0.5f, 0, 0.4f, 0, 0.4f}, {0.9f, 0, 0.2f, 0, 1.0f, 0.5f, 0, 0.5f},
   };
   EXPECT_EQ(m.loops.calls, expected);
@@ -193,7 +197,8 @@ TEST(Match, ThePlayersRacketStaysOnItsHalf) {
       {"RIGHT stops short of the net", -8, OF_KEY_RIGHT, -step - racket_radius, -racket_radius},
       {"LEFT stops at the wall", -8, OF_KEY_LEFT, -half_court_length - step, -half_court_length},
       {"handed over by the net, RIGHT does nothing", -0.1f, OF_KEY_RIGHT, -0.1f, -0.1f},
-      {"handed over by the net, LEFT moves it", -0.1f, OF_KEY_LEFT, -half_court_length - step, -half_court_length},
+      {"handed over by the net, LEFT moves it", -0.1f, OF_KEY_LEFT, -half_court_length - step,
+       -half_court_length},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

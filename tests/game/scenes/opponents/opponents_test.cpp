@@ -16,7 +16,9 @@
 namespace {
 
 // Where every serve sends the opponent's racket.
-ofVec2f FarEnd() { return ofVec2f(half_court_length, racket_radius + court_thickness); }
+ofVec2f FarEnd() {
+  return ofVec2f(half_court_length, racket_radius + court_thickness);
+}
 
 // The opponent's racket takes a ball put at rest in its reach, or one that
 // it goes to fetch.
@@ -25,7 +27,9 @@ bool OpponentReturns(Match& m, ofVec2f at) {
   m.model.ball_live = false;
   return m.RunUntil([&] { return m.model.ball_live; }, 400);
 }
-bool OpponentReturns(Match& m) { return OpponentReturns(m, m.model.racket2_position + ofVec2f(-0.1f, 0.1f)); }
+bool OpponentReturns(Match& m) {
+  return OpponentReturns(m, m.model.racket2_position + ofVec2f(-0.1f, 0.1f));
+}
 
 // The player's racket takes a ball put at rest in its reach.
 bool PlayerReturns(Match& m) {
@@ -34,12 +38,15 @@ bool PlayerReturns(Match& m) {
 }
 
 // The ball laid to rest on the player's half, out of everyone's reach.
-void Park(Match& m) { m.PlaceBall(ofVec2f(-3, court_thickness + ball_radius)); }
+void Park(Match& m) {
+  m.PlaceBall(ofVec2f(-3, court_thickness + ball_radius));
+}
 
 // Frames until the point, the counted bounces seen on its frame.
 int BouncesAtPoint(Match& m, int limit) {
   const int points = m.model.points;
-  if (!m.RunUntil([&] { return m.model.points > points; }, limit)) return -1;
+  if (!m.RunUntil([&] { return m.model.points > points; }, limit))
+    return -1;
   return m.model.bounces;
 }
 
@@ -49,7 +56,9 @@ struct Case {
   std::function<void(Match&)> check;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class OpponentRule : public ::testing::TestWithParam<Case> {};
 
@@ -140,7 +149,8 @@ const Case kCases[] = {
          // A ball that came to rest before its eighth bounce is served again.
          bounces = BouncesAtPoint(m, 2000);
          EXPECT_EQ(m.model.racket2_position, FarEnd());
-         if (bounces < 0) m.PressDelete();
+         if (bounces < 0)
+           m.PressDelete();
        }
        EXPECT_EQ(bounces, 8);
        m.Frames(30);
@@ -156,7 +166,8 @@ const Case kCases[] = {
        const int points = m.model.points;
        ASSERT_TRUE(m.RunUntil(
            [&] {
-             if (m.model.ball != nullptr) leftmost = std::min(leftmost, m.Ball().x);
+             if (m.model.ball != nullptr)
+               leftmost = std::min(leftmost, m.Ball().x);
              return m.model.points > points;
            },
            2000));
@@ -170,7 +181,8 @@ const Case kCases[] = {
        EXPECT_NEAR(m.model.scholar_pace, pace - 60.0f / 1800, 1e-4f);
        const auto labelled = [&](const char* label) {
          for (const Scene3Model::Trail& entry : m.model.trail) {
-           if (entry.label != nullptr && std::string(entry.label) == label) return true;
+           if (entry.label != nullptr && std::string(entry.label) == label)
+             return true;
          }
          return false;
        };
@@ -191,7 +203,8 @@ const Case kCases[] = {
        EXPECT_EQ(m.model.ball->GetFixtureList()->GetRestitution(), 0);
        ASSERT_TRUE(m.RunUntil([&] { return !m.model.particles.empty(); }, 1500));
        EXPECT_GT(m.Ball().x, 0);
-       EXPECT_NEAR(m.model.racket2_position.x, m.Ball().x, 0.1f) << "it stands where the ball came down";
+       EXPECT_NEAR(m.model.racket2_position.x, m.Ball().x, 0.1f)
+           << "it stands where the ball came down";
        EXPECT_FLOAT_EQ(m.model.ball->GetFixtureList()->GetRestitution(), restitution);
        m.Frame();
        EXPECT_TRUE(m.model.ball_live) << "it takes the ball on the first frame in reach";
@@ -223,6 +236,8 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Roster, OpponentRule, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/autoplaykeys.h"
-#include "scene/scene.h"
 #include "game/scenes/opponents/match.h"
 #include "parameters/constants.h"
+#include "scene/scene.h"
 #include "scenes/opponents/roster.h"
 
 namespace {
@@ -43,7 +43,8 @@ class BotMatch {
     bot.Play(onlooker, keys);
     bool deleted = false;
     for (const ofInputEvent& event : ofGetEventQueue().take()) {
-      if (event.kind != ofInputEvent::KEY) continue;
+      if (event.kind != ofInputEvent::KEY)
+        continue;
       match.Hold(event.code, event.down);
       deleted = deleted || (event.code == OF_KEY_DEL && event.down);
     }

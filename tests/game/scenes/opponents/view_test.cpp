@@ -30,7 +30,8 @@ class MatchView : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     OpenWindow();
-    for (int k = 0; k < Roster::kSize; ++k) cards[k].loadImage(std::to_string(k) + ".png");
+    for (int k = 0; k < Roster::kSize; ++k)
+      cards[k].loadImage(std::to_string(k) + ".png");
   }
   void SetUp() override { view.Setup(); }
 
@@ -52,9 +53,11 @@ class MatchView : public ::testing::Test {
     for (int y = top; y < bottom; y += 6) {
       for (int x = 40; x < window_width - 40; x += 6) {
         const ofColor want = cards[expected].getColor(x, y);
-        if (ColourTolerance::Difference(want, cards[other].getColor(x, y)) < 90) continue;
+        if (ColourTolerance::Difference(want, cards[other].getColor(x, y)) < 90)
+          continue;
         ++differing;
-        if (kRounding.Near(picture.getColor(x, y), want)) ++matching;
+        if (kRounding.Near(picture.getColor(x, y), want))
+          ++matching;
       }
     }
     return differing == 0 ? 0 : float(matching) / float(differing);
@@ -83,12 +86,12 @@ TEST_F(MatchView, TheCardFlapsFromTheBeatenOpponentToTheNext) {
     int upper, lower;  // the cards that show in each half
   };
   const Case cases[] = {
-      {0, 180, 0, 0},     {1, 1.5f, 0, 0},    {1, 88.5f, 1, 0},  {1, 178.5f, 1, 1},
-      {5, 88.5f, 5, 4},   {9, 1.5f, 8, 8},    {9, 88.5f, 9, 8},  {9, 180, 9, 9},
-      {10, 180, 9, 9},
+      {0, 180, 0, 0},  {1, 1.5f, 0, 0},  {1, 88.5f, 1, 0}, {1, 178.5f, 1, 1}, {5, 88.5f, 5, 4},
+      {9, 1.5f, 8, 8}, {9, 88.5f, 9, 8}, {9, 180, 9, 9},   {10, 180, 9, 9},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("points " + std::to_string(c.points) + ", flap at " + std::to_string(c.flap_angle));
+    SCOPED_TRACE("points " + std::to_string(c.points) + ", flap at " +
+                 std::to_string(c.flap_angle));
     model.points = c.points;
     model.flap_angle = c.flap_angle;
     const ofPixels picture = Render();
@@ -126,8 +129,10 @@ TEST_F(MatchView, FiguresShowAsTheOpponentsRuleSays) {
     model.ball_live = c.ball_live;
     const ofColor seen = Render().getColor(int(centre.x), int(centre.y));
     // Transparent stands for "the card shows through".
-    const ofColor want = c.expected.a == 0 ? cards[c.opponent].getColor(int(centre.x), int(centre.y)) : c.expected;
-    EXPECT_TRUE(kRounding.Near(seen, want)) << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
+    const ofColor want =
+        c.expected.a == 0 ? cards[c.opponent].getColor(int(centre.x), int(centre.y)) : c.expected;
+    EXPECT_TRUE(kRounding.Near(seen, want))
+        << int(seen.r) << " " << int(seen.g) << " " << int(seen.b);
   }
 }
 
@@ -137,7 +142,8 @@ TEST_F(MatchView, TheEndFadesTheCourtToWhite) {
   const ofPixels picture = Render();
   for (int y = 5; y < window_height; y += 25) {
     for (int x = 5; x < window_width; x += 25) {
-      ASSERT_TRUE(ColourTolerance(2).Near(picture.getColor(x, y), ofColor::white)) << x << ", " << y;
+      ASSERT_TRUE(ColourTolerance(2).Near(picture.getColor(x, y), ofColor::white))
+          << x << ", " << y;
     }
   }
   model.end_fade = 0.5f;

@@ -4,20 +4,23 @@
 
 #include <vector>
 
-#include "scene/rallystate.h"
 #include "parameters/constants.h"
+#include "scene/rallystate.h"
 
 namespace {
 
 // A practice as the bot sees it: some balls and the racket on the floor.
 class Sighted : public RallyState {
  public:
-  Sighted(float racket_x, std::vector<BallSighting> balls) : racket_x(racket_x), balls(std::move(balls)) {}
+  Sighted(float racket_x, std::vector<BallSighting> balls)
+      : racket_x(racket_x), balls(std::move(balls)) {}
   bool HasBall() const override { return !balls.empty(); }
   ofVec2f BallPosition() const override { return balls.back().position; }
   ofVec2f BallVelocity() const override { return balls.back().velocity; }
   std::vector<BallSighting> Balls() const override { return balls; }
-  ofVec2f RacketPosition() const override { return ofVec2f(racket_x, court_thickness + racket_radius); }
+  ofVec2f RacketPosition() const override {
+    return ofVec2f(racket_x, court_thickness + racket_radius);
+  }
   bool PlayerOnLeft() const override { return true; }
   ofVec2f Gravity() const override { return ofVec2f(0, -9.81f); }
 
@@ -28,7 +31,8 @@ class Sighted : public RallyState {
 
 std::vector<RallyState::BallSighting> Heap(float x, float y, int count) {
   std::vector<RallyState::BallSighting> heap;
-  for (int i = 0; i < count; ++i) heap.push_back({{x + 0.02f * i, y}, {0, 0}});
+  for (int i = 0; i < count; ++i)
+    heap.push_back({{x + 0.02f * i, y}, {0, 0}});
   return heap;
 }
 
@@ -49,7 +53,8 @@ TEST(PracticeStrategy, GoesWhereTheMostBallsCanBeReached) {
       {"a heap on the floor", Heap(-7, floor, 10), -7},
       {"a heap outweighs a single ball nearby", heap_and_one, -7},
       {"a ball coming down", {{{-1, 4}, {-2, 0}}}, landing},
-      {"balls at the foot of the net: as near as the racket may go", Heap(-0.15f, floor, 5), nearest},
+      {"balls at the foot of the net: as near as the racket may go", Heap(-0.15f, floor, 5),
+       nearest},
       {"balls on the far half only", Heap(6, floor, 10), -4},
       {"balls lying still high on a heap, out of reach", Heap(-6, 3, 10), -4},
   };

@@ -44,7 +44,8 @@ class Practice : public ::testing::Test {
     ofClockReset();
     ofSeedRandom(5);
     const SceneFactory elsewhere = [](Veltrane&, ofVec3f) { return new Elsewhere; };
-    app = std::make_unique<Veltrane>(Veltrane::Config(), std::vector<SceneFactory>{elsewhere, elsewhere});
+    app = std::make_unique<Veltrane>(Veltrane::Config(),
+                                     std::vector<SceneFactory>{elsewhere, elsewhere});
     model = std::make_unique<Scene2Model>(ofVec3f(racket.x, racket.y, 0));
     controller = std::make_unique<Scene2Controller>(*app, *model);
     controller->Setup();
@@ -60,7 +61,8 @@ class Practice : public ::testing::Test {
     ofClockAdvanceFrame();
   }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
+    for (int i = 0; i < count; ++i)
+      Frame();
   }
   void Key(int key, bool down) {
     ofKeyEventArgs args;
@@ -79,7 +81,9 @@ class Practice : public ::testing::Test {
   bool Ended() const { return app->GetScenesCreated() > 0; }
   // A ball as the court sees it, in metres.
   ofVec2f Position(const b2Body* ball) const { return model->scale.ToCourt(ball->GetPosition()); }
-  ofVec2f Velocity(const b2Body* ball) const { return model->scale.ToCourt(ball->GetLinearVelocity()); }
+  ofVec2f Velocity(const b2Body* ball) const {
+    return model->scale.ToCourt(ball->GetLinearVelocity());
+  }
 
   static float OnFloor() { return court_thickness + ball_radius; }
 
@@ -192,7 +196,8 @@ TEST_F(Practice, EveryBallInReachGetsItsOwnGateAndVariance) {
     std::set<float> speeds;
     for (const b2Body* ball : groups[k]) {
       const ofVec2f v = Velocity(ball);
-      if (v.length() < 1) continue;
+      if (v.length() < 1)
+        continue;
       ++hits;
       speeds.insert(v.length());
       EXPECT_NEAR(v.length(), hit_speed, hit_speed * hit_variance + 0.1f);
@@ -248,7 +253,8 @@ TEST_F(Practice, ALoneBallComesToRestOnTheFloorAndSleeps) {
 
 TEST_F(Practice, BallsDrivenAtTheNetNeverPassBelowItsTop) {
   // Fast balls from both sides, low, into the net and a heap leaning on it.
-  for (int i = 0; i < 60; ++i) AddBall({0.2f + 0.15f * float(i % 12), OnFloor() + 0.15f * float(i / 12)});
+  for (int i = 0; i < 60; ++i)
+    AddBall({0.2f + 0.15f * float(i % 12), OnFloor() + 0.15f * float(i / 12)});
   for (int i = 0; i < 20; ++i) {
     const float height = OnFloor() + 0.04f * float(i);
     AddBall({-1.5f - 0.2f * float(i), height}, {25, 0});
@@ -256,13 +262,15 @@ TEST_F(Practice, BallsDrivenAtTheNetNeverPassBelowItsTop) {
   }
   const float below_top = court_thickness + net_height - ball_radius;
   std::vector<ofVec2f> before;
-  for (const b2Body* ball : model->balls) before.push_back(Position(ball));
+  for (const b2Body* ball : model->balls)
+    before.push_back(Position(ball));
   int crossings = 0;
   for (int frame = 0; frame < 240; ++frame) {
     Frame();
     for (size_t i = 0; i < model->balls.size(); ++i) {
       const ofVec2f now = Position(model->balls[i]);
-      if ((before[i].x < 0) != (now.x < 0) && before[i].y < below_top && now.y < below_top) ++crossings;
+      if ((before[i].x < 0) != (now.x < 0) && before[i].y < below_top && now.y < below_top)
+        ++crossings;
       before[i] = now;
     }
   }

@@ -19,14 +19,11 @@ TEST(Scene2Counter, ShowsTheRestingCountRightAlignedOverTheGoal) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 1200, "   0/1200"},
-      {12, 1200, "  12/1200"},
-      {345, 1200, " 345/1200"},
-      {1200, 1200, "1200/1200"},
-      {1201, 1200.8f, "1201/1200.8"},
-      {7, 0.5f, "   7/0.5"},
+      {0, 1200, "   0/1200"},    {12, 1200, "  12/1200"},        {345, 1200, " 345/1200"},
+      {1200, 1200, "1200/1200"}, {1201, 1200.8f, "1201/1200.8"}, {7, 0.5f, "   7/0.5"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Scene2View::CounterText(c.count, c.goal), c.text) << c.count;
+  for (const Case& c : cases)
+    EXPECT_EQ(Scene2View::CounterText(c.count, c.goal), c.text) << c.count;
 }
 
 TEST(Scene2Background, DarkensWithTheFarHalfsCountAndStaysWhiteWithoutBalls) {
@@ -36,12 +33,9 @@ TEST(Scene2Background, DarkensWithTheFarHalfsCountAndStaysWhiteWithoutBalls) {
     float darkness;
   };
   const Case cases[] = {
-      {1500, 0, 0},
-      {1500, 600, 0.4f},
-      {1500, 1200, 0.8f},
-      {0, 0, 0},     // the panel's max_balls slider starts at 0
-      {0, 40, 0},
-      {10, 40, 1},   // slid below the count already resting
+      {1500, 0, 0},       {1500, 600, 0.4f},
+      {1500, 1200, 0.8f}, {0, 0, 0},    // the panel's max_balls slider starts at 0
+      {0, 40, 0},         {10, 40, 1},  // slid below the count already resting
   };
   Scene2Model model(ofVec3f(-5, 1, 0));
   for (const Case& c : cases) {
@@ -87,7 +81,8 @@ class Scene2Picture : public ::testing::Test {
   // Resting balls in the far left corner, out of the way of what the tests look at.
   void AddBalls(int count) {
     for (int i = 0; i < count; ++i) {
-      model->balls.push_back(BallFactory::Create(model->world, {-11.5f, 3 + 0.2f * i}, {0, 0}, 0, 0, model->scale));
+      model->balls.push_back(
+          BallFactory::Create(model->world, {-11.5f, 3 + 0.2f * i}, {0, 0}, 0, 0, model->scale));
     }
   }
 
@@ -96,7 +91,8 @@ class Scene2Picture : public ::testing::Test {
   static int RedPixels(const ofPixels& pixels, int x0, int y0, int x1, int y1) {
     int red = 0;
     for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) red += Red(pixels.getColor(x, y));
+      for (int x = x0; x < x1; ++x)
+        red += Red(pixels.getColor(x, y));
     }
     return red;
   }
@@ -115,7 +111,8 @@ class Scene2Picture : public ::testing::Test {
     int y = int(pixels.getHeight());
     while (y > 0) {
       const ofColor c = pixels.getColor(x, y - 1);
-      if (!(c.r < 16 && c.g < 16 && c.b < 16)) break;
+      if (!(c.r < 16 && c.g < 16 && c.b < 16))
+        break;
       --y;
     }
     return y;
@@ -140,7 +137,8 @@ TEST_F(Scene2Picture, CounterGlyphsAreRedAtTheCourtsMiddle) {
   int red = 0, red_left = window_width, red_right = 0, red_top = window_height, red_bottom = 0;
   for (int y = 0; y < window_height; ++y) {
     for (int x = 0; x < window_width; ++x) {
-      if (!Red(pixels.getColor(x, y))) continue;
+      if (!Red(pixels.getColor(x, y)))
+        continue;
       ++red;
       red_left = std::min(red_left, x);
       red_right = std::max(red_right, x);
@@ -170,7 +168,8 @@ TEST_F(Scene2Picture, PictureDarkensWithTheCount) {
   EXPECT_NEAR(half, 0.5f * white, 0.03f * white);
   EXPECT_NEAR(goal, 0.2f * white, 0.03f * white);
   max_balls = 0;
-  EXPECT_NEAR(Brightness(Draw(), x0, y0, x1, y1), white, 0.5f) << "no balls to count: the picture stays as it is";
+  EXPECT_NEAR(Brightness(Draw(), x0, y0, x1, y1), white, 0.5f)
+      << "no balls to count: the picture stays as it is";
 }
 
 TEST_F(Scene2Picture, CourtTiltsTowardTheHalfWithMoreRestingBalls) {

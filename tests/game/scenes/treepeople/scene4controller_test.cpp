@@ -17,15 +17,17 @@ namespace {
 
 // Replaces the ball in play by one in the air at rest.
 void PutBall(Scene4Model& model, ofVec2f position) {
-  if (model.ball != nullptr) BallFactory::Destroy(model.world, model.ball);
+  if (model.ball != nullptr)
+    BallFactory::Destroy(model.world, model.ball);
   model.ball = BallFactory::Create(model.world, position, ofVec2f(0, 0), 0, 0);
 }
 
 // Replaces the ball in play by one touching down at x: the next frame's step sees it land.
 void LandAt(Scene4Model& model, float x) {
-  if (model.ball != nullptr) BallFactory::Destroy(model.world, model.ball);
-  model.ball =
-      BallFactory::Create(model.world, ofVec2f(x, court_thickness + ball_radius - 0.001f), ofVec2f(0, -1), 0, 0);
+  if (model.ball != nullptr)
+    BallFactory::Destroy(model.world, model.ball);
+  model.ball = BallFactory::Create(model.world, ofVec2f(x, court_thickness + ball_radius - 0.001f),
+                                   ofVec2f(0, -1), 0, 0);
 }
 
 // A fresh serve (still high over the far half) gives way to a ball at rest on
@@ -66,7 +68,8 @@ class TreePeopleTest : public ::testing::Test {
   }
 
   Veltrane app{Veltrane::Config(),
-               {[](Veltrane&, ofVec3f) { return new StillScene; }, [](Veltrane&, ofVec3f) { return new StillScene; }}};
+               {[](Veltrane&, ofVec3f) { return new StillScene; },
+                [](Veltrane&, ofVec3f) { return new StillScene; }}};
   Scene4Model model{ofVec3f(-6, 0.731f, 0)};
   Scene4Controller controller{app, model};
 };
@@ -78,12 +81,14 @@ float LobLanding(Veltrane& app, int story_index, float from) {
   Scene4Controller controller(app, model);
   controller.Setup();
   model.story_index = story_index;
-  if (story_index > 0) model.time_scale = 1.0f / 6;
+  if (story_index > 0)
+    model.time_scale = 1.0f / 6;
   PutBall(model, ofVec2f(from, court_thickness + ball_radius + 0.05f));
   for (int frame = 0; frame < 60 * 60; ++frame) {
     ofClockAdvanceFrame();
     controller.Update();
-    if (model.story_index != story_index) return model.ball->GetPosition().x;
+    if (model.story_index != story_index)
+      return model.ball->GetPosition().x;
   }
   return NAN;
 }
@@ -152,10 +157,11 @@ Telling TellStory(Veltrane& app, const std::vector<int>& gaps) {
   for (int frame = 0; frame < 60 * 240 && !model.finished; ++frame) {
     const int next = told.landings;
     const bool all_told = told.waits == next + 1 && model.dialogue.IsBlocked("collide");
-    const bool due =
-        next < int(gaps.size()) && told.waits > 0 && (gaps[next] == 0 ? all_told : since_landing >= gaps[next]);
+    const bool due = next < int(gaps.size()) && told.waits > 0 &&
+                     (gaps[next] == 0 ? all_told : since_landing >= gaps[next]);
     const std::array<bool, Scene4Model::kTreePeople> before = model.struck;
-    if (due) LandAt(model, 5);
+    if (due)
+      LandAt(model, 5);
     ofClockAdvanceFrame();
     controller.Update();
     ParkServe(model);
@@ -166,10 +172,12 @@ Telling TellStory(Veltrane& app, const std::vector<int>& gaps) {
       since_landing = 0;
     }
     for (int i = 0; i < Scene4Model::kTreePeople; ++i) {
-      if (model.struck[i] != before[i]) told.struck_order.push_back(i);
+      if (model.struck[i] != before[i])
+        told.struck_order.push_back(i);
     }
     const bool waiting = model.dialogue.IsBlocked("collide");
-    if (waiting && !was_waiting) ++told.waits;
+    if (waiting && !was_waiting)
+      ++told.waits;
     was_waiting = waiting;
   }
   told.finished = model.finished;
@@ -241,7 +249,8 @@ class TreePeopleEndingTest : public TreePeopleTest {
       window.setDisplayString("rgba double depth alpha samples>=4");
       return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
     }();
-    if (!opened) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!opened)
+      GTEST_SKIP() << "no display: run under xvfb-run";
     TreePeopleTest::SetUp();
     app.setup();
   }
@@ -255,7 +264,8 @@ class TreePeopleEndingTest : public TreePeopleTest {
   int FramesUntilHandOver(int limit) {
     for (int frame = 1; frame <= limit; ++frame) {
       Play();
-      if (app.GetSceneIndex() != 0) return frame;
+      if (app.GetSceneIndex() != 0)
+        return frame;
     }
     return -1;
   }
@@ -263,7 +273,8 @@ class TreePeopleEndingTest : public TreePeopleTest {
   // Waits for the script to ask for a landing, lands a ball, and plays the
   // frame that clears it away and releases the script.
   void LandAndTell() {
-    while (!model.dialogue.IsBlocked("collide")) Play();
+    while (!model.dialogue.IsBlocked("collide"))
+      Play();
     LandAt(model, 5);
     Play();
     Play();
@@ -271,7 +282,8 @@ class TreePeopleEndingTest : public TreePeopleTest {
 };
 
 TEST_F(TreePeopleEndingTest, TheSceneEndsAfterTheEndAndItsPause) {
-  for (int i = 0; i < 5; ++i) LandAndTell();
+  for (int i = 0; i < 5; ++i)
+    LandAndTell();
   EXPECT_EQ(model.story_index, 5);
   // "The end." at 32/45 letters a second (each letter up to twice the mean
   // apart, a stop after the full stop), then 12.3 s.
@@ -281,7 +293,8 @@ TEST_F(TreePeopleEndingTest, TheSceneEndsAfterTheEndAndItsPause) {
 }
 
 TEST_F(TreePeopleEndingTest, ALandingAfterTheLastTreePersonEndsTheSceneAtOnce) {
-  for (int i = 0; i < 5; ++i) LandAndTell();
+  for (int i = 0; i < 5; ++i)
+    LandAndTell();
   const std::array<bool, Scene4Model::kTreePeople> all = model.struck;
   LandAt(model, 5);
   Play();

@@ -11,8 +11,8 @@
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "scenes/treepeople/scene4model.h"
-#include "support/temporaryfolder.h"
 #include "support/colourtolerance.h"
+#include "support/temporaryfolder.h"
 
 namespace {
 
@@ -21,10 +21,12 @@ const ColourTolerance kRounding(24);
 
 // The first row (from the top, above `below`) where the picture differs from
 // the background between columns left and right; -1 when none does.
-int FirstChangedRow(const ofPixels& drawn, const ofPixels& background, int left, int right, int below) {
+int FirstChangedRow(const ofPixels& drawn, const ofPixels& background, int left, int right,
+                    int below) {
   for (int y = 0; y < below; ++y) {
     for (int x = std::max(0, left); x < std::min(drawn.getWidth(), right); ++x) {
-      if (!kRounding.Near(drawn.getColor(x, y), background.getColor(x, y))) return y;
+      if (!kRounding.Near(drawn.getColor(x, y), background.getColor(x, y)))
+        return y;
     }
   }
   return -1;
@@ -34,7 +36,8 @@ int FirstChangedRow(const ofPixels& drawn, const ofPixels& background, int left,
 int FirstOpaqueRow(const ofPixels& picture) {
   for (int y = 0; y < picture.getHeight(); ++y) {
     for (int x = 0; x < picture.getWidth(); ++x) {
-      if (picture.getColor(x, y).a > 200) return y;
+      if (picture.getColor(x, y).a > 200)
+        return y;
     }
   }
   return picture.getHeight();
@@ -50,7 +53,8 @@ class TreePeopleViewTest : public ::testing::Test {
       window.setDisplayString("rgba double depth alpha samples>=4");
       return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
     }();
-    if (!opened) GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!opened)
+      GTEST_SKIP() << "no display: run under xvfb-run";
     RestoreDefaults();
     ofSeedRandom(2);
     ASSERT_TRUE(background.loadImage("tree bg.png"));
@@ -134,7 +138,8 @@ TEST_F(TreePeopleViewTest, AMissingPictureIsNamedOnceAndTheOthersStillRise) {
   const std::string said = ::testing::internal::GetCapturedStderr();
   ofSetDataPathRoot(VELTRANE_DATA_DIR);
 
-  const std::string line = "veltrane: image: cannot load picture " + (folder / "tree3.png").string() + ": no such file\n";
+  const std::string line = "veltrane: image: cannot load picture " +
+                           (folder / "tree3.png").string() + ": no such file\n";
   EXPECT_EQ(said, line);
   // Picture 0 (tree1.png) stands at its top, left of the others.
   EXPECT_NE(FirstChangedRow(drawn, background.getPixelsRef(), 880, 1000, kAboveCourt), -1);
