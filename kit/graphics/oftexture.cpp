@@ -1,9 +1,9 @@
 #include "kit/graphics/oftexture.h"
 
 #include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofpixels.h"
 #include "kit/graphics/ofrenderer.h"
 #include "kit/graphics/ofshapebatch.h"
-#include "kit/image/ofpixels.h"
 
 struct ofTexture::Data {
   GLuint id = 0;

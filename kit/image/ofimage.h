@@ -18,9 +18,9 @@
 
 #include <string>
 
+#include "kit/graphics/ofimagetype.h"
+#include "kit/graphics/ofpixels.h"
 #include "kit/graphics/oftexture.h"
-#include "kit/image/ofimagetype.h"
-#include "kit/image/ofpixels.h"
 #include "kit/math/ofcolor.h"
 #include "kit/math/ofvec3f.h"
 

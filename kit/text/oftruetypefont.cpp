@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofpixeldensity.h"
 #include "kit/text/fontface.h"
 #include "kit/text/glyphatlas.h"
 #include "kit/text/tessellate.h"

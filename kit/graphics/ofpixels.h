@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "kit/image/ofimagetype.h"
+#include "kit/graphics/ofimagetype.h"
 #include "kit/math/ofcolor.h"
 
 class ofPixels {
