@@ -81,22 +81,10 @@ void ofSetFrameRate(int targetRate) {
   ofGetAppState().pacer.setTargetRate(targetRate);
 }
 
-float ofGetFrameRate() {
-  return ofGetAppState().pacer.getMeasuredRate();
-}
-
 void ofSetVerticalSync(bool sync) {
   ofAppState& state = ofGetAppState();
   state.verticalSync = sync;
   state.applySwapInterval();
-}
-
-int ofGetWidth() {
-  return ofGetAppState().width;
-}
-
-int ofGetHeight() {
-  return ofGetAppState().height;
 }
 
 void ofSetWindowTitle(const std::string& title) {

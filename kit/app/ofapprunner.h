@@ -39,12 +39,7 @@ void ofExit(int status = 0);
 
 // Frames per second the loop waits for; 0 or less: as fast as it can.
 void ofSetFrameRate(int targetRate);
-// Measured over the last frames.
-float ofGetFrameRate();
 void ofSetVerticalSync(bool sync);
-// The logical window size given to ofSetupOpenGL, whatever the window's real size.
-int ofGetWidth();
-int ofGetHeight();
 void ofSetWindowTitle(const std::string& title);
 // The master volume, 0 to 1 (1 at start): the whole mix's gain, at once; out of focus the
 // mix still fades out and comes back to it.

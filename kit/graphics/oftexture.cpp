@@ -147,10 +147,6 @@ bool ofTexture::readToPixels(ofPixels& pixels) const {
   return true;
 }
 
-void ofTexture::draw(float x, float y) const {
-  draw(x, y, 0, getWidth(), getHeight());
-}
-
 void ofTexture::draw(float x, float y, float w, float h) const {
   draw(x, y, 0, w, h);
 }
