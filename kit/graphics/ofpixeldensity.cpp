@@ -2,8 +2,8 @@
 
 namespace {
 
-float (*&densitySource())() {
-  static float (*source)() = nullptr;
+ofPixelDensitySource& densitySource() {
+  static ofPixelDensitySource source = nullptr;
   return source;
 }
 
@@ -13,6 +13,6 @@ float ofGetPixelDensity() {
   return densitySource() ? densitySource()() : 1.0f;
 }
 
-void ofSetPixelDensitySource(float (*source)()) {
+void ofSetPixelDensitySource(ofPixelDensitySource source) {
   densitySource() = source;
 }

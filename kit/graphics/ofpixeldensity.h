@@ -8,6 +8,8 @@
 //   ofSetPixelDensitySource(windowPixelDensity);   // the window, once
 //   float density = ofGetPixelDensity();           // an ofFbo, the fonts, at any time
 
+using ofPixelDensitySource = float (*)();
+
 float ofGetPixelDensity();
 // Null: no window, density 1.
-void ofSetPixelDensitySource(float (*source)());
+void ofSetPixelDensitySource(ofPixelDensitySource source);
