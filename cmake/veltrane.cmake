@@ -1,36 +1,34 @@
 # Helpers that keep each module's CMakeLists.txt to one call.
 
-# veltrane_library(NAME [DIRS dir...] [DEPS target...])
-# A static library from every .cpp in the listed folders (default: the current one). DEPS are
-# the libraries it may include from, and they alone.
+# veltrane_library(NAME [DEPS target...])
+# A static library from every .cpp in the current folder. DEPS are the libraries it may
+# include from, and they alone: a library is seen only by itself and by the libraries that
+# link it, its headers reached through a folder of its own in the build holding a link named
+# like the folder ("kit/app/ofwindow.h", "scene/scene.h", "scenes/opponents/opponent.h"), so
+# an include against the dependency arrows does not compile.
 function(veltrane_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
-  if(NOT ARG_DIRS)
-    set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
-  endif()
-  set(sources "")
-  foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
-    list(APPEND sources ${found})
-  endforeach()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/source ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder MATCHES "^\\.\\.")
     # The kit: its headers are included as "kit/<folder>/<file>.h".
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  else()
-    # A game folder is seen only by itself and by the libraries that link it: its headers
-    # are reached through a folder of its own in the build, holding a link named like the
-    # folder ("scene/scene.h", "scenes/opponents/opponent.h"), so an include against the
-    # dependency arrows does not compile.
-    set(view ${PROJECT_BINARY_DIR}/include/${name})
-    get_filename_component(parent ${view}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${view}/${folder} SYMBOLIC)
-    target_include_directories(${name} PUBLIC ${view})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
+  veltrane_include_view(${name} ${CMAKE_CURRENT_SOURCE_DIR} ${folder})
+  target_include_directories(${name} PUBLIC ${PROJECT_BINARY_DIR}/include/${name})
   set_property(GLOBAL APPEND PROPERTY VELTRANE_LIBRARIES ${name})
+endfunction()
+
+# veltrane_include_view(NAME PATH LINK): in the include folder of NAME in the build, a link
+# LINK (a path inside it) to PATH in the sources.
+function(veltrane_include_view name path link)
+  set(view ${PROJECT_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${view}/${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${path} ${view}/${link} SYMBOLIC)
 endfunction()
 
 # veltrane_test(NAME [NEEDS_DATA] [NEEDS_GAME] [DEPS target...])

@@ -23,7 +23,6 @@ enum ofWindowMode { OF_WINDOW = 0, OF_FULLSCREEN = 1 };
 class ofAppGlutWindow {
  public:
   void setDisplayString(const std::string& displayString);
-  const std::string& getDisplayString() const { return displayString_; }
   // Multisampling samples the display string asks for; 4 when it does not say.
   int getRequestedSamples() const;
   void setIconFile(const std::string& file) { iconFile_ = file; }

@@ -9,6 +9,7 @@
 #include "kit/app/ofmainloop.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofpixeldensity.h"
 #include "kit/graphics/ofrenderer.h"
 #include "kit/image/ofimage.h"
 #include "kit/sound/ofsoundsystem.h"
@@ -21,10 +22,18 @@ namespace {
 // and goes back to it when freed.
 constexpr int kReturnedBlockBytes = 1 << 20;
 
+float windowPixelDensity() {
+  const ofAppState& state = ofGetAppState();
+  if (!state.window || state.height <= 0)
+    return 1.0f;
+  return static_cast<float>(state.window->getTarget().height) / static_cast<float>(state.height);
+}
+
 }  // namespace
 
 bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
+  ofSetPixelDensitySource(windowPixelDensity);
   ofAppState& state = ofGetAppState();
   state.closeWindow();
   state.width = w;
@@ -72,29 +81,10 @@ void ofSetFrameRate(int targetRate) {
   ofGetAppState().pacer.setTargetRate(targetRate);
 }
 
-float ofGetFrameRate() {
-  return ofGetAppState().pacer.getMeasuredRate();
-}
-
 void ofSetVerticalSync(bool sync) {
   ofAppState& state = ofGetAppState();
   state.verticalSync = sync;
   state.applySwapInterval();
-}
-
-int ofGetWidth() {
-  return ofGetAppState().width;
-}
-
-int ofGetHeight() {
-  return ofGetAppState().height;
-}
-
-float ofGetPixelDensity() {
-  const ofAppState& state = ofGetAppState();
-  if (!state.window || state.height <= 0)
-    return 1.0f;
-  return static_cast<float>(state.window->getTarget().height) / static_cast<float>(state.height);
 }
 
 void ofSetWindowTitle(const std::string& title) {

@@ -39,17 +39,7 @@ void ofExit(int status = 0);
 
 // Frames per second the loop waits for; 0 or less: as fast as it can.
 void ofSetFrameRate(int targetRate);
-// Measured over the last frames.
-float ofGetFrameRate();
 void ofSetVerticalSync(bool sync);
-// The logical window size given to ofSetupOpenGL, whatever the window's real size.
-int ofGetWidth();
-int ofGetHeight();
-// Device pixels per logical pixel in the window's picture as it is now shown (2 in a window
-// grown to twice the game's size, the letterbox's share of the screen in full screen); 1
-// without a window. Off-screen buffers and text are made at this density, so they are as
-// sharp as the screen.
-float ofGetPixelDensity();
 void ofSetWindowTitle(const std::string& title);
 // The master volume, 0 to 1 (1 at start): the whole mix's gain, at once; out of focus the
 // mix still fades out and comes back to it.

@@ -24,8 +24,6 @@ struct ofAppState {
   ofKeyboard keyboard;
   bool exitRequested = false;
   int exitStatus = 0;
-  // An output could not be written (ofoutputfailure.h).
-  bool outputFailed = false;
 
   // Applies vsync unless the run is uncapped.
   void applySwapInterval();

@@ -8,14 +8,13 @@ void ofFramePacer::setTargetRate(int framesPerSecond) {
 
 void ofFramePacer::reset() {
   started_ = false;
-  measured_ = 0;
 }
 
 void ofFramePacer::endFrame(bool wait) {
   Clock::time_point now = Clock::now();
   if (!started_) {
     started_ = true;
-    last_ = next_ = now;
+    next_ = now;
   }
   if (wait && target_ > 0) {
     auto period =
@@ -26,12 +25,5 @@ void ofFramePacer::endFrame(bool wait) {
     } else {
       std::this_thread::sleep_until(next_);
     }
-    now = Clock::now();
   }
-  double seconds = std::chrono::duration<double>(now - last_).count();
-  if (seconds > 0) {
-    float rate = static_cast<float>(1.0 / seconds);
-    measured_ = measured_ == 0 ? rate : measured_ * 0.9f + rate * 0.1f;
-  }
-  last_ = now;
 }

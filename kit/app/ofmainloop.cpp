@@ -7,7 +7,6 @@
 #include "kit/app/ofcoreevents.h"
 #include "kit/app/ofeventqueue.h"
 #include "kit/app/ofinputfile.h"
-#include "kit/app/ofoutputfailure.h"
 #include "kit/app/ofrunoptions.h"
 #include "kit/graphics/ofgl.h"
 #include "kit/graphics/ofgraphics.h"
@@ -16,6 +15,7 @@
 #include "kit/sound/sound.h"
 #include "kit/utils/ofclock.h"
 #include "kit/utils/oflog.h"
+#include "kit/utils/ofoutputfailure.h"
 
 namespace {
 

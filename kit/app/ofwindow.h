@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "kit/graphics/ofpixels.h"
 #include "kit/graphics/ofrenderer.h"
-#include "kit/image/ofpixels.h"
 
 class ofWindow {
  public:

@@ -139,24 +139,12 @@ void ofSetColor(const ofColor& color) {
   style().color = color;
 }
 
-void ofSetColor(const ofColor& color, int alpha) {
-  style().color = ofColor(color, alpha);
-}
-
-void ofSetHexColor(int hex) {
-  style().color = ofColor::fromHex(hex);
-}
-
 void ofFill() {
   style().bFill = true;
 }
 
 void ofNoFill() {
   style().bFill = false;
-}
-
-ofFillFlag ofGetFill() {
-  return style().bFill ? OF_FILLED : OF_OUTLINE;
 }
 
 void ofSetLineWidth(float width) {
@@ -183,10 +171,6 @@ void ofEnableSmoothing() {
   style().smoothing = true;
 }
 
-void ofDisableSmoothing() {
-  style().smoothing = false;
-}
-
 void ofSetCircleResolution(int resolution) {
   style().circleResolution = resolution;
 }
@@ -211,11 +195,6 @@ void ofSetStyle(const ofStyle& newStyle) {
   style() = newStyle;
 }
 
-void ofSetupScreen() {
-  const ofMatrixStack& stack = ofGetMatrixStack();
-  ofSetupScreenPerspective(stack.getScreenWidth(), stack.getScreenHeight());
-}
-
 void ofSetupScreenPerspective(float width, float height, float fov) {
   ofGetMatrixStack().setupPerspective(width, height, fov);
 }
@@ -228,32 +207,16 @@ void ofPopMatrix() {
   ofGetMatrixStack().pop();
 }
 
-void ofLoadIdentityMatrix() {
-  ofGetMatrixStack().loadIdentity();
-}
-
 void ofTranslate(float x, float y, float z) {
   ofGetMatrixStack().preMult(ofMatrix4x4::newTranslationMatrix(x, y, z));
-}
-
-void ofTranslate(const ofPoint& p) {
-  ofTranslate(p.x, p.y, p.z);
 }
 
 void ofRotate(float degrees, float axisX, float axisY, float axisZ) {
   ofGetMatrixStack().preMult(ofMatrix4x4::newRotationMatrix(degrees, axisX, axisY, axisZ));
 }
 
-void ofRotate(float degrees) {
-  ofRotate(degrees, 0, 0, 1);
-}
-
 void ofRotateX(float degrees) {
   ofRotate(degrees, 1, 0, 0);
-}
-
-void ofRotateY(float degrees) {
-  ofRotate(degrees, 0, 1, 0);
 }
 
 void ofRotateZ(float degrees) {
@@ -266,10 +229,6 @@ void ofScale(float x, float y, float z) {
 
 void ofMultMatrix(const ofMatrix4x4& matrix) {
   ofGetMatrixStack().preMult(matrix);
-}
-
-ofMatrix4x4 ofGetCurrentMatrix() {
-  return ofGetMatrixStack().getModelView();
 }
 
 void ofRect(float x, float y, float w, float h) {
@@ -303,14 +262,6 @@ void ofCircle(float x, float y, float z, float radius) {
 
 void ofCircle(const ofPoint& p, float radius) {
   ofCircle(p.x, p.y, p.z, radius);
-}
-
-void ofEllipse(float x, float y, float width, float height) {
-  drawEllipse(x, y, 0, width / 2, height / 2);
-}
-
-void ofEllipse(const ofPoint& p, float width, float height) {
-  ofEllipse(p.x, p.y, width, height);
 }
 
 void ofLine(float x1, float y1, float x2, float y2) {

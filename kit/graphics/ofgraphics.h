@@ -34,19 +34,15 @@ void ofSetColor(int r, int g, int b);
 void ofSetColor(int r, int g, int b, int a);
 void ofSetColor(int grey);
 void ofSetColor(const ofColor& color);
-void ofSetColor(const ofColor& color, int alpha);
-void ofSetHexColor(int hex);
 
 void ofFill();
 void ofNoFill();
-ofFillFlag ofGetFill();
 void ofSetLineWidth(float width);
 void ofSetRectMode(ofRectMode mode);
 ofRectMode ofGetRectMode();
 void ofEnableAlphaBlending();
 void ofDisableAlphaBlending();
 void ofEnableSmoothing();
-void ofDisableSmoothing();
 void ofSetCircleResolution(int resolution);
 void ofPushStyle();
 void ofPopStyle();
@@ -56,25 +52,18 @@ void ofSetStyle(const ofStyle& style);
 // The screen set-up every frame starts with: a perspective projection with a 60 degree
 // vertical field of view, the camera placed so that the z = 0 plane maps 1:1 to window
 // pixels, origin top left, y down, and an identity model-view matrix.
-void ofSetupScreen();
 void ofSetupScreenPerspective(float width, float height, float fov = 60);
 
 void ofPushMatrix();
 void ofPopMatrix();
-void ofLoadIdentityMatrix();
 // Each of these acts before what the current matrix already does (as glTranslate and
 // friends): ofMultMatrix(m) makes the current matrix m * current for row vectors.
 void ofTranslate(float x, float y, float z = 0);
-void ofTranslate(const ofPoint& p);
 void ofRotate(float degrees, float axisX, float axisY, float axisZ);
-void ofRotate(float degrees);
 void ofRotateX(float degrees);
-void ofRotateY(float degrees);
 void ofRotateZ(float degrees);
 void ofScale(float x, float y, float z = 1);
 void ofMultMatrix(const ofMatrix4x4& matrix);
-// The model-view matrix: local coordinates to the camera's.
-ofMatrix4x4 ofGetCurrentMatrix();
 
 // Rectangles honour the rect mode (corner or centre) and take signed sizes.
 void ofRect(float x, float y, float w, float h);
@@ -84,8 +73,6 @@ void ofRect(const ofRectangle& r);
 void ofCircle(float x, float y, float radius);
 void ofCircle(float x, float y, float z, float radius);
 void ofCircle(const ofPoint& p, float radius);
-void ofEllipse(float x, float y, float width, float height);
-void ofEllipse(const ofPoint& p, float width, float height);
 void ofLine(float x1, float y1, float x2, float y2);
 void ofLine(float x1, float y1, float z1, float x2, float y2, float z2);
 void ofLine(const ofPoint& a, const ofPoint& b);

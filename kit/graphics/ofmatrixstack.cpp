@@ -32,11 +32,6 @@ void ofMatrixStack::pop() {
   stale_ = true;
 }
 
-void ofMatrixStack::loadIdentity() {
-  modelView_.makeIdentity();
-  stale_ = true;
-}
-
 void ofMatrixStack::preMult(const ofMatrix4x4& m) {
   modelView_.preMult(m);
   stale_ = true;

@@ -28,12 +28,9 @@ class ofMatrixStack {
   void push();
   // Ignored when nothing was pushed.
   void pop();
-  void loadIdentity();
   // modelView = m * modelView: m acts first.
   void preMult(const ofMatrix4x4& m);
 
-  const ofMatrix4x4& getModelView() const { return modelView_; }
-  const ofMatrix4x4& getProjection() const { return projection_; }
   float getScreenWidth() const { return width_; }
   float getScreenHeight() const { return height_; }
 

@@ -11,7 +11,6 @@
 #include "kit/math/ofcolor.h"
 
 enum ofRectMode { OF_RECTMODE_CORNER = 0, OF_RECTMODE_CENTER = 1 };
-enum ofFillFlag { OF_OUTLINE = 0, OF_FILLED = 1 };
 
 struct ofStyle {
   ofColor color = ofColor::white;

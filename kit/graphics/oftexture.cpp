@@ -1,9 +1,9 @@
 #include "kit/graphics/oftexture.h"
 
 #include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofpixels.h"
 #include "kit/graphics/ofrenderer.h"
 #include "kit/graphics/ofshapebatch.h"
-#include "kit/image/ofpixels.h"
 
 struct ofTexture::Data {
   GLuint id = 0;
@@ -145,10 +145,6 @@ bool ofTexture::readToPixels(ofPixels& pixels) const {
   if (data_->bottomUp)
     pixels.mirror(true, false);
   return true;
-}
-
-void ofTexture::draw(float x, float y) const {
-  draw(x, y, 0, getWidth(), getHeight());
 }
 
 void ofTexture::draw(float x, float y, float w, float h) const {

@@ -5,7 +5,7 @@
 //
 //   ofTexture texture;
 //   texture.loadData(rgba, 64, 32, GL_RGBA);        // 64 x 32 pixels, rows from the top
-//   texture.draw(10, 10);                           // at its own size
+//   texture.draw(10, 10, 64, 32);                   // at its own size
 //   texture.draw(10, 60, 128, -64);                 // twice as big, upside down
 //   texture.drawSubsection(200, 10, 32, 32, 0, 0, 32, 32);  // its left half
 
@@ -27,7 +27,6 @@ class ofTexture {
   void loadData(const ofPixels& pixels);
   void clear();
   bool isAllocated() const;
-  bool bAllocated() const { return isAllocated(); }
 
   // The size it is measured and drawn at: its pixels' unless set apart.
   float getWidth() const;
@@ -44,7 +43,6 @@ class ofTexture {
   // channels of the format; false (pixels cleared) when not allocated.
   bool readToPixels(ofPixels& pixels) const;
 
-  void draw(float x, float y) const;
   void draw(float x, float y, float w, float h) const;
   void draw(float x, float y, float z, float w, float h) const;
   // The part (sx, sy, sw, sh), in texture pixels from the top left, drawn into (x, y, w, h).

@@ -53,10 +53,8 @@ class ofxBaseGui {
   virtual void loadFromFile(const std::string& filename);
 
   const std::string& getName() const { return name; }
-  void setName(const std::string& newName) { name = newName; }
   ofPoint getPosition() const { return ofPoint(b.x, b.y); }
   void setPosition(float x, float y);
-  void setPosition(const ofPoint& position) { setPosition(position.x, position.y); }
   float getWidth() const { return b.width; }
   float getHeight() const { return b.height; }
   ofRectangle getShape() const { return b; }

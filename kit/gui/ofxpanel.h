@@ -38,7 +38,6 @@ class ofxPanel : public ofxBaseGui {
   int getNumControls() const { return int(collection.size()); }
   ofxBaseGui* getControl(int num);
   ofxBaseGui* getControl(const std::string& name);
-  const std::string& getFilename() const { return filename; }
   // Kit extension: the panel's whole height stays within this (0: one column, any height).
   void setMaxHeight(float height);
 

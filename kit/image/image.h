@@ -1,8 +1,6 @@
 #pragma once
-// Pictures in memory and on the GPU, off-screen buffers and the data folder.
+// Pictures from files and on the GPU, off-screen buffers and the data folder.
 #include "kit/image/offbo.h"
 #include "kit/image/ofimage.h"
 #include "kit/image/ofimagecodec.h"
-#include "kit/image/ofimagetype.h"
-#include "kit/image/ofpixels.h"
 #include "kit/utils/ofdatapath.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofmatrixstack.h"
+#include "kit/graphics/ofpixeldensity.h"
 #include "kit/graphics/ofrenderer.h"
 #include "kit/utils/oflog.h"
 

@@ -16,8 +16,8 @@
 //   fbo.clear();                                         // and the buffer lets it go
 
 #include "kit/graphics/ofgl.h"
+#include "kit/graphics/ofpixels.h"
 #include "kit/graphics/oftexture.h"
-#include "kit/image/ofpixels.h"
 
 class ofFbo {
  public:

@@ -168,10 +168,6 @@ void ofImage::draw(float x, float y) const {
   draw(x, y, 0, getWidth(), getHeight());
 }
 
-void ofImage::draw(float x, float y, float z) const {
-  draw(x, y, z, getWidth(), getHeight());
-}
-
 void ofImage::draw(float x, float y, float w, float h) const {
   draw(x, y, 0, w, h);
 }
@@ -182,12 +178,4 @@ void ofImage::draw(float x, float y, float z, float w, float h) const {
   const ofTexture& drawn = texture();
   releasePixels();
   drawn.draw(x, y, z, w, h);
-}
-
-void ofImage::draw(const ofPoint& p) const {
-  draw(p.x, p.y, p.z);
-}
-
-void ofImage::draw(const ofPoint& p, float w, float h) const {
-  draw(p.x, p.y, p.z, w, h);
 }

@@ -18,9 +18,9 @@
 
 #include <string>
 
+#include "kit/graphics/ofimagetype.h"
+#include "kit/graphics/ofpixels.h"
 #include "kit/graphics/oftexture.h"
-#include "kit/image/ofimagetype.h"
-#include "kit/image/ofpixels.h"
 #include "kit/math/ofcolor.h"
 #include "kit/math/ofvec3f.h"
 
@@ -71,11 +71,8 @@ class ofImage {
   bool isAllocated() const { return pixelsInTexture_ || pixels_.isAllocated(); }
 
   void draw(float x, float y) const;
-  void draw(float x, float y, float z) const;
   void draw(float x, float y, float w, float h) const;
   void draw(float x, float y, float z, float w, float h) const;
-  void draw(const ofPoint& p) const;
-  void draw(const ofPoint& p, float w, float h) const;
 
  private:
   // The texture follows the pixels lazily, so images can be made before a window exists.

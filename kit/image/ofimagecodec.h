@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "kit/image/ofpixels.h"
+#include "kit/graphics/ofpixels.h"
 
 class ofImageCodec {
  public:

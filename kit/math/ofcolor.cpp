@@ -10,10 +10,6 @@ void ofColor::set(float red, float green, float blue, float alpha) {
   *this = ofColor(red, green, blue, alpha);
 }
 
-void ofColor::set(float grey, float alpha) {
-  *this = ofColor(grey, alpha);
-}
-
 void ofColor::setHex(int hex, float alpha) {
   set((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff, alpha);
 }

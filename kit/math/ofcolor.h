@@ -28,7 +28,6 @@ class ofColor {
   static ofColor fromHex(int hex, float alpha = 255);
 
   void set(float red, float green, float blue, float alpha = 255);
-  void set(float grey, float alpha = 255);
   void setHex(int hex, float alpha = 255);
   int getHex() const;
 

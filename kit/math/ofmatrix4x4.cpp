@@ -174,28 +174,16 @@ ofMatrix4x4 ofMatrix4x4::newTranslationMatrix(float x, float y, float z) {
   return m;
 }
 
-ofMatrix4x4 ofMatrix4x4::newTranslationMatrix(const ofVec3f& v) {
-  return newTranslationMatrix(v.x, v.y, v.z);
-}
-
 ofMatrix4x4 ofMatrix4x4::newScaleMatrix(float x, float y, float z) {
   ofMatrix4x4 m;
   m.makeScaleMatrix(x, y, z);
   return m;
 }
 
-ofMatrix4x4 ofMatrix4x4::newScaleMatrix(const ofVec3f& v) {
-  return newScaleMatrix(v.x, v.y, v.z);
-}
-
 ofMatrix4x4 ofMatrix4x4::newRotationMatrix(float angle, float x, float y, float z) {
   ofMatrix4x4 m;
   m.makeRotationMatrix(angle, x, y, z);
   return m;
-}
-
-ofMatrix4x4 ofMatrix4x4::newRotationMatrix(float angle, const ofVec3f& axis) {
-  return newRotationMatrix(angle, axis.x, axis.y, axis.z);
 }
 
 ofMatrix4x4 ofMatrix4x4::getInverseOf(const ofMatrix4x4& m) {
@@ -267,14 +255,6 @@ void ofMatrix4x4::postMultRotate(float angle, float x, float y, float z) {
 void ofMatrix4x4::preMultTranslate(const ofVec3f& v) {
   for (int c = 0; c < 4; ++c) {
     m_[3][c] += v.x * m_[0][c] + v.y * m_[1][c] + v.z * m_[2][c];
-  }
-}
-
-void ofMatrix4x4::preMultScale(const ofVec3f& v) {
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      m_[r][c] *= v[r];
-    }
   }
 }
 

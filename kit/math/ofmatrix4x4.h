@@ -33,9 +33,7 @@ class ofMatrix4x4 {
 
   void makeIdentity();
   void makeTranslationMatrix(float x, float y, float z);
-  void makeTranslationMatrix(const ofVec3f& v) { makeTranslationMatrix(v.x, v.y, v.z); }
   void makeScaleMatrix(float x, float y, float z);
-  void makeScaleMatrix(const ofVec3f& v) { makeScaleMatrix(v.x, v.y, v.z); }
   // angle in degrees about axis (any length), right-handed.
   void makeRotationMatrix(float angle, float x, float y, float z);
   void makeRotationMatrix(float angle, const ofVec3f& axis);
@@ -50,13 +48,9 @@ class ofMatrix4x4 {
   bool makeInvertOf(const ofMatrix4x4& m);
   void makeFromMultiplicationOf(const ofMatrix4x4& a, const ofMatrix4x4& b);
 
-  static ofMatrix4x4 newIdentityMatrix() { return {}; }
   static ofMatrix4x4 newTranslationMatrix(float x, float y, float z);
-  static ofMatrix4x4 newTranslationMatrix(const ofVec3f& v);
   static ofMatrix4x4 newScaleMatrix(float x, float y, float z);
-  static ofMatrix4x4 newScaleMatrix(const ofVec3f& v);
   static ofMatrix4x4 newRotationMatrix(float angle, float x, float y, float z);
-  static ofMatrix4x4 newRotationMatrix(float angle, const ofVec3f& axis);
   // The identity when m is singular.
   static ofMatrix4x4 getInverseOf(const ofMatrix4x4& m);
   static ofMatrix4x4 getTransposedOf(const ofMatrix4x4& m);
@@ -81,19 +75,15 @@ class ofMatrix4x4 {
 
   // Post-multiplying: the new transform acts after the existing one (M = M * T).
   void translate(float x, float y, float z) { postMultTranslate(ofVec3f(x, y, z)); }
-  void translate(const ofVec3f& v) { postMultTranslate(v); }
   void scale(float x, float y, float z) { postMultScale(ofVec3f(x, y, z)); }
-  void scale(const ofVec3f& v) { postMultScale(v); }
   void rotate(float angle, float x, float y, float z) { postMultRotate(angle, x, y, z); }
   void postMultTranslate(const ofVec3f& v);
   void postMultScale(const ofVec3f& v);
   void postMultRotate(float angle, float x, float y, float z);
   // Pre-multiplying, as glTranslate/glScale/glRotate do: the new transform acts first.
   void preMultTranslate(const ofVec3f& v);
-  void preMultScale(const ofVec3f& v);
   void preMultRotate(float angle, float x, float y, float z);
   void glTranslate(float x, float y, float z) { preMultTranslate(ofVec3f(x, y, z)); }
-  void glScale(float x, float y, float z) { preMultScale(ofVec3f(x, y, z)); }
   void glRotate(float angle, float x, float y, float z) { preMultRotate(angle, x, y, z); }
 
  private:

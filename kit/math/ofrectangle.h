@@ -20,8 +20,6 @@ class ofRectangle {
       : x(x), y(y), width(width), height(height) {}
 
   void set(float x, float y, float width, float height);
-  float getX() const { return x; }
-  float getY() const { return y; }
   float getWidth() const { return width; }
   float getHeight() const { return height; }
   // Edges, whichever way round width and height are given.
@@ -32,7 +30,6 @@ class ofRectangle {
   ofVec3f getCenter() const { return {x + width / 2, y + height / 2, 0}; }
   // Edges count as inside.
   bool inside(float px, float py) const;
-  bool inside(const ofVec3f& p) const { return inside(p.x, p.y); }
   // The smallest rectangle holding both.
   ofRectangle getUnion(const ofRectangle& other) const;
 

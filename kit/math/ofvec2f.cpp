@@ -7,11 +7,6 @@
 
 ofVec2f::ofVec2f(const ofVec3f& v) : x(v.x), y(v.y) {}
 
-void ofVec2f::set(float newX, float newY) {
-  x = newX;
-  y = newY;
-}
-
 bool ofVec2f::match(const ofVec2f& v, float tolerance) const {
   return std::fabs(x - v.x) <= tolerance && std::fabs(y - v.y) <= tolerance;
 }
@@ -53,16 +48,8 @@ ofVec2f& ofVec2f::limit(float max) {
   return *this = getLimited(max);
 }
 
-ofVec2f ofVec2f::getPerpendicular() const {
-  return ofVec2f(-y, x).getNormalized();
-}
-
 ofVec2f ofVec2f::getInterpolated(const ofVec2f& target, float amount) const {
   return *this * (1 - amount) + target * amount;
-}
-
-ofVec2f& ofVec2f::interpolate(const ofVec2f& target, float amount) {
-  return *this = getInterpolated(target, amount);
 }
 
 ofVec2f ofVec2f::getRotated(float angle) const {
@@ -77,10 +64,6 @@ ofVec2f ofVec2f::getRotatedRad(float angle) const {
 
 ofVec2f& ofVec2f::rotate(float angle) {
   return *this = getRotated(angle);
-}
-
-ofVec2f& ofVec2f::rotateRad(float angle) {
-  return *this = getRotatedRad(angle);
 }
 
 std::ostream& operator<<(std::ostream& out, const ofVec2f& v) {

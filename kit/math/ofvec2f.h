@@ -20,10 +20,6 @@ class ofVec2f {
   // Drops z.
   ofVec2f(const ofVec3f& v);
 
-  void set(float x, float y);
-  void set(const ofVec2f& v) { *this = v; }
-  float* getPtr() { return &x; }
-  const float* getPtr() const { return &x; }
   float& operator[](int i) { return (&x)[i]; }
   float operator[](int i) const { return (&x)[i]; }
 
@@ -84,9 +80,7 @@ class ofVec2f {
 
   float length() const;
   float lengthSquared() const { return x * x + y * y; }
-  float squareLength() const { return lengthSquared(); }
   float distance(const ofVec2f& v) const;
-  float squareDistance(const ofVec2f& v) const { return (*this - v).lengthSquared(); }
   float dot(const ofVec2f& v) const { return x * v.x + y * v.y; }
   // Signed angle in degrees from this vector to v, in (-180, 180].
   float angle(const ofVec2f& v) const;
@@ -101,17 +95,13 @@ class ofVec2f {
   // Shortened to at most max, direction kept.
   ofVec2f getLimited(float max) const;
   ofVec2f& limit(float max);
-  // Unit vector at +90 degrees.
-  ofVec2f getPerpendicular() const;
   ofVec2f getInterpolated(const ofVec2f& target, float amount) const;
-  ofVec2f& interpolate(const ofVec2f& target, float amount);
 
   // Rotation by angle degrees, counter-clockwise for y up.
   ofVec2f getRotated(float angle) const;
   ofVec2f rotated(float angle) const { return getRotated(angle); }
   ofVec2f getRotatedRad(float angle) const;
   ofVec2f& rotate(float angle);
-  ofVec2f& rotateRad(float angle);
 };
 
 // Prints "x, y".

@@ -9,12 +9,6 @@
 
 ofVec3f::ofVec3f(const ofVec2f& v) : x(v.x), y(v.y), z(0) {}
 
-void ofVec3f::set(float newX, float newY, float newZ) {
-  x = newX;
-  y = newY;
-  z = newZ;
-}
-
 bool ofVec3f::match(const ofVec3f& v, float tolerance) const {
   return std::fabs(x - v.x) <= tolerance && std::fabs(y - v.y) <= tolerance &&
          std::fabs(z - v.z) <= tolerance;
@@ -38,10 +32,6 @@ float ofVec3f::distance(const ofVec3f& v) const {
 
 ofVec3f ofVec3f::getCrossed(const ofVec3f& v) const {
   return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
-}
-
-ofVec3f& ofVec3f::cross(const ofVec3f& v) {
-  return *this = getCrossed(v);
 }
 
 float ofVec3f::angle(const ofVec3f& v) const {
@@ -81,10 +71,6 @@ ofVec3f ofVec3f::getInterpolated(const ofVec3f& target, float amount) const {
   return *this * (1 - amount) + target * amount;
 }
 
-ofVec3f& ofVec3f::interpolate(const ofVec3f& target, float amount) {
-  return *this = getInterpolated(target, amount);
-}
-
 ofVec3f ofVec3f::getRotated(float angle, const ofVec3f& axis) const {
   return getRotatedRad(ofDegToRad(angle), axis);
 }
@@ -99,10 +85,6 @@ ofVec3f ofVec3f::getRotatedRad(float angle, const ofVec3f& axis) const {
 
 ofVec3f& ofVec3f::rotate(float angle, const ofVec3f& axis) {
   return *this = getRotated(angle, axis);
-}
-
-ofVec3f& ofVec3f::rotateRad(float angle, const ofVec3f& axis) {
-  return *this = getRotatedRad(angle, axis);
 }
 
 std::ostream& operator<<(std::ostream& out, const ofVec3f& v) {

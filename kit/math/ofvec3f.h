@@ -22,10 +22,6 @@ class ofVec3f {
   // z = 0.
   ofVec3f(const ofVec2f& v);
 
-  void set(float x, float y, float z = 0);
-  void set(const ofVec3f& v) { *this = v; }
-  float* getPtr() { return &x; }
-  const float* getPtr() const { return &x; }
   float& operator[](int i) { return (&x)[i]; }
   float operator[](int i) const { return (&x)[i]; }
 
@@ -97,12 +93,9 @@ class ofVec3f {
 
   float length() const;
   float lengthSquared() const { return x * x + y * y + z * z; }
-  float squareLength() const { return lengthSquared(); }
   float distance(const ofVec3f& v) const;
-  float squareDistance(const ofVec3f& v) const { return (*this - v).lengthSquared(); }
   float dot(const ofVec3f& v) const { return x * v.x + y * v.y + z * v.z; }
   ofVec3f getCrossed(const ofVec3f& v) const;
-  ofVec3f& cross(const ofVec3f& v);
   // Unsigned angle in degrees between the two vectors.
   float angle(const ofVec3f& v) const;
 
@@ -115,14 +108,12 @@ class ofVec3f {
   ofVec3f getLimited(float max) const;
   ofVec3f& limit(float max);
   ofVec3f getInterpolated(const ofVec3f& target, float amount) const;
-  ofVec3f& interpolate(const ofVec3f& target, float amount);
 
   // Rotation by angle degrees about axis (any length), right-handed.
   ofVec3f getRotated(float angle, const ofVec3f& axis) const;
   ofVec3f rotated(float angle, const ofVec3f& axis) const { return getRotated(angle, axis); }
   ofVec3f getRotatedRad(float angle, const ofVec3f& axis) const;
   ofVec3f& rotate(float angle, const ofVec3f& axis);
-  ofVec3f& rotateRad(float angle, const ofVec3f& axis);
 };
 
 using ofPoint = ofVec3f;

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kit/app/ofoutputfailure.h"
 #include "kit/sound/sounddevice.h"
+#include "kit/utils/ofoutputfailure.h"
 
 SoundRecorder::~SoundRecorder() {
   close();

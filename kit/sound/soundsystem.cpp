@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <new>
 
-#include "kit/app/ofoutputfailure.h"
 #include "kit/sound/buffervoice.h"
 #include "kit/sound/ofsoundplayer.h"
 #include "kit/sound/silentvoice.h"
@@ -13,6 +12,7 @@
 #include "kit/sound/soundfile.h"
 #include "kit/sound/streamvoice.h"
 #include "kit/utils/oflog.h"
+#include "kit/utils/ofoutputfailure.h"
 
 void SoundSystem::tellOnce(const std::string& path, const std::string& line) {
   // Several scenes load the same effect: a broken file is reported once, not per load.

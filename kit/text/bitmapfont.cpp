@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofpixeldensity.h"
 #include "kit/text/utf8.h"
 #include "kit/utils/oflog.h"
 

@@ -13,10 +13,6 @@ void ofDrawBitmapString(const std::string& text, float x, float y) {
   BitmapFont::shared().draw(text, x, y);
 }
 
-void ofDrawBitmapString(const std::string& text, const ofPoint& position) {
-  ofDrawBitmapString(text, position.x, position.y);
-}
-
 void ofDrawBitmapStringHighlight(const std::string& text, float x, float y,
                                  const ofColor& background, const ofColor& foreground) {
   ofRectangle cells = BitmapFont::cellBounds(text, x, y);

@@ -15,16 +15,10 @@
 #include "kit/utils/ofstring.h"
 
 void ofDrawBitmapString(const std::string& text, float x, float y);
-void ofDrawBitmapString(const std::string& text, const ofPoint& position);
 
 template <class T>
 void ofDrawBitmapString(const T& value, float x, float y) {
   ofDrawBitmapString(ofToString(value), x, y);
-}
-
-template <class T>
-void ofDrawBitmapString(const T& value, const ofPoint& position) {
-  ofDrawBitmapString(ofToString(value), position);
 }
 
 // The text as ofDrawBitmapString draws it, over a filled box of the background colour that

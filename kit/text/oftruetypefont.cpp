@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kit/app/ofapprunner.h"
 #include "kit/graphics/ofgraphics.h"
+#include "kit/graphics/ofpixeldensity.h"
 #include "kit/text/fontface.h"
 #include "kit/text/glyphatlas.h"
 #include "kit/text/tessellate.h"
@@ -24,10 +24,8 @@ bool firstComplaintAbout(const std::string& path) {
   return reported.insert(path).second;
 }
 
-int& globalDpi() {
-  static int dpi = 96;
-  return dpi;
-}
+// The resolution a size in points is taken at when loadFont is given none.
+constexpr int kDefaultDpi = 96;
 
 bool inCharacterSet(char32_t c, bool full) {
   return (c >= 32 && c < 127) || (full && c >= 160 && c < 256);
@@ -112,10 +110,6 @@ ofTrueTypeFont::~ofTrueTypeFont() = default;
 ofTrueTypeFont::ofTrueTypeFont(const ofTrueTypeFont&) = default;
 ofTrueTypeFont& ofTrueTypeFont::operator=(const ofTrueTypeFont&) = default;
 
-void ofTrueTypeFont::setGlobalDpi(int dpi) {
-  globalDpi() = dpi > 0 ? dpi : 96;
-}
-
 bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool antialiased,
                               bool fullCharacterSet, bool /*makeContours*/,
                               float /*simplifyAmount*/, int dpi) {
@@ -123,7 +117,7 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
   antialiased_ = antialiased;
   fullCharacterSet_ = fullCharacterSet;
   lineHeight_ = size_ * 1.43f;
-  double pixelSize = size_ * (dpi > 0 ? dpi : globalDpi()) / 72.0;
+  double pixelSize = size_ * (dpi > 0 ? dpi : kDefaultDpi) / 72.0;
   const float density = ofGetPixelDensity();
   auto loaded = std::make_shared<Loaded>(pixelSize, density);
   std::string path = ofToDataPath(filename);

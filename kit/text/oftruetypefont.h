@@ -38,8 +38,6 @@ class ofTrueTypeFont {
                 bool fullCharacterSet = false, bool makeContours = false,
                 float simplifyAmount = 0.3f, int dpi = 0);
   bool isLoaded() const;
-  bool isAntiAliased() const { return antialiased_; }
-  bool hasFullCharacterSet() const { return fullCharacterSet_; }
   int getSize() const { return size_; }
   int getNumCharacters() const;
 
@@ -56,8 +54,6 @@ class ofTrueTypeFont {
 
   void drawString(const std::string& text, float x, float y) const;
   void drawStringAsShapes(const std::string& text, float x, float y) const;
-
-  static void setGlobalDpi(int dpi);
 
  private:
   struct Loaded;

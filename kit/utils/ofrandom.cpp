@@ -45,10 +45,6 @@ void ofSeedRandom(unsigned seed) {
   ofSeedNoise(seed);
 }
 
-void ofSeedRandom() {
-  ofSeedRandom(std::random_device{}());
-}
-
 ofRandomState ofRandomGetState() {
   return game().getState();
 }

@@ -25,8 +25,6 @@ float ofRandomf();
 float ofRandomuf();
 
 void ofSeedRandom(unsigned seed);
-// Seeds from the system's entropy source.
-void ofSeedRandom();
 
 // The game generator's whole state (the noise is not drawn from it), to set aside and put back.
 ofRandomState ofRandomGetState();

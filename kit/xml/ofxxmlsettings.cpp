@@ -340,15 +340,7 @@ int ofxXmlSettings::setValue(const std::string& tag, const std::string& value, i
   return index;
 }
 
-int ofxXmlSettings::addValue(const std::string& tag, int value) {
-  return setValue(tag, value, getNumTags(tag));
-}
-
 int ofxXmlSettings::addValue(const std::string& tag, double value) {
-  return setValue(tag, value, getNumTags(tag));
-}
-
-int ofxXmlSettings::addValue(const std::string& tag, const std::string& value) {
   return setValue(tag, value, getNumTags(tag));
 }
 
@@ -424,11 +416,6 @@ std::string ofxXmlSettings::getAttribute(const std::string& tag, const std::stri
   const XMLElement* element = find(tag, which);
   const char* value = element == nullptr ? nullptr : element->Attribute(attribute.c_str());
   return value == nullptr ? defaultValue : std::string(value);
-}
-
-int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute, int value,
-                                 int which) {
-  return setAttribute(tag, attribute, std::to_string(value), which);
 }
 
 int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute, double value,

@@ -57,9 +57,7 @@ class ofxXmlSettings {
   int setValue(const std::string& tag, double value, int which = 0);
   int setValue(const std::string& tag, const std::string& value, int which = 0);
   // A new tag at the end with this text; returns its index.
-  int addValue(const std::string& tag, int value);
   int addValue(const std::string& tag, double value);
-  int addValue(const std::string& tag, const std::string& value);
   int addTag(const std::string& tag);
 
   int getNumTags(const std::string& tag) const;
@@ -80,7 +78,6 @@ class ofxXmlSettings {
                            const std::string& defaultValue, int which = 0) const;
   // Sets the attribute of the which-th tag, or of a new tag at the end when there is none;
   // returns the tag's index.
-  int setAttribute(const std::string& tag, const std::string& attribute, int value, int which = 0);
   int setAttribute(const std::string& tag, const std::string& attribute, double value,
                    int which = 0);
   int setAttribute(const std::string& tag, const std::string& attribute, const std::string& value,

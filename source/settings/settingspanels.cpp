@@ -9,10 +9,10 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "kit/app/ofoutputfailure.h"
 #include "kit/graphics/graphics.h"
 #include "kit/utils/ofdatafile.h"
 #include "kit/utils/oflog.h"
+#include "kit/utils/ofoutputfailure.h"
 #include "kit/xml/xml.h"
 #include "parameters/constants.h"
 #include "settings/slider.h"

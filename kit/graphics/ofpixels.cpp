@@ -1,4 +1,4 @@
-#include "kit/image/ofpixels.h"
+#include "kit/graphics/ofpixels.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "kit/image/ofimagetype.h"
+#include "kit/graphics/ofimagetype.h"
 #include "kit/math/ofcolor.h"
 
 class ofPixels {
@@ -29,7 +29,6 @@ class ofPixels {
   int getWidth() const { return width_; }
   int getHeight() const { return height_; }
   int getNumChannels() const { return channels_; }
-  int getBytesPerPixel() const { return channels_; }
   ofImageType getImageType() const;
   std::size_t size() const { return data_.size(); }
   unsigned char& operator[](std::size_t i) { return data_[i]; }
