@@ -10,7 +10,7 @@
 //   ofSeedRandom(7);
 //   ofSetDataPathRoot("/tmp/pictures");
 //   court_length = 20;
-//   // ... all four as they were once kept goes
+//   // ... and all four are as they were once `kept` goes
 //
 //   StateGuard kept{VELTRANE_DATA_DIR};   // kept, then the data folder is the game's
 
