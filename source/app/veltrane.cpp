@@ -223,20 +223,8 @@ bool Veltrane::IsTurningPage() const {
   return transition && !transition->IsDone();
 }
 
-bool Veltrane::IsShowingSettings() const {
-  return show_settings;
-}
-
 bool Veltrane::IsPaused() const {
   return pause != Pause::kRunning;
-}
-
-bool Veltrane::IsMuted() const {
-  return muted;
-}
-
-SettingsPanels& Veltrane::GetSettingsPanels() {
-  return *panels;
 }
 
 void Veltrane::RequestScene(unsigned index) {

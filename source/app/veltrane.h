@@ -82,14 +82,12 @@ class Veltrane : public ofBaseApp, public SceneHost {
   // Scenes created so far; tells a restarted scene from the one before it.
   unsigned long long GetScenesCreated() const;
   bool IsTurningPage() const;
-  bool IsShowingSettings() const;
   // From the Esc that paused until the key of the Esc that plays on comes up.
   bool IsPaused() const;
-  bool IsMuted() const;
-  // The panels the settings key shows, for tests that work their sliders.
-  SettingsPanels& GetSettingsPanels();
 
  private:
+  friend struct VeltraneTestPeer;
+
   void CreateScene();
   void DeleteCurrentScene();
   void RequestScene(unsigned index);

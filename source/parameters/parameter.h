@@ -30,7 +30,6 @@ class Dependent {
   virtual ~Dependent() = default;
 
   void SetStale(bool stale) { this->stale = stale; }
-  bool IsStale() const { return stale; }
   // Everything that has read this value with tracking; entries are never removed.
   const std::set<Dependent*>& GetDependents() const { return dependents; }
 

@@ -28,8 +28,6 @@ class RallySounds {
   // Loudness of all six players; sounds still start (and space hits) when it is 0.
   void SetVolume(float volume);
 
-  float LastHitSoundTime() const { return last_hit_sound_time; }
-
  private:
   ofSoundPlayer hit_sound;
   ofSoundPlayer hit2_sound;

@@ -24,10 +24,6 @@ bool Transition::IsDone() const {
   return static_cast<double>(page_angle) >= kDoneAngle;
 }
 
-float Transition::GetPageAngle() const {
-  return page_angle;
-}
-
 float Transition::HalfLambert(ofVec3f a, ofVec3f b) {
   const float half = static_cast<float>(static_cast<double>(a.dot(b)) / -2.0 + 0.5);
   return half * half;

@@ -28,13 +28,14 @@ class Transition {
   // Draws the whole window. Leaves alpha blending as it found it, so the
   // incoming scene's own drawing state survives the turn.
   void Draw();
-  float GetPageAngle() const;
 
   // ((a . b) / -2 + 0.5)^2: 1 for a light facing the surface head-on, 0 for
   // one behind it.
   static float HalfLambert(ofVec3f a, ofVec3f b);
 
  private:
+  friend struct TransitionTestPeer;
+
   void DrawPage(float half_court_length, float court_length, float half_court_height);
   // The upper (top) or lower half of a picture, drawn into (x, y, width, height).
   static void DrawHalf(const ofTexture& picture, bool top, float x, float y, float width,

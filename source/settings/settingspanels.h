@@ -39,10 +39,10 @@ class SettingsPanels {
   // The settings file; the user's settings folder is made when first asked for. Empty when
   // there is no such folder to be had: nothing is then saved or loaded.
   const std::string& GetFile();
-  ofxPanel& GetFloatPanel() { return float_panel; }
-  ofxPanel& GetIntPanel() { return int_panel; }
 
  private:
+  friend struct SettingsPanelsTestPeer;
+
   // A panel whose buttons save and load both panels.
   class Panel : public ofxPanel {
    public:

@@ -37,7 +37,3 @@ void LoopSet::SetVolumeTargets(const std::vector<float>& shares) {
   const std::size_t count = std::min(shares.size(), layer_volumes.size());
   std::copy(shares.begin(), shares.begin() + count, layer_volumes.begin());
 }
-
-const std::vector<std::unique_ptr<OfSound>>& LoopSet::GetLayers() const {
-  return layers;
-}

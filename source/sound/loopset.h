@@ -30,9 +30,9 @@ class LoopSet : public Sound {
   // the shares keep theirs.
   virtual void SetVolumeTargets(const std::vector<float>& shares);
 
-  const std::vector<std::unique_ptr<OfSound>>& GetLayers() const;
-
  private:
+  friend struct LoopSetTestPeer;
+
   std::vector<float> layer_volumes;
   std::vector<std::unique_ptr<OfSound>> layers;
 };

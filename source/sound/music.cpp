@@ -167,25 +167,3 @@ void Music::PlaySoundEffect(const std::string& name) {
   if (found != effects.end())
     found->second->Play(1);
 }
-
-int Music::GetNextEvent() const {
-  return next_event;
-}
-
-std::string Music::GetWaitingAt() const {
-  for (const auto& [name, is_waiting] : waiting) {
-    if (is_waiting)
-      return name;
-  }
-  return {};
-}
-
-const std::vector<std::unique_ptr<Sound>>& Music::GetPlaying() const {
-  return playing;
-}
-const std::vector<std::unique_ptr<Sound>>& Music::GetQueued() const {
-  return queued;
-}
-const std::vector<std::unique_ptr<Sound>>& Music::GetFading() const {
-  return fading;
-}

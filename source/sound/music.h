@@ -73,15 +73,9 @@ class Music {
   template <class T>
   T* GetSoundEffect(const std::string& name) const;
 
-  // Read-only views for the trace and tests.
-  int GetNextEvent() const;
-  // The transition the schedule waits at; empty while it runs.
-  std::string GetWaitingAt() const;
-  const std::vector<std::unique_ptr<Sound>>& GetPlaying() const;
-  const std::vector<std::unique_ptr<Sound>>& GetQueued() const;
-  const std::vector<std::unique_ptr<Sound>>& GetFading() const;
-
  private:
+  friend struct MusicTestPeer;
+
   void Run(const Event& event);
   // The playing group fades out, every effect too, the queued group takes over.
   void HandOver();

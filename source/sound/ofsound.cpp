@@ -33,11 +33,3 @@ void OfSound::Update() {
   volume = ofLerp(volume, volume_target, sound_volume_rate);
   player.setVolume(volume);
 }
-
-const std::string& OfSound::GetFileName() const {
-  return file_name;
-}
-
-float OfSound::GetVolume() const {
-  return volume;
-}

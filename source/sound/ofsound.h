@@ -21,11 +21,9 @@ class OfSound : public Sound {
   void Stop() override;
   void Update() override;
 
-  const std::string& GetFileName() const;
-  // The loudness currently applied to the player.
-  float GetVolume() const;
-
  private:
+  friend struct OfSoundTestPeer;
+
   std::string file_name;
   ofSoundPlayer player;
   float volume = 0;

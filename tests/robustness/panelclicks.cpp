@@ -2,13 +2,14 @@
 
 #include <sstream>
 
+#include "game/settings/settingspanelstestpeer.h"
 #include "scene/controller.h"
 #include "settings/settingspanels.h"
 
 std::string PanelClicks::OpenAndPress(long long frame, Button button) {
   SettingsPanels panels;
   panels.Setup();
-  const ofxPanel& panel = panels.GetFloatPanel();
+  const ofxPanel& panel = SettingsPanelsTestPeer::FloatPanel(panels);
   const ofRectangle target =
       button == Button::kLoad ? panel.getLoadButton() : panel.getSaveButton();
   const int x = int(target.x + target.width / 2);

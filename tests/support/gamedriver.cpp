@@ -8,7 +8,7 @@ namespace {
 // The window before anything draws, the clock before anything reads it.
 template <typename... Arguments>
 std::unique_ptr<Veltrane> Started(Arguments&&... arguments) {
-  OpenTestWindow();
+  OpenTestWindow(window_width, window_height);
   ofClockSetFixed(true);
   ofClockReset();
   auto app = std::make_unique<Veltrane>(std::forward<Arguments>(arguments)...);
@@ -18,15 +18,11 @@ std::unique_ptr<Veltrane> Started(Arguments&&... arguments) {
 
 }  // namespace
 
-GameDriver::GameDriver(const Veltrane::Config& config) : app(Started(config)) {}
+GameDriver::GameDriver(const Veltrane::Config& config)
+    : kept(VELTRANE_DATA_DIR), app(Started(config)) {}
 
 GameDriver::GameDriver(const Veltrane::Config& config, std::vector<SceneFactory> factories)
-    : app(Started(config, std::move(factories))) {}
-
-GameDriver::~GameDriver() {
-  app.reset();
-  ofClockSetFixed(false);
-}
+    : kept(VELTRANE_DATA_DIR), app(Started(config, std::move(factories))) {}
 
 void GameDriver::BeginFrame() {
   for (const ofInputEvent& event : ofGetEventQueue().take()) {

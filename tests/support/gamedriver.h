@@ -5,11 +5,14 @@
 
 #include "app/veltrane.h"
 #include "kit/of.h"
+#include "support/stateguard.h"
 
 // Runs the application in the test's own process the way the kit's frame loop
 // runs it: the events given since the last frame (Key and Mouse deliver at
 // once, injected ones wait in the kit's queue), the update event, then update,
-// draw and the clock's step, on the fixed clock. Opens the test window first.
+// draw and the clock's step, on the fixed clock, with the game's data. Opens the test window
+// first; the clock, the random generators, the data folder and the parameters are as they
+// were once the driver goes.
 //
 //   GameDriver game(config);                 // the game's own scenes
 //   GameDriver::Key(OF_KEY_RIGHT, true);
@@ -19,7 +22,6 @@ class GameDriver {
  public:
   explicit GameDriver(const Veltrane::Config& config);
   GameDriver(const Veltrane::Config& config, std::vector<SceneFactory> factories);
-  ~GameDriver();
 
   Veltrane& App() { return *app; }
   void Frames(int count);
@@ -36,5 +38,7 @@ class GameDriver {
   // The kit's queue delivered, then the update event.
   static void BeginFrame();
 
+  // Made first and gone last: the game runs inside it.
+  StateGuard kept;
   std::unique_ptr<Veltrane> app;
 };

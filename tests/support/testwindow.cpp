@@ -1,16 +1,22 @@
 #include "support/testwindow.h"
 
-#include <gtest/gtest.h>
+#include "kit/app/ofapprunner.h"
+#include "kit/app/ofappstate.h"
 
-#include "kit/of.h"
-#include "parameters/constants.h"
+const char* const kNoDisplay = "no display: this test draws, run it under xvfb-run";
 
-void OpenTestWindow() {
-  static ofAppGlutWindow window;
-  static const bool opened = [] {
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    window.setDisplayString("rgba double depth alpha samples>=4");
-    return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
-  }();
-  ASSERT_TRUE(opened) << "these tests draw: run them under xvfb-run";
+void OpenTestWindow(int width, int height) {
+  if (ofGetAppState().window) {
+    return;
+  }
+  ofAppGlutWindow window;
+  window.setDisplayString("rgba double depth alpha samples>=4");
+  ASSERT_TRUE(OpenWindowOrSayWhy(window, width, height));
+}
+
+::testing::AssertionResult OpenWindowOrSayWhy(ofAppGlutWindow& window, int width, int height) {
+  if (ofSetupOpenGL(&window, width, height, OF_WINDOW)) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << kNoDisplay;
 }

@@ -1,23 +1,18 @@
 #pragma once
-// Tests that draw: a small window (opened once per process) to own the GL context, and a
-// helper that renders into an off-screen buffer and reads the pixels back.
+// Tests that draw: the test window (256 x 160 when this opens it) to own the GL context, and
+// a helper that renders into an off-screen buffer and reads the pixels back.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "kit/app/ofappstate.h"
 #include "kit/of.h"
+#include "support/testwindow.h"
 
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ofGetAppState().window) {
-      ofAppGlutWindow window;
-      if (!ofSetupOpenGL(&window, 256, 160, OF_WINDOW)) {
-        GTEST_SKIP() << "no display: run under xvfb-run to draw";
-      }
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(256, 160));
     ofSetStyle(ofStyle());
   }
 

@@ -14,11 +14,9 @@ class OpponentSounds {
   void PlayCardTable();
   void PlayGlassBreak(float pan);
 
-  // Read-only views for tests.
-  bool CardTablePlaying() const { return card_table_sound.getIsPlaying(); }
-  bool GlassBreakPlaying() const { return glass_break_sound.getIsPlaying(); }
-
  private:
+  friend struct OpponentSoundsTestPeer;
+
   ofSoundPlayer card_table_sound;
   ofSoundPlayer glass_break_sound;
 };

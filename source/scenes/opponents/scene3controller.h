@@ -38,9 +38,10 @@ class Scene3Controller : public RallyController {
   bool BallMirrored() const override;
 
   const Opponent& CurrentOpponent() const;
-  const OpponentSounds& GetOpponentSounds() const { return opponent_sounds; }
 
  private:
+  friend struct Scene3ControllerTestPeer;
+
   void CreateEight();
   void UpdateRackets();
   void RacketCollide(ofVec2f racket_position, ofVec2f direction, float mean, int key_a, int key_b,

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "autoplay/autoplay.h"
+#include "game/app/veltranetestpeer.h"
+#include "game/sound/musictestpeer.h"
+#include "game/sound/ofsoundtestpeer.h"
 #include "scene/rallystate.h"
 #include "sound/music.h"
 #include "sound/ofsound.h"
 #include "support/gamedriver.h"
 #include "support/probescene.h"
+#include "support/stateguard.h"
 
 namespace {
 
@@ -53,9 +57,9 @@ class ProbeGame {
     return count;
   }
   float MusicVolume() {
-    const auto& playing = App().GetMusic().GetPlaying();
+    const auto& playing = MusicTestPeer::Playing(App().GetMusic());
     const auto* song = playing.empty() ? nullptr : dynamic_cast<const OfSound*>(playing[0].get());
-    return song == nullptr ? -1 : song->GetVolume();
+    return song == nullptr ? -1 : OfSoundTestPeer::Volume(*song);
   }
   ProbeScene& Current() {
     return const_cast<ProbeScene&>(dynamic_cast<const ProbeScene&>(*App().GetScene()));
@@ -158,6 +162,7 @@ struct Practice {
 };
 
 Practice PracticeAfter(int played_frames, int pause_at, int paused_frames) {
+  const StateGuard kept;
   ofSeedRandom(1);
   Veltrane::Config config;
   config.first_slot = 6;
@@ -260,9 +265,9 @@ TEST(Pause, MuteKeyTogglesTheSoundEvenWhilePaused) {
   };
   for (const Case& c : cases) {
     ProbeGame game(0, c.start_muted);
-    EXPECT_EQ(game.App().IsMuted(), c.start_muted) << c.steps;
+    EXPECT_EQ(VeltraneTestPeer::IsMuted(game.App()), c.start_muted) << c.steps;
     Play(game.Driver(), c.steps);
-    EXPECT_EQ(game.App().IsMuted(), c.muted) << c.steps;
+    EXPECT_EQ(VeltraneTestPeer::IsMuted(game.App()), c.muted) << c.steps;
     ReleaseAll();
   }
 }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "app/veltrane.h"
+#include "game/app/veltranetestpeer.h"
 #include "parameters/constants.h"
 #include "support/probescene.h"
+#include "support/stateguard.h"
 #include "support/testwindow.h"
 
 namespace {
@@ -16,7 +18,9 @@ namespace {
 // loop drives it: events first, then update and draw.
 class SceneFlow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { OpenTestWindow(); }
+  StateGuard kept{VELTRANE_DATA_DIR};
+
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height)); }
 
   void Start(unsigned first_slot = 0) {
     std::vector<SceneFactory> factories;
@@ -182,7 +186,7 @@ TEST_F(SceneFlow, KeysCountOnlyWhenPressedSinceTheLastUpdate) {
     }
     EXPECT_EQ(app->GetSceneIndex(), c.slot) << c.steps;
     EXPECT_EQ(app->GetScenesCreated(), c.scenes) << c.steps;
-    EXPECT_EQ(app->IsShowingSettings(), c.settings) << c.steps;
+    EXPECT_EQ(VeltraneTestPeer::IsShowingSettings(*app), c.settings) << c.steps;
     for (int key : {'`', 'r', '[', ']', 'R', '}'})
       Key(key, false);
     app.reset();

@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <string>
 
+#include "game/app/veltranetestpeer.h"
+#include "game/settings/settingspanelstestpeer.h"
 #include "parameters/constants.h"
 #include "scene/controller.h"
 #include "scene/rallystate.h"
 #include "scene/scene.h"
 #include "settings/settingspanels.h"
 #include "support/gamedriver.h"
+#include "support/stateguard.h"
 #include "support/temporaryfolder.h"
 
 namespace {
@@ -21,19 +24,6 @@ constexpr unsigned kFirstMatch = 2;
 constexpr int kHeldFrames = 10;
 // Far more than the racket's smoothing needs to reach where it is steered.
 constexpr int kSettleFrames = 120;
-
-// Puts a parameter back on its formula whatever the test did to it.
-class Restored {
- public:
-  explicit Restored(Parameter<float>& parameter) : parameter(parameter) {}
-  ~Restored() {
-    parameter.SetStale(true);
-    parameter.NotifyDependents();
-  }
-
- private:
-  Parameter<float>& parameter;
-};
 
 float RacketX(GameDriver& game) {
   const RallyState* rally = game.App().GetScene()->GetRallyState();
@@ -54,8 +44,8 @@ TEST(SettingsView, SettingsKeyShowsBothPanelsTopLeft) {
   Veltrane::Config config;
   config.first_slot = kFirstMatch;
   GameDriver game(config);
-  ofxPanel& floats = game.App().GetSettingsPanels().GetFloatPanel();
-  ofxPanel& ints = game.App().GetSettingsPanels().GetIntPanel();
+  ofxPanel& floats = SettingsPanelsTestPeer::FloatPanel(VeltraneTestPeer::Panels(game.App()));
+  ofxPanel& ints = SettingsPanelsTestPeer::IntPanel(VeltraneTestPeer::Panels(game.App()));
   const ofPoint float_corner = floats.getPosition();
   const ofPoint int_corner = ints.getPosition();
   EXPECT_EQ(float_corner, ofPoint(10, 10));
@@ -72,7 +62,7 @@ TEST(SettingsView, SettingsKeyShowsBothPanelsTopLeft) {
   GameDriver::Key(Controller::kSettingsKey, true);
   game.Frames(1);
   GameDriver::Key(Controller::kSettingsKey, false);
-  EXPECT_TRUE(game.App().IsShowingSettings());
+  EXPECT_TRUE(VeltraneTestPeer::IsShowingSettings(game.App()));
   EXPECT_TRUE(headers_shown(game.FramePixels()));
 }
 
@@ -81,14 +71,14 @@ TEST(SettingsView, WithoutASettingsFlagThePanelsKeepToTheUsersSettingsFolder) {
   setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
   {
     GameDriver game{Veltrane::Config()};
-    EXPECT_EQ(game.App().GetSettingsPanels().GetFile(),
+    EXPECT_EQ(VeltraneTestPeer::Panels(game.App()).GetFile(),
               (folder.Path() / "veltrane" / "settings.xml").string());
   }
   unsetenv("XDG_DATA_HOME");
 }
 
 TEST(SettingsView, DraggingTheRacketSpeedSliderSpeedsUpThePlayer) {
-  Restored restored(racket_speed);
+  const StateGuard kept;
   Veltrane::Config config;
   config.first_slot = kFirstMatch;
   GameDriver game(config);
@@ -110,7 +100,7 @@ TEST(SettingsView, DraggingTheRacketSpeedSliderSpeedsUpThePlayer) {
   GameDriver::Key(Controller::kSettingsKey, true);
   game.Frames(1);
   GameDriver::Key(Controller::kSettingsKey, false);
-  ofxPanel& floats = game.App().GetSettingsPanels().GetFloatPanel();
+  ofxPanel& floats = SettingsPanelsTestPeer::FloatPanel(VeltraneTestPeer::Panels(game.App()));
   ofxBaseGui* slider = floats.getControl("racket_speed");
   ASSERT_NE(slider, nullptr);
   const ofRectangle place = slider->getShape();

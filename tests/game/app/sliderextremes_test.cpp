@@ -5,10 +5,10 @@
 #include <string>
 
 #include "autoplay/autoplay.h"
-#include "game/parameters/restoredefaults.h"
 #include "parameters/constants.h"
 #include "scene/rallystate.h"
 #include "support/gamedriver.h"
+#include "support/stateguard.h"
 
 namespace {
 
@@ -34,8 +34,6 @@ bool Finite(const ofMatrix4x4& m) {
 // rally or the view turns into NaN or infinity while the bot plays a few hundred frames.
 class SliderExtremes : public ::testing::TestWithParam<unsigned> {
  protected:
-  void TearDown() override { RestoreDefaults(); }
-
   template <typename T>
   void PlayEveryEnd() {
     for (Parameter<T>* parameter : Parameter<T>::GetParameters()) {
@@ -47,7 +45,7 @@ class SliderExtremes : public ::testing::TestWithParam<unsigned> {
         SCOPED_TRACE(name);
         // An abort leaves this line as the last one of the test's output.
         std::fprintf(stderr, "slot %u, %s\n", GetParam(), name.c_str());
-        RestoreDefaults();
+        const StateGuard kept;
         *parameter = end;
         Play();
         if (HasFailure())

@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "game/sound/musictestpeer.h"
+#include "game/sound/ofsoundtestpeer.h"
 #include "scene/controller.h"
 #include "sound/loopset.h"
 #include "sound/music.h"
@@ -18,10 +20,10 @@ constexpr int kSettle = 150;
 // opponents' loop set, by file name.
 std::set<std::string> Heard(Music& music) {
   std::set<std::string> heard;
-  for (const auto& song : music.GetPlaying()) {
+  for (const auto& song : MusicTestPeer::Playing(music)) {
     const auto* named = dynamic_cast<const OfSound*>(song.get());
     if (named != nullptr && song->GetVolumeTarget() > 0)
-      heard.insert(named->GetFileName());
+      heard.insert(OfSoundTestPeer::FileName(*named));
   }
   LoopSet* loops = music.GetSoundEffect<LoopSet>("opponents");
   if (loops != nullptr && loops->IsPlaying() && loops->GetVolumeTarget() > 0) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/stateguard.h"
+
 namespace {
 
 // Records what Draw would show instead of drawing it. Letters come one per
@@ -32,6 +34,8 @@ class RecordingDialogue : public Dialogue {
 
 class DialogueTest : public ::testing::Test {
  protected:
+  StateGuard kept;
+
   void SetUp() override {
     ofClockSetFixed(true);
     ofClockReset();

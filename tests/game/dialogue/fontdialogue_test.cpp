@@ -7,21 +7,13 @@
 
 #include "dialogue/dialogue.h"
 #include "kit/of.h"
+#include "support/stateguard.h"
+#include "support/testwindow.h"
 
 namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 240;
-
-bool OpenWindow() {
-  static ofAppGlutWindow window;
-  static const bool opened = [] {
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    window.setDisplayString("rgba double depth alpha samples>=4");
-    return ofSetupOpenGL(&window, kWidth, kHeight, OF_WINDOW);
-  }();
-  return opened;
-}
 
 // Where a colour shows in a picture: the box around its pixels.
 struct Ink {
@@ -54,9 +46,10 @@ bool Red(const ofColor& c) {
 
 class FontDialogueTest : public ::testing::Test {
  protected:
+  StateGuard kept{VELTRANE_DATA_DIR};
+
   void SetUp() override {
-    if (!OpenWindow())
-      GTEST_SKIP() << "no display: run under xvfb-run";
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(kWidth, kHeight));
     ofClockSetFixed(true);
     ofClockReset();
   }

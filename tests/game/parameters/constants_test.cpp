@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/parameters/restoredefaults.h"
+#include "support/stateguard.h"
 
 namespace {
 
@@ -120,10 +120,10 @@ ofVec2f Transform(const ofVec2f& point, const ofMatrix4x4& matrix) {
 class ConstantsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RestoreDefaults();
     Listing();  // every formula runs, so every dependency edge exists
   }
-  void TearDown() override { RestoreDefaults(); }
+
+  StateGuard kept;
 };
 
 TEST_F(ConstantsTest, ListsEveryDefaultInRegistryOrder) {
@@ -287,7 +287,7 @@ TEST_F(ConstantsTest, SettingRecomputesEverythingDerivedFromIt) {
         "view_matrix_inverse"}},
   };
   for (const Case& test : cases) {
-    RestoreDefaults();
+    const StateGuard defaults_again;
     const std::map<std::string, std::string> before = ListedLines();
     test.set();
     const std::map<std::string, std::string> after = ListedLines();

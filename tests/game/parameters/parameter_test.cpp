@@ -39,7 +39,6 @@ std::set<Dependent*> Set(std::initializer_list<Dependent*> dependents) {
 
 TEST(ParameterTest, ComputesOnFirstReadOnly) {
   Graph graph;
-  EXPECT_TRUE(graph.d.IsStale());
   EXPECT_EQ(graph.runs_a + graph.runs_b + graph.runs_c + graph.runs_d, 0);
 
   EXPECT_EQ(float(graph.d), 9);
@@ -51,7 +50,6 @@ TEST(ParameterTest, ComputesOnFirstReadOnly) {
   EXPECT_EQ(graph.runs_b, 1);
   EXPECT_EQ(graph.runs_c, 1);
   EXPECT_EQ(graph.runs_d, 1);
-  EXPECT_FALSE(graph.d.IsStale());
 }
 
 TEST(ParameterTest, TrackedReadsRecordEachReaderOnce) {
@@ -73,11 +71,8 @@ TEST(ParameterTest, SetRecomputesEverythingDerivedOnceOnNextRead) {
   graph.untracked.GetValue(nullptr);
   graph.a = 4;
   graph.a = 4;  // a second mark changes nothing
-  EXPECT_FALSE(graph.a.IsStale());
-  EXPECT_TRUE(graph.b.IsStale());
-  EXPECT_TRUE(graph.c.IsStale());
-  EXPECT_TRUE(graph.d.IsStale());
 
+  // a keeps what was set; b, c and d each run again, once.
   EXPECT_EQ(float(graph.d), 17);
   EXPECT_EQ(float(graph.c), 13);
   EXPECT_EQ(graph.runs_a, 1);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/scene/transitiontestpeer.h"
 #include "parameters/constants.h"
 #include "scene/scene.h"
+#include "support/stateguard.h"
 #include "support/testwindow.h"
 
 namespace {
@@ -26,9 +28,10 @@ const ofColor kNew(0, 0, 255);
 
 class TransitionTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { OpenTestWindow(); }
+  StateGuard kept{VELTRANE_DATA_DIR};
 
   void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height));
     ofImage outgoing = SolidScene(kOld).DrawImage();
     ofImage incoming = SolidScene(kNew).DrawImage();
     transition = std::make_unique<Transition>(outgoing, incoming);
@@ -56,20 +59,20 @@ class TransitionTest : public ::testing::Test {
 };
 
 TEST_F(TransitionTest, PageTurnsInFixedStepsAndIsDoneAfter156) {
-  EXPECT_EQ(transition->GetPageAngle(), 0.0f);
+  EXPECT_EQ(TransitionTestPeer::PageAngle(*transition), 0.0f);
   Steps(77);
-  EXPECT_LT(transition->GetPageAngle(), 90.0f);
+  EXPECT_LT(TransitionTestPeer::PageAngle(*transition), 90.0f);
   Steps(1);
-  EXPECT_FLOAT_EQ(transition->GetPageAngle(), 90.00003f);
-  EXPECT_GT(transition->GetPageAngle(), 90.0f);
+  EXPECT_FLOAT_EQ(TransitionTestPeer::PageAngle(*transition), 90.00003f);
+  EXPECT_GT(TransitionTestPeer::PageAngle(*transition), 90.0f);
   Steps(155 - 78);
   EXPECT_FALSE(transition->IsDone());
   Steps(1);
   EXPECT_TRUE(transition->IsDone());
-  EXPECT_FLOAT_EQ(transition->GetPageAngle(), 179.99973f);
-  const float done_angle = transition->GetPageAngle();
+  EXPECT_FLOAT_EQ(TransitionTestPeer::PageAngle(*transition), 179.99973f);
+  const float done_angle = TransitionTestPeer::PageAngle(*transition);
   Steps(5);
-  EXPECT_EQ(transition->GetPageAngle(), done_angle);
+  EXPECT_EQ(TransitionTestPeer::PageAngle(*transition), done_angle);
 }
 
 TEST(HalfLambert, FullWhenFacingNoneWhenBehind) {
@@ -115,8 +118,8 @@ TEST_F(TransitionTest, DrawShowsBothPicturesWhereThePageLeavesThem) {
       for (float x : {0.05f, 0.5f, 0.95f}) {
         const ofColor seen = pixels.getColor(static_cast<int>(x * window_width),
                                              static_cast<int>(probe.y * window_height));
-        SCOPED_TRACE(testing::Message() << "angle " << transition->GetPageAngle() << " at x " << x
-                                        << " y " << probe.y);
+        SCOPED_TRACE(testing::Message() << "angle " << TransitionTestPeer::PageAngle(*transition)
+                                        << " at x " << x << " y " << probe.y);
         EXPECT_NEAR(seen.r, probe.colour.r, 3);
         EXPECT_NEAR(seen.g, probe.colour.g, 3);
         EXPECT_NEAR(seen.b, probe.colour.b, 3);

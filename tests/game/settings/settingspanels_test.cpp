@@ -11,10 +11,11 @@
 #include <sstream>
 #include <string>
 
-#include "game/parameters/restoredefaults.h"
+#include "game/settings/settingspanelstestpeer.h"
 #include "kit/utils/utils.h"
 #include "kit/xml/xml.h"
 #include "parameters/constants.h"
+#include "support/stateguard.h"
 #include "support/temporaryfolder.h"
 
 namespace {
@@ -35,11 +36,7 @@ int Lines(const std::string& text) {
 
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RestoreDefaults();
-    ofClockReset();
-  }
-  void TearDown() override { RestoreDefaults(); }
+  void SetUp() override { ofClockReset(); }
 
   void Write(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
   static std::string Read(const std::string& path) {
@@ -50,6 +47,7 @@ class SettingsTest : public ::testing::Test {
     return "<parameter name=\"" + name + "\">" + value + "</parameter>";
   }
 
+  StateGuard kept;
   TemporaryFolder scratch{"settingstest"};
   const fs::path folder = scratch.Path();
   const std::string file = (folder / "settings.xml").string();
@@ -58,8 +56,8 @@ class SettingsTest : public ::testing::Test {
 TEST_F(SettingsTest, PanelsHoldASliderPerParameterWithinTheWindow) {
   SettingsPanels panels;
   panels.Setup(file);
-  ofxPanel& floats = panels.GetFloatPanel();
-  ofxPanel& ints = panels.GetIntPanel();
+  ofxPanel& floats = SettingsPanelsTestPeer::FloatPanel(panels);
+  ofxPanel& ints = SettingsPanelsTestPeer::IntPanel(panels);
   EXPECT_EQ(floats.getName(), "float parameters");
   EXPECT_EQ(ints.getName(), "int parameters");
   EXPECT_EQ(floats.getPosition(), ofPoint(10, 10));
@@ -91,20 +89,22 @@ TEST_F(SettingsTest, PanelsHoldASliderPerParameterWithinTheWindow) {
 }
 
 TEST_F(SettingsTest, SaveThenLoadRestoresEveryValue) {
-  court_length = 30;
-  court_height = 5;  // by hand, and kept although court_length is loaded too
-  racket_speed = 2.5f;
-  gravity = -2;
-  max_balls = 1000;
-  box2d_position_iterations = 7;
-  IntroductionModelParameters::create_delay = 0.5f;
-  const std::string saved = Listing();
   SettingsPanels panels;
-  panels.Setup(file);
-  CaptureStderr();
-  ASSERT_TRUE(panels.Save());
-
-  RestoreDefaults();
+  std::string saved;
+  {
+    const StateGuard defaults_after_saving;
+    court_length = 30;
+    court_height = 5;  // by hand, and kept although court_length is loaded too
+    racket_speed = 2.5f;
+    gravity = -2;
+    max_balls = 1000;
+    box2d_position_iterations = 7;
+    IntroductionModelParameters::create_delay = 0.5f;
+    saved = Listing();
+    panels.Setup(file);
+    CaptureStderr();
+    ASSERT_TRUE(panels.Save());
+  }
   ASSERT_NE(Listing(), saved);
   ASSERT_TRUE(panels.Load());
   EXPECT_EQ(GetCapturedStderr(), "");
@@ -192,7 +192,7 @@ TEST_F(SettingsTest, BadEntriesAreIgnoredOneLineEach) {
   SettingsPanels panels;
   panels.Setup(file);
   for (const Case& test : cases) {
-    RestoreDefaults();
+    const StateGuard defaults_again;
     const std::string before = Listing();
     Write("<parameters>" + test.entry + Entry("low_hit_mean", "20") + "</parameters>");
     CaptureStderr();

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/parameters/restoredefaults.h"
+#include "game/settings/settingspanelstestpeer.h"
 #include "kit/app/app.h"
 #include "kit/graphics/graphics.h"
 #include "kit/image/image.h"
@@ -12,22 +12,14 @@
 #include "parameters/constants.h"
 #include "settings/settingspanels.h"
 #include "settings/slider.h"
+#include "support/stateguard.h"
+#include "support/testwindow.h"
 
 namespace {
 
 class SettingsView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static ofAppGlutWindow window;
-    static bool opened = ofSetupOpenGL(&window, 1024, 640, OF_WINDOW);
-    window_open = opened;
-  }
-
-  void SetUp() override {
-    ASSERT_TRUE(window_open) << "needs a display (run under xvfb-run)";
-    RestoreDefaults();
-  }
-  void TearDown() override { RestoreDefaults(); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height)); }
 
   void Render(int width, int height, const std::function<void()>& draw) {
     ofFbo fbo;
@@ -51,11 +43,9 @@ class SettingsView : public ::testing::Test {
   static bool Grey(const ofColor& c) { return std::abs(c.r - 128) < 8 && c.g == c.r; }
   static bool Text(const ofColor& c) { return c.r > 200 && c.g > 200; }
 
-  static bool window_open;
+  StateGuard kept;
   ofPixels pixels;
 };
-
-bool SettingsView::window_open = false;
 
 TEST_F(SettingsView, BarShowsWhereTheValueLiesInTheRange) {
   struct Case {
@@ -95,7 +85,7 @@ TEST_F(SettingsView, PanelsSitTopLeftSideBySide) {
   SettingsPanels panels;
   panels.Setup("unused.xml");
   Render(1024, 640, [&panels] { panels.Draw(); });
-  float int_x = panels.GetIntPanel().getPosition().x;
+  float int_x = SettingsPanelsTestPeer::IntPanel(panels).getPosition().x;
   auto header = [](const ofColor& c) { return std::abs(c.r - 80) < 8 && c.g == c.r; };
   EXPECT_GT(Count(12, 10, 60, header), 40) << "float panel's header at (10, 10)";
   EXPECT_GT(Count(12, int(int_x), int(int_x) + 50, header), 40) << "int panel's header";
@@ -109,7 +99,7 @@ TEST_F(SettingsView, WindowMouseReachesASliderOnlyWhileThePanelsAreShown) {
   ofClockReset();
   SettingsPanels panels;
   panels.Setup("unused.xml");
-  ofxPanel& floats = panels.GetFloatPanel();
+  ofxPanel& floats = SettingsPanelsTestPeer::FloatPanel(panels);
   ofRectangle slider = floats.getControl("racket_speed")->getShape();
   ofMouseEventArgs press;
   press.x = int(floats.getPosition().x + slider.x + slider.width / 4);

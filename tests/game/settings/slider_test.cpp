@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/parameters/restoredefaults.h"
 #include "kit/utils/utils.h"
 #include "parameters/constants.h"
+#include "support/stateguard.h"
 
 namespace {
 
@@ -31,7 +31,6 @@ struct Case {
 
 template <typename T>
 T Operate(const Case<T>& test) {
-  RestoreDefaults();
   ofClockReset();
   Slider<T> slider(test.parameter, 200, 16);
   slider.draw();
@@ -59,7 +58,7 @@ T Operate(const Case<T>& test) {
 
 class SliderTest : public ::testing::Test {
  protected:
-  void TearDown() override { RestoreDefaults(); }
+  StateGuard kept;
 };
 
 TEST_F(SliderTest, PressAndDragSetTheParameterFromThePointer) {
@@ -83,6 +82,7 @@ TEST_F(SliderTest, PressAndDragSetTheParameterFromThePointer) {
       {"empty range is read-only", &half_window_width, {{Step::kPress}, {Step::kDrag, 0.1f}}, 512},
   };
   for (const auto& test : cases) {
+    const StateGuard defaults_again;
     EXPECT_FLOAT_EQ(Operate(test), test.expected) << test.what;
   }
   const Case<int> int_cases[] = {
@@ -92,6 +92,7 @@ TEST_F(SliderTest, PressAndDragSetTheParameterFromThePointer) {
       {"default outside the empty range", &ball_trail_length, {{Step::kPress, 0.9f}}, 256},
   };
   for (const auto& test : int_cases) {
+    const StateGuard defaults_again;
     EXPECT_EQ(Operate(test), test.expected) << test.what;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/sound/loopsettestpeer.h"
+#include "game/sound/ofsoundtestpeer.h"
 #include "game/sound/soundfolder.h"
 
 namespace {
@@ -11,7 +13,7 @@ const std::vector<std::string> kLayers = {"l0.wav", "l1.wav", "l2.wav", "l3.wav"
 
 std::vector<float> LayerTargets(const LoopSet& loops) {
   std::vector<float> targets;
-  for (const auto& layer : loops.GetLayers())
+  for (const auto& layer : LoopSetTestPeer::Layers(loops))
     targets.push_back(layer->GetVolumeTarget());
   return targets;
 }
@@ -36,7 +38,8 @@ TEST_F(LoopSetTest, PlayStartsEveryLayerAtItsShareOfTheMaster) {
   loops.SetVolumeTarget(0.5f);  // the master scales every share
   loops.Update();
   EXPECT_EQ(LayerTargets(loops), (std::vector<float>{0.05f, 0.25f, 0, 0, 0, 0, 0, 0}));
-  EXPECT_FLOAT_EQ(loops.GetLayers()[1]->GetVolume(), 0.005f + (0.25f - 0.005f) * 0.01f);
+  EXPECT_FLOAT_EQ(OfSoundTestPeer::Volume(*LoopSetTestPeer::Layers(loops)[1]),
+                  0.005f + (0.25f - 0.005f) * 0.01f);
 }
 
 TEST_F(LoopSetTest, NewSharesChangeOnlyTheLayersTheyName) {
@@ -69,7 +72,7 @@ TEST_F(LoopSetTest, PlaysWhileAnyOneLayerIsAudible) {
   for (int i = 0; i < 3; ++i)
     loops.Update();
   EXPECT_TRUE(loops.IsPlaying());
-  EXPECT_FALSE(loops.GetLayers()[0]->IsPlaying());
+  EXPECT_FALSE(LoopSetTestPeer::Layers(loops)[0]->IsPlaying());
 
   loops.Stop();
   int updates = 0;

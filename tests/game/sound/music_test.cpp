@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "game/sound/musictestpeer.h"
+#include "game/sound/ofsoundtestpeer.h"
 #include "game/sound/soundfolder.h"
 #include "sound/ofsound.h"
 #include "sound/soundtrack.h"
@@ -16,19 +18,21 @@ std::string Songs(const std::vector<std::unique_ptr<Sound>>& songs) {
   for (const auto& song : songs) {
     if (&song != &songs.front())
       text << ",";
-    text << dynamic_cast<const OfSound&>(*song).GetFileName() << "@" << song->GetVolumeTarget();
+    text << OfSoundTestPeer::FileName(dynamic_cast<const OfSound&>(*song)) << "@"
+         << song->GetVolumeTarget();
   }
   return text.str();
 }
 
 // Where the schedule stands and what it holds, in one line.
 std::string Position(const Music& music) {
-  return "next " + std::to_string(music.GetNextEvent()) + " wait " + music.GetWaitingAt() +
-         " | playing " + Songs(music.GetPlaying()) + " | queued " + Songs(music.GetQueued());
+  return "next " + std::to_string(MusicTestPeer::NextEvent(music)) + " wait " +
+         MusicTestPeer::WaitingAt(music) + " | playing " + Songs(MusicTestPeer::Playing(music)) +
+         " | queued " + Songs(MusicTestPeer::Queued(music));
 }
 
 std::string State(const Music& music) {
-  return Position(music) + " | fading " + Songs(music.GetFading());
+  return Position(music) + " | fading " + Songs(MusicTestPeer::Fading(music));
 }
 
 // Runs "u3 t:scene1 u6": three updates, a trigger of "scene1", six updates.
@@ -155,9 +159,9 @@ TEST_F(MusicTest, FadedSongsAreDumpedOnceAllAreSilent) {
   Perform(music, "t:introduction u3 u3000 t:scene1 u5");
   testing::internal::CaptureStdout();
   music.Update();  // the hand-over: the intro fades from full volume
-  ASSERT_EQ(Songs(music.GetFading()), kIntro + "@0");
+  ASSERT_EQ(Songs(MusicTestPeer::Fading(music)), kIntro + "@0");
   int updates = 1;
-  while (!music.GetFading().empty() && updates < 1000) {
+  while (!MusicTestPeer::Fading(music).empty() && updates < 1000) {
     music.Update();
     ++updates;
   }
@@ -168,9 +172,10 @@ TEST_F(MusicTest, FadedSongsAreDumpedOnceAllAreSilent) {
 TEST_F(MusicTest, EffectsAreFoundByNameAndType) {
   Perform(music, "t:introduction u3 t:scene1 u6 t:scene3 u3 t:scene2 u4 t:scene4 u10");
   ASSERT_NE(music.GetSoundEffect<OfSound>("tree4"), nullptr);
-  EXPECT_EQ(music.GetSoundEffect<OfSound>("tree4")->GetFileName(), "tree5.wav");
-  EXPECT_EQ(music.GetSoundEffect<OfSound>("tree5")->GetFileName(), "tree4.wav");
-  EXPECT_EQ(music.GetSoundEffect<OfSound>("title_sound")->GetFileName(), "title fade sound.wav");
+  EXPECT_EQ(OfSoundTestPeer::FileName(*music.GetSoundEffect<OfSound>("tree4")), "tree5.wav");
+  EXPECT_EQ(OfSoundTestPeer::FileName(*music.GetSoundEffect<OfSound>("tree5")), "tree4.wav");
+  EXPECT_EQ(OfSoundTestPeer::FileName(*music.GetSoundEffect<OfSound>("title_sound")),
+            "title fade sound.wav");
   EXPECT_EQ(music.GetSoundEffect<OfSound>("opponents"), nullptr);  // a LoopSet, not an OfSound
   EXPECT_EQ(music.GetSoundEffect<LoopSet>("title_sound"), nullptr);
   EXPECT_EQ(music.GetSoundEffect<Sound>("tree6"), nullptr);

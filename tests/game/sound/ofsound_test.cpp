@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/sound/ofsoundtestpeer.h"
 #include "game/sound/soundfolder.h"
 #include "parameters/constants.h"
 
@@ -18,7 +19,7 @@ TEST_F(OfSoundTest, PlayStartsAnInaudibleSoundOnceAndLogsIt) {
   testing::internal::CaptureStdout();
   sound.Play(0.5f);
   sound.Update();
-  EXPECT_FLOAT_EQ(sound.GetVolume(), 0.005f);
+  EXPECT_FLOAT_EQ(OfSoundTestPeer::Volume(sound), 0.005f);
   for (int i = 0; i < 20; ++i)
     sound.Update();
   ASSERT_TRUE(sound.IsPlaying());
@@ -47,7 +48,7 @@ TEST_F(OfSoundTest, FadeSpeedAndAudibleThresholdFollowTheRate) {
     testing::internal::CaptureStdout();
     sound.Play(c.target);
     int updates = 0;
-    while (sound.GetVolume() < c.target / 2 && updates < 10000) {
+    while (OfSoundTestPeer::Volume(sound) < c.target / 2 && updates < 10000) {
       sound.Update();
       ++updates;
     }
@@ -63,8 +64,8 @@ TEST_F(OfSoundTest, FadeSpeedAndAudibleThresholdFollowTheRate) {
       ++updates;
     }
     EXPECT_EQ(updates, c.updates_to_silence);
-    EXPECT_GT(sound.GetVolume(), 0);  // faded out, the player still runs
-    sound.Play(c.target);             // inaudible again: started anew
+    EXPECT_GT(OfSoundTestPeer::Volume(sound), 0);  // faded out, the player still runs
+    sound.Play(c.target);                          // inaudible again: started anew
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Playing song.wav\nPlaying song.wav\n");
   }
 }

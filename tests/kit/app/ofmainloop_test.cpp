@@ -17,6 +17,7 @@
 #include "kit/image/ofimagecodec.h"
 #include "kit/of.h"
 #include "support/temporaryfolder.h"
+#include "support/testwindow.h"
 #include "support/windowtest.h"
 
 namespace {
@@ -76,11 +77,11 @@ class FrameLoop : public ::testing::Test {
   }
   void TearDown() override { ofSetRunOptions(ofRunOptions()); }
 
-  // Opens the window with the options set up so far; false skips the test.
-  bool open(int width = 256, int height = 160) {
+  // Opens the window with the options set up so far.
+  ::testing::AssertionResult open(int width = 256, int height = 160) {
     ofSetRunOptions(options_);
     ofAppGlutWindow window;
-    return ofSetupOpenGL(&window, width, height, OF_WINDOW);
+    return OpenWindowOrSayWhy(window, width, height);
   }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
@@ -148,13 +149,9 @@ bool has(const Journal& journal, const std::string& line) {
   return std::find(journal.begin(), journal.end(), line) != journal.end();
 }
 
-#define OPEN_OR_SKIP() \
-  if (!open())         \
-  GTEST_SKIP() << "no display: run under xvfb-run"
-
 TEST_F(FrameLoop, EachFrameDeliversEventsThenUpdatesThenDraws) {
   options_.maxFrames = 2;
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   UpdateListener listener{&journal_};
   ofAddListener(ofEvents().update, &listener, &UpdateListener::onUpdate);
   ofInjectKey('r', true);
@@ -167,7 +164,7 @@ TEST_F(FrameLoop, EachFrameDeliversEventsThenUpdatesThenDraws) {
 }
 
 TEST_F(FrameLoop, ExitEndsTheLoopAfterTheCurrentFrameWithItsStatus) {
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   auto* app = new JournalApp(journal_);
   app->onUpdate = [] {
     if (ofGetFrameNum() == 1)
@@ -180,7 +177,7 @@ TEST_F(FrameLoop, ExitEndsTheLoopAfterTheCurrentFrameWithItsStatus) {
 
 TEST_F(FrameLoop, EscapeIsAKeyLikeAnyOther) {
   options_.maxFrames = 2;
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   ofInjectKey(OF_KEY_ESC, true);
   EXPECT_EQ(ofRunApp(new JournalApp(journal_)), 0);
   EXPECT_EQ(journal_, (Journal{"setup", "press 27 @0", "update @0", "draw @0", "update @1",
@@ -190,7 +187,7 @@ TEST_F(FrameLoop, EscapeIsAKeyLikeAnyOther) {
 TEST_F(FrameLoop, InjectedEventsArriveNextFrameAndAreRecorded) {
   options_.maxFrames = 3;
   options_.recordFile = path("record.txt");
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   auto* app = new JournalApp(journal_);
   app->onUpdate = [] {
     if (ofGetFrameNum() == 0) {
@@ -217,7 +214,7 @@ TEST_F(FrameLoop, ReplayedEventsArriveAtTheirFrames) {
                                       "2 mouse 5 6 drag 1\n9 key 110 down\n";
   options_.maxFrames = 4;
   options_.inputFile = path("input.txt");
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   auto* app = new JournalApp(journal_);
   int mouseX = -1;
   app->onDraw = [&] { mouseX = app->mouseX; };
@@ -234,7 +231,7 @@ TEST_F(FrameLoop, ReplayedEventsArriveAtTheirFrames) {
 TEST_F(FrameLoop, MalformedInputFileStopsBeforeAnythingRuns) {
   std::ofstream(path("input.txt")) << "0 key 114 down\n1 key 114 sideways\n";
   options_.inputFile = path("input.txt");
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   ::testing::internal::CaptureStderr();
   int status = ofRunApp(new JournalApp(journal_));
   std::string error = ::testing::internal::GetCapturedStderr();
@@ -247,7 +244,7 @@ TEST_F(FrameLoop, MalformedInputFileStopsBeforeAnythingRuns) {
 TEST_F(FrameLoop, ScreenshotIsTheWindowAfterThatFramesDraw) {
   options_.maxFrames = 3;
   options_.screenshots = {{1, path("one.png")}};
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   auto* app = new JournalApp(journal_);
   app->onDraw = [] {
     ofBackground(0, 0, 255);
@@ -271,7 +268,7 @@ TEST_F(FrameLoop, ScreenshotIsTheWindowAfterThatFramesDraw) {
 
 TEST_F(FrameLoop, ThousandsOfCirclesCostAFewDrawCalls) {
   options_.maxFrames = 3;
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   auto* app = new JournalApp(journal_);
   std::vector<int> calls;
   app->onDraw = [&] {
@@ -292,7 +289,7 @@ TEST_F(FrameLoop, ThousandsOfCirclesCostAFewDrawCalls) {
 // unplugging with the stick still held over.
 TEST_F(FrameLoop, ControllerKeysArriveThroughTheQueueAndAreRecorded) {
   options_.recordFile = path("record.txt");
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   // Other tests' windows may have the focus, which would hold the pad's events back.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   ofMainLoop loop(new JournalApp(journal_));
@@ -328,8 +325,7 @@ TEST_F(FrameLoop, ControllerKeysArriveThroughTheQueueAndAreRecorded) {
 // A picture twice as wide as high on the desktop: bars above and below, and a press on the
 // picture arrives in the app's own pixels. The app hears neither toggle.
 TEST_F(FrameLoop, F11AndAltEnterToggleALetterboxedFullScreen) {
-  if (!open(320, 160))
-    GTEST_SKIP() << "no display: run under xvfb-run";
+  ASSERT_TRUE(open(320, 160));
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
   ofMainLoop loop(new JournalApp(journal_));
@@ -375,8 +371,7 @@ TEST_F(FrameLoop, F11AndAltEnterToggleALetterboxedFullScreen) {
 
 TEST_F(FrameLoop, AWindowOpenedFullScreenTogglesToItsOwnSize) {
   options_.fullscreen = true;
-  if (!open(320, 160))
-    GTEST_SKIP() << "no display: run under xvfb-run";
+  ASSERT_TRUE(open(320, 160));
   ofMainLoop loop(new JournalApp(journal_));
   ASSERT_TRUE(loop.start());
   ofWindow& window = *ofGetAppState().window;
@@ -397,7 +392,7 @@ TEST_F(FrameLoop, AFrameIsShownOnceTheNextFrameHasUpdatedOrThePauseBegins) {
   // A live run, so that losing the focus pauses it.
   options_.fixedClock = false;
   options_.uncapped = false;
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   if (!keepShownPicture())
     GTEST_SKIP() << "the display cannot keep a window's picture";
   SDL_SetEventFilter(OnlyTheTestsFocusChanges, nullptr);
@@ -424,7 +419,7 @@ TEST_F(FrameLoop, AFrameIsShownOnceTheNextFrameHasUpdatedOrThePauseBegins) {
 }
 
 TEST_F(FrameLoop, BuffersOfMegabytesGoBackToTheSystemWhenFreed) {
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   // The second of two alike is where glibc, left to itself, keeps the block in its pool.
   for (int i = 0; i < 2; ++i) {
     const std::size_t pooled = mallinfo2().fordblks;
@@ -451,7 +446,7 @@ TEST_P(FocusLoss, PausesLiveRunsOnly) {
   const FocusCase& c = GetParam();
   options_.fixedClock = c.fixedClock;
   options_.uncapped = c.uncapped;
-  OPEN_OR_SKIP();
+  ASSERT_TRUE(open());
   SDL_SetEventFilter(OnlyTheTestsFocusChanges, nullptr);
   ofMainLoop loop(new JournalApp(journal_));
   ASSERT_TRUE(loop.start());

@@ -7,6 +7,7 @@
 #include "kit/app/shownpixel.h"
 #include "kit/image/ofimagecodec.h"
 #include "kit/of.h"
+#include "support/testwindow.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ TEST(Window, OpensWithItsTitleAndIcon) {
   ofSetWindowTitle("Veltrane");
   ofAppGlutWindow window;
   window.setIconFile(file);
-  if (!ofSetupOpenGL(&window, 256, 160, OF_WINDOW))
-    GTEST_SKIP() << "no display: run under xvfb-run";
+  ASSERT_TRUE(OpenWindowOrSayWhy(window, 256, 160));
   EXPECT_EQ(ofGetAppState().window->getTitle(), "Veltrane");
   // _NET_WM_ICON: width, height, then a pixel per item.
   EXPECT_EQ(windowPropertyItems("_NET_WM_ICON"), 2 + 32 * 32);

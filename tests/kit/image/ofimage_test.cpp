@@ -10,6 +10,7 @@
 #include "kit/image/ofimage.h"
 #include "kit/image/ofimagecodec.h"
 #include "kit/utils/ofdatapath.h"
+#include "support/stateguard.h"
 #include "support/temporaryfolder.h"
 
 namespace {
@@ -19,11 +20,11 @@ namespace fs = std::filesystem;
 class ImageFiles : public ::testing::Test {
  protected:
   void SetUp() override { ofSetDataPathRoot(dir_.string()); }
-  void TearDown() override { ofSetDataPathRoot("data/"); }
   void write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
 
+  StateGuard kept_;
   TemporaryFolder scratch_{"kit_image"};
   const fs::path dir_ = scratch_.Path();
 };
@@ -207,6 +208,7 @@ TEST(Image, CopiesOwnTheirPixels) {
 }
 
 TEST(DataPath, RelativeNamesGoIntoTheDataFolderOnce) {
+  const StateGuard kept;
   struct Case {
     const char* root;
     const char* name;

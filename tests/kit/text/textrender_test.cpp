@@ -13,6 +13,7 @@
 #include "kit/text/fontface.h"
 #include "kit/text/ofbitmapstring.h"
 #include "kit/text/oftruetypefont.h"
+#include "support/testwindow.h"
 
 namespace {
 
@@ -21,14 +22,8 @@ constexpr int kHeight = 200;
 
 class TextRender : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static ofAppGlutWindow window;
-    static bool opened = ofSetupOpenGL(&window, kWidth, kHeight, OF_WINDOW);
-    windowOpen = opened;
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(windowOpen) << "needs a display (run under xvfb-run)";
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(kWidth, kHeight));
     fbo.allocate(kWidth, kHeight, GL_RGBA);
   }
 
@@ -75,12 +70,9 @@ class TextRender : public ::testing::Test {
     return maxX < 0 ? ofRectangle() : ofRectangle(minX, minY, maxX - minX + 1, maxY - minY + 1);
   }
 
-  static bool windowOpen;
   ofFbo fbo;
   ofPixels pixels;
 };
-
-bool TextRender::windowOpen = false;
 
 TEST_F(TextRender, BitmapStringInksOnlyItsCells) {
   // Baseline at y = 50; cells run 10 pixels above it and 3 below, 8 pixels a character.
@@ -226,8 +218,8 @@ TEST_F(TextRender, TextStillDrawsAfterTheWindowIsReplaced) {
   });
   ASSERT_GT(litInside({0, 0, kWidth, kHeight}), 0);
   // A new window is a new GL context: every texture made before is gone.
-  static ofAppGlutWindow another;
-  ASSERT_TRUE(ofSetupOpenGL(&another, kWidth, kHeight, OF_WINDOW));
+  ofAppGlutWindow another;
+  ASSERT_TRUE(OpenWindowOrSayWhy(another, kWidth, kHeight));
   fbo.allocate(kWidth, kHeight, GL_RGBA);
   render([&] { ofDrawBitmapString("after", 20, 40); });
   EXPECT_GT(litInside({20, 30, 40, 13}), 10);

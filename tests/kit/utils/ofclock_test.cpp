@@ -5,16 +5,14 @@
 #include <chrono>
 #include <thread>
 
+#include "support/stateguard.h"
+
 namespace {
 
 class FixedClock : public ::testing::Test {
  protected:
   void SetUp() override {
     ofClockSetFixed(true);
-    ofClockReset();
-  }
-  void TearDown() override {
-    ofClockSetFixed(false);
     ofClockReset();
   }
   // Steps: a number of frames, then whether the clock is paused for the next step.
@@ -33,6 +31,8 @@ class FixedClock : public ::testing::Test {
       ofClockAdvanceFrame();
     }
   }
+
+  StateGuard kept;
 };
 
 TEST_F(FixedClock, ElapsedTimeIsFrameOverSixty) {

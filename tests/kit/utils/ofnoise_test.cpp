@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/utils/ofrandom.h"
+#include "support/stateguard.h"
 
 namespace {
 
@@ -30,7 +31,12 @@ const std::vector<Noise>& noises() {
   return all;
 }
 
-TEST(OfNoise, StaysInRangeAndUsesIt) {
+// Each test seeds the noise and the generators the whole program shares.
+class OfNoise : public ::testing::Test {
+  StateGuard kept;
+};
+
+TEST_F(OfNoise, StaysInRangeAndUsesIt) {
   ofSeedRandom(5);
   for (const Noise& n : noises()) {
     float lowest = 1, highest = -1;
@@ -50,7 +56,7 @@ TEST(OfNoise, StaysInRangeAndUsesIt) {
   }
 }
 
-TEST(OfNoise, SmallStepsGiveSmallChanges) {
+TEST_F(OfNoise, SmallStepsGiveSmallChanges) {
   ofSeedRandom(6);
   const float step = 1e-3f;
   for (const Noise& n : noises()) {
@@ -66,7 +72,7 @@ TEST(OfNoise, SmallStepsGiveSmallChanges) {
   }
 }
 
-TEST(OfNoise, SameSeedSameValuesOtherSeedOtherValues) {
+TEST_F(OfNoise, SameSeedSameValuesOtherSeedOtherValues) {
   auto sample = [](unsigned seed) {
     ofSeedRandom(seed);
     std::vector<float> values;
@@ -85,7 +91,7 @@ TEST(OfNoise, SameSeedSameValuesOtherSeedOtherValues) {
   EXPECT_FLOAT_EQ(ofSignedNoise(0.1f), first[0]);
 }
 
-TEST(OfNoise, DrawingRandomNumbersLeavesNoiseAlone) {
+TEST_F(OfNoise, DrawingRandomNumbersLeavesNoiseAlone) {
   ofSeedRandom(3);
   float before = ofNoise(1.25f, 2.5f);
   for (int i = 0; i < 100; ++i) {

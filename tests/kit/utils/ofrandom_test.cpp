@@ -5,11 +5,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/stateguard.h"
+
 namespace {
 
 constexpr int kDraws = 20000;
 
-TEST(OfRandom, DrawsStayInTheirRanges) {
+// Each test seeds the generators the whole program shares.
+class OfRandom : public ::testing::Test {
+  StateGuard kept;
+};
+
+TEST_F(OfRandom, DrawsStayInTheirRanges) {
   ofSeedRandom(1);
   struct Range {
     const char* name;
@@ -44,7 +51,7 @@ TEST(OfRandom, DrawsStayInTheirRanges) {
   EXPECT_EQ(ofRandom(2, 2), 2);
 }
 
-TEST(OfRandom, UniformMeanAndHalves) {
+TEST_F(OfRandom, UniformMeanAndHalves) {
   ofSeedRandom(2);
   double sum = 0;
   int below = 0;
@@ -57,7 +64,7 @@ TEST(OfRandom, UniformMeanAndHalves) {
   EXPECT_NEAR(below / double(kDraws), 0.5, 0.02);
 }
 
-TEST(OfRandom, SeedReproducesTheSequence) {
+TEST_F(OfRandom, SeedReproducesTheSequence) {
   auto sequence = [](unsigned seed) {
     ofSeedRandom(seed);
     std::vector<float> values;
@@ -72,7 +79,7 @@ TEST(OfRandom, SeedReproducesTheSequence) {
   EXPECT_NE(sequence(42), sequence(43));
 }
 
-TEST(OfRandom, StatePutBackRepeatsTheDrawsMadeAfterIt) {
+TEST_F(OfRandom, StatePutBackRepeatsTheDrawsMadeAfterIt) {
   ofSeedRandom(5);
   ofRandomuf();
   const ofRandomState kept = ofRandomGetState();

@@ -8,23 +8,16 @@
 #include <vector>
 
 #include "app/veltrane.h"
+#include "game/sound/loopsettestpeer.h"
+#include "game/sound/musictestpeer.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "sound/loopset.h"
 #include "sound/music.h"
+#include "support/stateguard.h"
+#include "support/testwindow.h"
 
 namespace {
-
-// The one window of this process; a test that draws is skipped without a display.
-bool OpenWindow() {
-  static ofAppGlutWindow window;
-  static const bool opened = [] {
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    window.setDisplayString("rgba double depth alpha samples>=4");
-    return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
-  }();
-  return opened;
-}
 
 // Stands in for every slot but the card's; keeps the position it was given.
 class StillScene : public Scene {
@@ -66,8 +59,7 @@ Ink FindInk(const ofPixels& pixels) {
 class InterludeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!OpenWindow())
-      GTEST_SKIP() << "no display: run under xvfb-run";
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height));
     ofClockSetFixed(true);
     ofClockReset();
     ofSeedRandom(3);
@@ -102,6 +94,7 @@ class InterludeTest : public ::testing::Test {
     }
   }
 
+  StateGuard kept{VELTRANE_DATA_DIR};
   std::unique_ptr<Veltrane> app;
   Scene* card = nullptr;
   StillScene* still = nullptr;
@@ -145,7 +138,7 @@ TEST_F(InterludeTest, StoryCardTypesItsTextThenMovesOnWithThePosition) {
   EXPECT_EQ(still->position, given);
   // The card's own trigger, already played through at the start, left the
   // music where it was.
-  EXPECT_EQ(app->GetMusic().GetWaitingAt(), "scene3");
+  EXPECT_EQ(MusicTestPeer::WaitingAt(app->GetMusic()), "scene3");
 }
 
 TEST_F(InterludeTest, ChapterCardTypesItsTitleLetterByLetter) {
@@ -212,7 +205,7 @@ TEST_F(InterludeTest, FirstChapterCardStartsTheOpponentsLoopsOnce) {
   const LoopSet* loops = app->GetMusic().GetSoundEffect<LoopSet>("opponents");
   ASSERT_NE(loops, nullptr);
   std::vector<float> targets;
-  for (const auto& layer : loops->GetLayers())
+  for (const auto& layer : LoopSetTestPeer::Layers(*loops))
     targets.push_back(layer->GetVolumeTarget());
   EXPECT_EQ(targets, (std::vector<float>{0.1f, 0.5f, 0, 0, 0, 0, 0, 0}));
 }

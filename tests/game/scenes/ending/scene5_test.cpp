@@ -11,6 +11,8 @@
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "scenes/ending/scene5controller.h"
+#include "support/stateguard.h"
+#include "support/testwindow.h"
 
 namespace {
 
@@ -54,19 +56,13 @@ class StillScene : public Scene {
   ofVec3f GetPlayerPosition() override { return ofVec3f(); }
 };
 
-// The one window of this process, opened once: the frame loop closes it when
-// it ends, and the tests that run the loop come last.
-bool window_open = false;
+// The ending drawn in the test window, with the game's data.
+class Ending : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height)); }
 
-bool OpenWindow() {
-  if (window_open)
-    return true;
-  ofSetDataPathRoot(VELTRANE_DATA_DIR);
-  ofAppGlutWindow window;
-  window.setDisplayString("rgba double depth alpha samples>=4");
-  window_open = ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
-  return window_open;
-}
+  StateGuard kept{VELTRANE_DATA_DIR};
+};
 
 // The ending in slot 1 of a two-slot game; slot 0 stands for the opening scene.
 std::vector<SceneFactory> EndingAndOpening(int& openings_made) {
@@ -80,9 +76,7 @@ Veltrane::Config FromTheEnding() {
   return config;
 }
 
-TEST(Ending, AnswersFromTheFirstFrameOnlyToLowerCaseYAndN) {
-  if (!OpenWindow())
-    GTEST_SKIP() << "no display: run under xvfb-run";
+TEST_F(Ending, AnswersFromTheFirstFrameOnlyToLowerCaseYAndN) {
   ofClockSetFixed(true);
   struct Case {
     const char* name;
@@ -118,9 +112,7 @@ TEST(Ending, AnswersFromTheFirstFrameOnlyToLowerCaseYAndN) {
 
 // n ends the kit's frame loop after the frame it was pressed in; the loop then
 // tears the game down and hands back the status.
-TEST(Ending, NQuitsThroughTheFrameLoopWithStatusZero) {
-  if (!OpenWindow())
-    GTEST_SKIP() << "no display: run under xvfb-run";
+TEST_F(Ending, NQuitsThroughTheFrameLoopWithStatusZero) {
   ofRunOptions options;
   options.fixedClock = true;
   options.uncapped = true;
@@ -129,7 +121,6 @@ TEST(Ending, NQuitsThroughTheFrameLoopWithStatusZero) {
   int openings = 0;
   ofInjectKey('n', true);
   const int status = ofRunApp(new Veltrane(FromTheEnding(), EndingAndOpening(openings)));
-  window_open = false;
   ofSetRunOptions(ofRunOptions());
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ofGetFrameNum(), 1);

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "app/veltrane.h"
-#include "game/parameters/restoredefaults.h"
 #include "game/scenes/firstmatch/matchdriver.h"
 #include "parameters/constants.h"
 #include "scenes/firstmatch/scene1.h"
+#include "support/stateguard.h"
 
 namespace {
 
@@ -20,20 +20,15 @@ using Phase = MatchDriver::Phase;
 
 class FirstMatch : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ofSetDataPathRoot(VELTRANE_DATA_DIR); }
   void SetUp() override {
     ofClockSetFixed(true);
     ofClockReset();
     ofSeedRandom(1);
     match = std::make_unique<MatchDriver>(app);
   }
-  void TearDown() override {
-    match.reset();
-    ofClockSetFixed(false);
-    RestoreDefaults();
-  }
   Scene1Model& model() { return match->model; }
 
+  StateGuard kept{VELTRANE_DATA_DIR};
   Veltrane app;
   std::unique_ptr<MatchDriver> match;
 };

@@ -16,6 +16,7 @@
 #include "app/veltrane.h"
 #include "game/scenes/firstmatch/matchdriver.h"
 #include "parameters/constants.h"
+#include "support/stateguard.h"
 #include "support/temporaryfolder.h"
 
 namespace {
@@ -94,10 +95,9 @@ class FirstMatchSounds : public ::testing::Test {
     match.reset();
     app.reset();
     ofSoundShutdown();
-    ofClockSetFixed(false);
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
   }
 
+  StateGuard kept;
   std::unique_ptr<Veltrane> app;
   TemporaryFolder scratch{"veltrane-scene1-sounds"};
   const fs::path folder = scratch.Path();

@@ -14,7 +14,9 @@
 #include "scene/scene.h"
 #include "scenes/firstmatch/scene1model.h"
 #include "support/colourtolerance.h"
+#include "support/stateguard.h"
 #include "support/temporaryfolder.h"
+#include "support/testwindow.h"
 
 namespace {
 
@@ -57,15 +59,8 @@ std::string Describe(const ofColor& c) {
 
 class CourtView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    static ofAppGlutWindow window;
-    window.setDisplayString("rgba double depth alpha samples>=4");
-    has_window = ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
-  }
   void SetUp() override {
-    if (!has_window)
-      GTEST_SKIP() << "no display: run under xvfb-run";
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height));
     ASSERT_TRUE(background.loadImage("scene1.png"));
     court.Setup();
   }
@@ -97,12 +92,10 @@ class CourtView : public ::testing::Test {
     }
   }
 
-  static bool has_window;
+  StateGuard kept{VELTRANE_DATA_DIR};
   ofImage background;
   CourtScene court;
 };
-
-bool CourtView::has_window = false;
 
 TEST_F(CourtView, UprightCourtStandsOnItsFloor) {
   court.model.racket1_position = ofVec2f(-8, 0.731f);

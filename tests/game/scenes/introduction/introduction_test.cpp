@@ -12,13 +12,15 @@
 #include <vector>
 
 #include "app/veltrane.h"
-#include "game/parameters/restoredefaults.h"
+#include "game/app/veltranetestpeer.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "scenes/introduction/introductioncontroller.h"
 #include "scenes/introduction/introductionmodel.h"
 #include "support/colourtolerance.h"
+#include "support/stateguard.h"
 #include "support/temporaryfolder.h"
+#include "support/testwindow.h"
 
 namespace {
 
@@ -36,15 +38,9 @@ class StillScene : public Scene {
 class SquaresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RestoreDefaults();
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
     ofClockSetFixed(true);
     ofClockReset();
     ofSeedRandom(5);
-  }
-  void TearDown() override {
-    ofClockSetFixed(true);
-    RestoreDefaults();
   }
 
   void Frame() {
@@ -52,6 +48,7 @@ class SquaresTest : public ::testing::Test {
     controller.Update();
   }
 
+  StateGuard kept{VELTRANE_DATA_DIR};
   Veltrane app;
   IntroductionModel model;
   IntroductionController controller{app, model};
@@ -178,15 +175,7 @@ TEST_F(SquaresTest, SquaresFallInSlowMotionUnderTheGravityTheSceneWasBuiltWith) 
 class OpeningSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static ofAppGlutWindow window;
-    static const bool opened = [] {
-      ofSetDataPathRoot(VELTRANE_DATA_DIR);
-      window.setDisplayString("rgba double depth alpha samples>=4");
-      return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
-    }();
-    if (!opened)
-      GTEST_SKIP() << "no display: run under xvfb-run";
-    RestoreDefaults();
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height));
     ofClockSetFixed(true);
     ofClockReset();
     stills_made = 0;
@@ -207,6 +196,7 @@ class OpeningSceneTest : public ::testing::Test {
     app->update();
   }
 
+  StateGuard kept{VELTRANE_DATA_DIR};
   std::unique_ptr<Veltrane> app;
   int stills_made = 0;
 };
@@ -239,7 +229,7 @@ TEST_F(OpeningSceneTest, AnyNewKeyOrButtonMovesOnEvenTheSceneKeys) {
     Frame();
     EXPECT_EQ(app->GetSceneIndex(), 1u);
     EXPECT_EQ(stills_made, 1);
-    EXPECT_FALSE(app->IsShowingSettings());
+    EXPECT_FALSE(VeltraneTestPeer::IsShowingSettings(*app));
     app.reset();
   }
 }

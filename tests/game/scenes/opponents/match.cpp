@@ -40,10 +40,6 @@ Match::Match(unsigned seed, ofVec3f player)
   controller.Setup();
 }
 
-Match::~Match() {
-  ofClockSetFixed(false);
-}
-
 ofVec3f Match::PlayerStart() {
   const ofVec2f start = racket1_start_position;
   return ofVec3f(start.x, start.y, 0);

@@ -9,6 +9,7 @@
 #include "kit/of.h"
 #include "scenes/opponents/scene3controller.h"
 #include "scenes/opponents/scene3model.h"
+#include "support/stateguard.h"
 
 // The ten opponents match in a real Box2D world, stepped frame by frame under
 // the fixed clock from a seed, outside the scene list of an application whose
@@ -16,7 +17,6 @@
 class Match {
  public:
   explicit Match(unsigned seed = 1, ofVec3f player = PlayerStart());
-  ~Match();
 
   // Where the player's racket starts a game.
   static ofVec3f PlayerStart();
@@ -40,6 +40,8 @@ class Match {
   ofVec2f Ball() const;
   ofVec2f BallVelocity() const;
 
+  // Made first and gone last: the match switches the clock, the seed and the data folder.
+  StateGuard kept;
   RecordingLoops loops;
   std::unique_ptr<Veltrane> app;
   Scene3Model model;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "game/scenes/opponents/match.h"
+#include "game/scenes/opponents/opponentsoundstestpeer.h"
+#include "game/scenes/opponents/scene3controllertestpeer.h"
 #include "parameters/constants.h"
 #include "scenes/opponents/opponentsounds.h"
 #include "scenes/opponents/roster.h"
@@ -111,7 +113,8 @@ const Case kCases[] = {
      [](Match& m) {
        ASSERT_TRUE(m.RunUntil([&] { return !m.model.particles.empty(); }, 400));
        EXPECT_EQ(m.model.particles.size(), 13u);
-       EXPECT_TRUE(m.controller.GetOpponentSounds().CardTablePlaying());
+       EXPECT_TRUE(OpponentSoundsTestPeer::CardTablePlaying(
+           Scene3ControllerTestPeer::Sounds(m.controller)));
        EXPECT_EQ(BouncesAtPoint(m, 400), 2);
        EXPECT_EQ(m.model.particles.size(), 13u) << "only the first touch shuffles";
        EXPECT_FLOAT_EQ(m.model.racket2_target.x, 0.377f * half_court_length);
@@ -134,7 +137,8 @@ const Case kCases[] = {
          EXPECT_EQ(m.model.glass_hits, hit);
          EXPECT_EQ(m.model.particles.size(), hit == 3 ? 100u : 0u);
        }
-       EXPECT_TRUE(m.controller.GetOpponentSounds().GlassBreakPlaying());
+       EXPECT_TRUE(OpponentSoundsTestPeer::GlassBreakPlaying(
+           Scene3ControllerTestPeer::Sounds(m.controller)));
        // A broken pane neither moves nor hits: a ball dropped into its reach
        // bounces there for the point.
        const ofVec2f pane = m.model.racket2_target;

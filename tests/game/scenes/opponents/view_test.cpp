@@ -11,29 +11,21 @@
 #include "scenes/opponents/scene3model.h"
 #include "scenes/opponents/scene3view.h"
 #include "support/colourtolerance.h"
+#include "support/stateguard.h"
+#include "support/testwindow.h"
 
 namespace {
-
-void OpenWindow() {
-  static ofAppGlutWindow window;
-  static const bool opened = [] {
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    window.setDisplayString("rgba double depth alpha samples>=4");
-    return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
-  }();
-  ASSERT_TRUE(opened) << "these tests draw: run them under xvfb-run";
-}
 
 const ColourTolerance kRounding(24);
 
 class MatchView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    OpenWindow();
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height));
     for (int k = 0; k < Roster::kSize; ++k)
-      cards[k].loadImage(std::to_string(k) + ".png");
+      ASSERT_TRUE(cards[k].loadImage(std::to_string(k) + ".png"));
+    view.Setup();
   }
-  void SetUp() override { view.Setup(); }
 
   ofPixels Render() {
     ofFbo frame;
@@ -48,7 +40,7 @@ class MatchView : public ::testing::Test {
 
   // Of the points in window rows [top, bottom) where the two cards differ,
   // the share at which the picture shows `expected`.
-  static float Shows(const ofPixels& picture, int expected, int other, int top, int bottom) {
+  float Shows(const ofPixels& picture, int expected, int other, int top, int bottom) const {
     int differing = 0, matching = 0;
     for (int y = top; y < bottom; y += 6) {
       for (int x = 40; x < window_width - 40; x += 6) {
@@ -68,12 +60,11 @@ class MatchView : public ::testing::Test {
     return ofVec2f(pixel.x, pixel.y);
   }
 
-  static ofImage cards[Roster::kSize];
+  StateGuard kept{VELTRANE_DATA_DIR};
+  ofImage cards[Roster::kSize];
   Scene3Model model{ofVec3f(-8, 0.731f, 0)};
   Scene3View view;
 };
-
-ofImage MatchView::cards[Roster::kSize];
 
 // Rows of the upper and lower card halves, clear of the middle line, the
 // script's line at the top and the court at the bottom.

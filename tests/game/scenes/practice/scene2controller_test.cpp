@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "app/veltrane.h"
-#include "game/parameters/restoredefaults.h"
+#include "parameters/constants.h"
 #include "rally/ballfactory.h"
 #include "scenes/practice/scene2model.h"
+#include "support/stateguard.h"
 
 namespace {
 
@@ -28,15 +29,7 @@ class Elsewhere : public Scene {
 // the far left so that it touches no ball a test puts on court.
 class Practice : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RestoreDefaults();
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
-    Start();
-  }
-  void TearDown() override {
-    Stop();
-    RestoreDefaults();
-  }
+  void SetUp() override { Start(); }
 
   void Start(ofVec2f racket = ofVec2f(-11, court_thickness + racket_radius)) {
     Stop();
@@ -87,6 +80,7 @@ class Practice : public ::testing::Test {
 
   static float OnFloor() { return court_thickness + ball_radius; }
 
+  StateGuard kept{VELTRANE_DATA_DIR};
   std::unique_ptr<Veltrane> app;
   std::unique_ptr<Scene2Model> model;
   std::unique_ptr<Scene2Controller> controller;

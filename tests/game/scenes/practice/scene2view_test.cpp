@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/parameters/restoredefaults.h"
 #include "kit/of.h"
+#include "parameters/constants.h"
 #include "rally/ballfactory.h"
 #include "scenes/practice/scene2model.h"
+#include "support/stateguard.h"
+#include "support/testwindow.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ TEST(Scene2Counter, ShowsTheRestingCountRightAlignedOverTheGoal) {
 }
 
 TEST(Scene2Background, DarkensWithTheFarHalfsCountAndStaysWhiteWithoutBalls) {
+  const StateGuard kept;
   struct Case {
     int max_balls;
     float right_count;
@@ -43,29 +46,18 @@ TEST(Scene2Background, DarkensWithTheFarHalfsCountAndStaysWhiteWithoutBalls) {
     model.right_count = c.right_count;
     EXPECT_FLOAT_EQ(Scene2View::Darkness(model), c.darkness) << c.max_balls << " " << c.right_count;
   }
-  RestoreDefaults();
 }
 
 // The view drawn into a frame buffer of the window's size, as the game's
 // picture of a scene is taken.
 class Scene2Picture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static ofAppGlutWindow window;
-    static const bool opened = [] {
-      ofSetDataPathRoot(VELTRANE_DATA_DIR);
-      window.setDisplayString("rgba double depth alpha samples>=4");
-      return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
-    }();
-    ASSERT_TRUE(opened) << "these tests draw: run them under xvfb-run";
-  }
   void SetUp() override {
-    RestoreDefaults();
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height));
     view = std::make_unique<Scene2View>();
     view->Setup();
     model = std::make_unique<Scene2Model>(ofVec3f(-10.5f, court_thickness + racket_radius, 0));
   }
-  void TearDown() override { RestoreDefaults(); }
 
   ofPixels Draw() {
     ofFbo buffer;
@@ -123,6 +115,7 @@ class Scene2Picture : public ::testing::Test {
     model->left_count = count;
   }
 
+  StateGuard kept{VELTRANE_DATA_DIR};
   std::unique_ptr<Scene2View> view;
   std::unique_ptr<Scene2Model> model;
 };

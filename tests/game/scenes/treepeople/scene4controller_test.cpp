@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/veltrane.h"
-#include "game/parameters/restoredefaults.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
 #include "scenes/treepeople/scene4model.h"
+#include "support/stateguard.h"
+#include "support/testwindow.h"
 
 namespace {
 
@@ -53,20 +54,18 @@ class StillScene : public Scene {
 class TreePeopleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RestoreDefaults();
-    ofSetDataPathRoot(VELTRANE_DATA_DIR);
     ofClockSetFixed(true);
     ofClockReset();
     ofSeedRandom(11);
     controller.Setup();
   }
-  void TearDown() override { RestoreDefaults(); }
 
   void Frame() {
     ofClockAdvanceFrame();
     controller.Update();
   }
 
+  StateGuard kept{VELTRANE_DATA_DIR};
   Veltrane app{Veltrane::Config(),
                {[](Veltrane&, ofVec3f) { return new StillScene; },
                 [](Veltrane&, ofVec3f) { return new StillScene; }}};
@@ -243,14 +242,7 @@ TEST_F(TreePeopleTest, TheFirstLandingSlowsTheWorldToASixth) {
 class TreePeopleEndingTest : public TreePeopleTest {
  protected:
   void SetUp() override {
-    static ofAppGlutWindow window;
-    static const bool opened = [] {
-      ofSetDataPathRoot(VELTRANE_DATA_DIR);
-      window.setDisplayString("rgba double depth alpha samples>=4");
-      return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
-    }();
-    if (!opened)
-      GTEST_SKIP() << "no display: run under xvfb-run";
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height));
     TreePeopleTest::SetUp();
     app.setup();
   }

@@ -7,12 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "game/parameters/restoredefaults.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "scenes/treepeople/scene4model.h"
 #include "support/colourtolerance.h"
+#include "support/stateguard.h"
 #include "support/temporaryfolder.h"
+#include "support/testwindow.h"
 
 namespace {
 
@@ -47,15 +48,7 @@ int FirstOpaqueRow(const ofPixels& picture) {
 class TreePeopleViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static ofAppGlutWindow window;
-    static const bool opened = [] {
-      ofSetDataPathRoot(VELTRANE_DATA_DIR);
-      window.setDisplayString("rgba double depth alpha samples>=4");
-      return ofSetupOpenGL(&window, window_width, window_height, OF_WINDOW);
-    }();
-    if (!opened)
-      GTEST_SKIP() << "no display: run under xvfb-run";
-    RestoreDefaults();
+    ASSERT_NO_FATAL_FAILURE(OpenTestWindow(window_width, window_height));
     ofSeedRandom(2);
     ASSERT_TRUE(background.loadImage("tree bg.png"));
     view = std::make_unique<Scene4View>();
@@ -76,6 +69,7 @@ class TreePeopleViewTest : public ::testing::Test {
   // Rows below this hold the court, the net and the racket.
   static constexpr int kAboveCourt = 560;
 
+  StateGuard kept{VELTRANE_DATA_DIR};
   ofImage background;
   std::unique_ptr<Scene4View> view;
 };

@@ -11,6 +11,7 @@
 
 #include "e2e/gameprocess.h"
 #include "kit/of.h"
+#include "support/testwindow.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ constexpr const char* kMatch =
 
 class FirstMatchRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr)
-      GTEST_SKIP() << "no display: run under xvfb-run";
-  }
+  void SetUp() override { ASSERT_NE(std::getenv("DISPLAY"), nullptr) << kNoDisplay; }
 
   // Runs the game with the match's flags.
   GameProcess::Output Play(const std::string& arguments) const {
