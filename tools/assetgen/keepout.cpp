@@ -102,12 +102,13 @@ constexpr double kAim = kLeastContrast * 1.02;
 
 std::vector<Zone> FirstMatch() {
   // The opening lines (source/scenes/firstmatch/scene1controller.cpp), typed on black before
-  // the serve; after the turn the ball and the player's racket fall to the ceiling on the
-  // player's half, which the picture turns to its top right.
+  // the serve. The picture turns with the court: once it is upside down the player's ceiling
+  // lies over the picture's bottom left, inside the court band, and the opponent's floor, where
+  // the ball drops and the rally goes on, over its top right.
   return {BitmapLines("the left speaker", 128, 320, 31, 1, Ink::kBoxed),
           BitmapLines("the right speaker", 704, 320, 26, 1, Ink::kBoxed), CourtBand(Ink::kBlack),
-          Around("the player's ceiling", kNetX, 640 - kSurface, 1024, 640 - kSurface + kRallyHeight,
-                 Ink::kBlack, Use::kPlay)};
+          Around("the opponent's floor, turned", kNetX, 640 - kSurface, 1024,
+                 640 - kSurface + kRallyHeight, Ink::kBlack, Use::kPlay)};
 }
 
 std::vector<Zone> Practice() {

@@ -261,9 +261,12 @@ void Study(Pens& pens) {
 void Score(Pens& pens, const Font& font) {
   // The obstacle the served ball runs down, where the ball meets it, in the vermilion the
   // score is written in: a figure eight's strokes.
+  Brush shadow({pens.shadow.WithAlpha(0.8f), 8, 1.0f, 40, 0.5f, 0.2f}, 564);
   Brush stroke({palette::kOpponents, 7, 1.0f, 40, 0.5f, 0.2f}, 565);
-  for (const auto& edge : keepout::ObstacleEdges())
+  for (const auto& edge : keepout::ObstacleEdges()) {
+    shadow.Line(pens.canvas, edge[0] + pens.V(6, 6), edge[1] + pens.V(6, 6));
     stroke.Line(pens.canvas, edge[0], edge[1]);
+  }
   Brush tally({palette::kOpponents, 5, 1.2f, 40, 0.5f, 0.3f}, 560);
   for (int group = 0; group < 2; ++group) {
     float x = -206.0f + group * 84;
