@@ -97,6 +97,8 @@ double InkLuminance(Ink ink) {
 
 // Aims a little past the least contrast, so rounding to 8 bits cannot undo it.
 constexpr double kAim = kLeastContrast * 1.02;
+// The most rounding to 8 bits moves a mid tone's luminance.
+constexpr double kRounding = 0.002;
 
 }  // namespace
 
@@ -200,9 +202,12 @@ void Hold(Canvas& canvas, const std::vector<Zone>& zones) {
       else
         high = std::min(high, (ink + 0.05) / kAim - 0.05);
     }
-    // Black text and the white ball on the same ground: the one tone both read against.
-    if (low > high)
-      low = high = (low + high) / 2;
+    // Black text and the white ball on the same ground: the narrow band of mid tones both
+    // read against, less what rounding can take.
+    if (low > high) {
+      low = kLeastContrast * 0.05 - 0.05 + kRounding;
+      high = 1.05 / kLeastContrast - 0.05 - kRounding;
+    }
     const double l = Luminance(colour);
     if (l >= low && l <= high)
       return colour;
