@@ -62,7 +62,7 @@ void PaintTile(Canvas& canvas, const Colour& face, bool even_lower) {
     // evenly, in the one tone both read against.
     float light = y < kSplit ? 1.1f - 0.12f * (y - kTileCorner.y) / (kSplit - kTileCorner.y)
                   : even_lower
-                      ? 1.045f
+                      ? 1.03f
                       : 0.99f - 0.08f * (y - kSplit) / (kTileCorner.y + kTileSize.y - kSplit);
     return face.Scaled(light * paper.Tone(x, y));
   });
