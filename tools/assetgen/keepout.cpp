@@ -99,6 +99,33 @@ double InkLuminance(Ink ink) {
 constexpr double kAim = kLeastContrast * 1.02;
 // The most rounding to 8 bits moves a mid tone's luminance.
 constexpr double kRounding = 0.002;
+// How far round a zone of mid tones its hold fades out, in pixels.
+constexpr float kEasing = 16;
+
+// The luminances a zone's ink leaves room for: lighter than the ink, or darker, whichever side
+// has room for the contrast.
+struct Bounds {
+  double low = 0, high = 1;
+};
+Bounds Room(Ink ink) {
+  if (ink == Ink::kBoxed)
+    return {};
+  const double luminance = InkLuminance(ink);
+  const double lighter = kAim * (luminance + 0.05) - 0.05;
+  if (lighter <= 1)
+    return {lighter, 1};
+  return {0, (luminance + 0.05) / kAim - 0.05};
+}
+
+bool Overlap(const Zone& a, const Zone& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+float Distance(const Zone& zone, int x, int y) {
+  const float dx = static_cast<float>(std::max({zone.x0 - x, 0, x - (zone.x1 - 1)}));
+  const float dy = static_cast<float>(std::max({zone.y0 - y, 0, y - (zone.y1 - 1)}));
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 }  // namespace
 
@@ -142,13 +169,14 @@ std::vector<Zone> Card(int opponent) {
   if (opponent == 5 || opponent == 6)
     zones.push_back(TypeLines("the late line", 768, 600, 19, 1, Ink::kBlack));
   // The scholar's "Bounce" and "Volley" are written in black where the ball meets the court
-  // and the rackets: over the card's tile (the dark surround at the walls takes the ball).
+  // and the rackets: over the card's tile, its hold eased out before the dark surround at the
+  // walls.
   if (opponent == 7) {
     Zone labels = CourtBand(Ink::kBlack);
     labels.what = "the trail's labels";
     labels.use = Use::kText;
-    labels.x0 = 24;
-    labels.x1 = 1000;
+    labels.x0 = 24 + static_cast<int>(kEasing);
+    labels.x1 = 1000 - static_cast<int>(kEasing);
     zones.push_back(labels);
   }
   // The score's obstacle (kEightEdges, source/scenes/opponents/scene3controller.cpp), which
@@ -189,21 +217,28 @@ double Contrast(double a, double b) {
 }
 
 void Hold(Canvas& canvas, const std::vector<Zone>& zones) {
+  std::vector<Bounds> rooms;
+  for (const Zone& zone : zones)
+    rooms.push_back(Room(zone.ink));
+  // Where black words meet the white ball the ground is held to a narrow band of mid tones;
+  // round such a zone its hold is eased in, so the place does not show as a patch.
+  std::vector<bool> eased(zones.size(), false);
+  for (std::size_t a = 0; a < zones.size(); ++a)
+    for (std::size_t b = 0; b < zones.size(); ++b)
+      if (Overlap(zones[a], zones[b]) && rooms[a].low > rooms[b].high)
+        eased[a] = true;
   canvas.Regrade([&](int x, int y, const Colour& colour) {
-    double low = 0, high = 1;
-    for (const Zone& zone : zones) {
-      if (zone.ink == Ink::kBoxed || !zone.Contains(x, y))
+    Bounds held;
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+      const float distance = Distance(zones[i], x, y);
+      const float weight = distance == 0 ? 1 : eased[i] ? 1 - distance / kEasing : 0;
+      if (weight <= 0)
         continue;
-      const double ink = InkLuminance(zone.ink);
-      // Lighter than the ink, or darker: whichever side the ink leaves room on.
-      const double lighter = kAim * (ink + 0.05) - 0.05;
-      if (lighter <= 1)
-        low = std::max(low, lighter);
-      else
-        high = std::min(high, (ink + 0.05) / kAim - 0.05);
+      held.low = std::max(held.low, rooms[i].low * weight);
+      held.high = std::min(held.high, 1 - (1 - rooms[i].high) * weight);
     }
-    // Black text and the white ball on the same ground: the narrow band of mid tones both
-    // read against, less what rounding can take.
+    // The narrow band of mid tones both inks read against, less what rounding can take.
+    double low = held.low, high = held.high;
     if (low > high) {
       low = kLeastContrast * 0.05 - 0.05 + kRounding;
       high = 1.05 / kLeastContrast - 0.05 - kRounding;

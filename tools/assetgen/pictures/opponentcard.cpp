@@ -1,6 +1,7 @@
 #include "tools/assetgen/pictures/opponentcard.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "tools/assetgen/brush.h"
@@ -48,8 +49,19 @@ Path RoundedRectangle(Vec2 corner, Vec2 size, float round) {
   return path;
 }
 
+// Where black words are written where the white ball plays too, the lower flap is lit evenly at
+// the mid tone both read against: the late line's cards, whose band round the line stays under
+// the ball's limit, a touch brighter than the scholar's, whose whole band holds the mid tone.
+std::optional<float> EvenLowerLight(int opponent) {
+  if (opponent == 5 || opponent == 6)
+    return 1.045f;
+  if (opponent == 7)
+    return 1.03f;
+  return std::nullopt;
+}
+
 // The tile is the same on every card, so any two halves join.
-void PaintTile(Canvas& canvas, const Colour& face, bool even_lower) {
+void PaintTile(Canvas& canvas, const Colour& face, std::optional<float> even_lower) {
   Paper paper(400, {0.05f, 0.045f, 0.12f, 220}, kWidth, kHeight);
   const Colour surround = palette::kInk.Scaled(0.8f);
   canvas.Shade([&](int x, int y) { return surround.Scaled(paper.Tone(x, y)); });
@@ -57,12 +69,10 @@ void PaintTile(Canvas& canvas, const Colour& face, bool even_lower) {
   Path tile = RoundedRectangle(kTileCorner, kTileSize, kTileRound).Wobbled(wobble, 1.2f, 6);
   canvas.PaintShaded(sketch::Cover(canvas, tile), [&](int x, int y) {
     // Each flap is lit from above: bright at its top edge, where the boast is typed in black,
-    // and in shadow towards the court, where the ball is white. Where black words are written
-    // where the white ball plays too (the late line, the scholar's trail) the lower flap is lit
-    // evenly, in the one tone both read against.
+    // and in shadow towards the court, where the ball is white.
     float light = y < kSplit ? 1.1f - 0.12f * (y - kTileCorner.y) / (kSplit - kTileCorner.y)
                   : even_lower
-                      ? 1.03f
+                      ? *even_lower
                       : 0.99f - 0.08f * (y - kSplit) / (kTileCorner.y + kTileSize.y - kSplit);
     return face.Scaled(light * paper.Tone(x, y));
   });
@@ -125,7 +135,7 @@ Canvas PaintOpponentCard(int opponent) {
   const bool inverted = opponent == 8;
   const Colour face = inverted ? palette::kInk.Scaled(1.25f) : palette::kOpponents;
   const Colour number = inverted ? palette::kOpponents : palette::kInk;
-  PaintTile(canvas, face, opponent >= 5 && opponent <= 7);
+  PaintTile(canvas, face, EvenLowerLight(opponent));
   PaintNumber(canvas, opponent, number, inverted ? palette::kInk.Scaled(0.6f) : palette::kPaper);
   Font font("DejaVu Serif", "Bold");
   PaintOpponentMotif(canvas, opponent, kMotifCentre, kMotifScale, inverted, font);

@@ -168,8 +168,9 @@ void Glass(Pens& pens) {
     crack.Draw(pens.canvas, line);
   }
   crack.Draw(pens.canvas, sketch::Arc(strike, pens.S(26), pens.S(24), 0, 2 * kPi, 20));
+  // Shards already lie beside the pane, clear of the card's word.
   for (int i = 0; i < 5; ++i) {
-    float x = random.Range(-60, 110), y = random.Range(132, 160);
+    float x = 88 + i * 16.0f + random.Range(-3, 3), y = 70 + (i % 2) * 34 + random.Range(-4, 4);
     Vec2 at = pens.P(x, y);
     float turn = random.Range(0, kPi);
     std::vector<Vec2> shard{at, at + pens.V(18, 4).Rotated(turn), at + pens.V(6, 14).Rotated(turn)};
