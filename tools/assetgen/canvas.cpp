@@ -57,6 +57,19 @@ void Canvas::Shade(const Shader& shader, Blend blend) {
       BlendPixel((static_cast<std::size_t>(y) * width_ + x) * 4, shader(x, y), 1, blend);
 }
 
+void Canvas::Regrade(const Change& change) {
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+      if (p[3] < 1)
+        continue;
+      Colour c = change(x, y, {p[0], p[1], p[2], 1});
+      p[0] = c.r;
+      p[1] = c.g;
+      p[2] = c.b;
+    }
+}
+
 std::vector<std::uint8_t> Canvas::Rgba8(const Colour& matte) const {
   auto byte = [](float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));

@@ -29,6 +29,10 @@ class Canvas {
   void PaintShaded(const Mask& mask, const Shader& shader, Blend blend = Blend::kOver);
   // Paints the shader over the whole canvas.
   void Shade(const Shader& shader, Blend blend = Blend::kOver);
+  // Gives every opaque pixel the colour `change` makes of it (straight RGB in and out; alpha is
+  // kept).
+  using Change = std::function<Colour(int x, int y, const Colour& colour)>;
+  void Regrade(const Change& change);
 
   // 8-bit straight RGBA, rows top to bottom. Fully transparent pixels take the matte's colour
   // so that filtering at the edges of a shape blends towards it instead of towards black.

@@ -21,11 +21,11 @@ Scene* Interlude1::Create(SceneHost& app, ofVec3f position, const std::string& t
 const std::string& Interlude1::StoryText() {
   static const std::string text =
       "You have not held a racket in years, but your hand knows the grip.\n"
-      "The hall is quiet. Only the lights hum above you.\n"
+      "The park is quiet. Only the swifts fly above you.\n"
       "Across the net, someone waits for you.\n"
       "\n"
       "It is only a friendly game. Keep the ball in play.\n"
-      "But the floor feels thin tonight, as if it could turn.\n"
+      "But the court feels thin already, as if it could turn.\n"
       "\n"
       "Hold on to your racket.\n"
       "\n"

@@ -16,10 +16,12 @@
 #include <stb/stb_image.h>
 
 #include "support/temporaryfolder.h"
+#include "tools/assetgen/keepout.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace keepout = assetgen::keepout;
 
 struct Rgba {
   double r, g, b, a;
@@ -155,37 +157,137 @@ TEST(Pictures, TreePeopleStandInTheWindowOnTheFloorOnClearGround) {
   }
 }
 
-// Regions where the game draws over a picture, with the colour it draws in there.
-TEST(Pictures, WhatTheGameDrawsOverEachPictureStandsOut) {
-  const double black = 0, white = 1, red = 0.2126;
-  struct Case {
-    std::string picture;
-    Rect region;
-    double ink;  // luminance of what is drawn there
-    const char* what;
-  };
-  std::vector<Case> cases{
-      {"intro_drivingScreen 2.png", {0, 0, 1024, 640}, white, "falling white squares"},
-      {"scene1.png", {0, 380, 1024, 618}, black, "the black court, rackets and ball"},
-      {"500ball.png", {0, 240, 1024, 560}, black, "the black balls on the wall"},
-      {"500ball.png", {192, 186, 420, 230}, white, "the player's white line"},
-      {"500ball.png", {704, 186, 944, 230}, white, "the coach's white lines"},
-      {"500ball.png", {125, 262, 512, 322}, red, "the red ball counter"},
-      {"tree bg.png", {0, 540, 1024, 618}, black, "the black court and racket"},
-  };
-  for (int k = 0; k <= 9; ++k) {
-    std::string card = std::to_string(k) + ".png";
-    cases.push_back({card, {0, 560, 1024, 618}, white, "the white court, rackets and ball"});
-    // Every boast is typed in black at the top, but the score's own, which is white.
-    cases.push_back({card, {512, 34, 860, 76}, k == 8 ? white : black, "the opponent's boast"});
+TEST(Pictures, TheFallingWhiteSquaresStandOutOnTheOpeningPicture) {
+  Picture intro = Load("intro_drivingScreen 2.png");
+  ASSERT_TRUE(intro.Loaded());
+  EXPECT_GE(Contrast(MeanLuminance(intro, {0, 0, 1024, 640}), 1), 3.0);
+}
+
+// Every picture the game draws text or play over, where its top-left corner lies in the window,
+// and the generator's zones over it.
+struct Placed {
+  std::string name;
+  int x = 0, y = 0;
+  std::vector<keepout::Zone> zones;
+  bool overlay = false;  // laid over a backdrop: clear under text, its figure meant to be seen
+};
+
+std::vector<Placed> PicturesUnderZones() {
+  std::vector<Placed> all{{"scene1.png", 0, 0, keepout::FirstMatch()},
+                          {"500ball.png", 0, 0, keepout::Practice()},
+                          {"tree bg.png", 0, 0, keepout::TreePeople()}};
+  for (int k = 0; k <= 9; ++k)
+    all.push_back({std::to_string(k) + ".png", 0, 0, keepout::Card(k)});
+  // Where the tree people view puts each risen picture.
+  const int places[5][2] = {{870, 157}, {785, 201}, {706, 272}, {596, 273}, {490, 334}};
+  for (int k = 1; k <= 5; ++k)
+    all.push_back({"tree" + std::to_string(k) + ".png", places[k - 1][0], places[k - 1][1],
+                   keepout::TreePeople(), true});
+  return all;
+}
+
+double InkLuminance(keepout::Ink ink) {
+  switch (ink) {
+    case keepout::Ink::kWhite:
+      return 1;
+    case keepout::Ink::kRed:
+      return 0.2126;
+    default:
+      return 0;
   }
-  for (int k : {5, 6})
-    cases.push_back({std::to_string(k) + ".png", {768, 586, 920, 604}, black, "the late line"});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.picture + ": " + c.what);
-    Picture picture = Load(c.picture);
-    ASSERT_TRUE(picture.Loaded());
-    EXPECT_GE(Contrast(MeanLuminance(picture, c.region), c.ink), 3.0);
+}
+
+// Calm ground for text: no pixel stands out from the zone's middle tone by more than this, as
+// lettering, an ink outline or a bright dot would.
+constexpr double kCalm = 1.6;
+
+TEST(Pictures, ZonesKeepTheirContrastAndTextZonesStayCalm) {
+  for (const Placed& placed : PicturesUnderZones()) {
+    Picture picture = Load(placed.name);
+    ASSERT_TRUE(picture.Loaded()) << placed.name;
+    double least = 21;
+    for (const keepout::Zone& zone : placed.zones) {
+      SCOPED_TRACE(placed.name + ": " + zone.what);
+      std::vector<double> tones;
+      int opaque = 0, worst_x = -1, worst_y = -1;
+      double worst = 21;
+      for (int y = std::max(zone.y0 - placed.y, 0);
+           y < std::min(zone.y1 - placed.y, picture.height); ++y)
+        for (int x = std::max(zone.x0 - placed.x, 0);
+             x < std::min(zone.x1 - placed.x, picture.width); ++x) {
+          Rgba c = picture.At(x, y);
+          if (c.a == 0)
+            continue;
+          ++opaque;
+          tones.push_back(Luminance(c));
+          if (zone.ink == keepout::Ink::kBoxed || placed.overlay)
+            continue;
+          double ratio = Contrast(tones.back(), InkLuminance(zone.ink));
+          if (ratio < worst) {
+            worst = ratio;
+            worst_x = x;
+            worst_y = y;
+          }
+        }
+      if (placed.overlay) {
+        if (zone.use == keepout::Use::kText) {
+          EXPECT_EQ(opaque, 0) << "the figure reaches under the text";
+        }
+        continue;
+      }
+      EXPECT_GE(worst, keepout::kLeastContrast) << "at " << worst_x << ", " << worst_y;
+      least = std::min(least, worst);
+      if (zone.use != keepout::Use::kText || tones.empty())
+        continue;
+      std::nth_element(tones.begin(), tones.begin() + tones.size() / 2, tones.end());
+      const double middle = tones[tones.size() / 2];
+      auto [low, high] = std::minmax_element(tones.begin(), tones.end());
+      EXPECT_LE(std::max(Contrast(*low, middle), Contrast(*high, middle)), kCalm);
+    }
+    if (!placed.overlay)
+      ::testing::Test::RecordProperty(placed.name + " least contrast", std::to_string(least));
+  }
+}
+
+// A white spot about the ball's size on a card passes for the ball the opponents play.
+TEST(Pictures, NoCardDecorationLooksLikeTheBall) {
+  const int ball = 6;  // the ball's diameter in window pixels
+  for (int k = 0; k <= 9; ++k) {
+    SCOPED_TRACE(k);
+    Picture card = Load(std::to_string(k) + ".png");
+    ASSERT_TRUE(card.Loaded());
+    std::vector<char> seen(static_cast<std::size_t>(card.width) * card.height, 0);
+    auto bright = [&](int x, int y) { return Luminance(card.At(x, y)) > 0.5; };
+    for (int y = 0; y < card.height; ++y)
+      for (int x = 0; x < card.width; ++x) {
+        if (seen[y * card.width + x] || !bright(x, y))
+          continue;
+        // One bright patch, gathered four-connected.
+        std::vector<std::pair<int, int>> stack{{x, y}};
+        seen[y * card.width + x] = 1;
+        int area = 0, x0 = x, x1 = x, y0 = y, y1 = y;
+        while (!stack.empty()) {
+          auto [px, py] = stack.back();
+          stack.pop_back();
+          ++area;
+          x0 = std::min(x0, px);
+          x1 = std::max(x1, px);
+          y0 = std::min(y0, py);
+          y1 = std::max(y1, py);
+          const int next[4][2] = {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
+          for (const auto& n : next)
+            if (n[0] >= 0 && n[0] < card.width && n[1] >= 0 && n[1] < card.height &&
+                !seen[n[1] * card.width + n[0]] && bright(n[0], n[1])) {
+              seen[n[1] * card.width + n[0]] = 1;
+              stack.push_back({n[0], n[1]});
+            }
+        }
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        const bool ball_sized = w >= 4 && h >= 4 && w <= 4 * ball && h <= 4 * ball;
+        const bool round = std::max(w, h) <= 1.4 * std::min(w, h) && area >= 0.6 * w * h;
+        EXPECT_FALSE(ball_sized && round)
+            << "a " << w << " x " << h << " disc at " << x0 << ", " << y0;
+      }
   }
 }
 

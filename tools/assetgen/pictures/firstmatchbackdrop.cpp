@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/assetgen/brush.h"
+#include "tools/assetgen/keepout.h"
 #include "tools/assetgen/paper.h"
 #include "tools/assetgen/pictures/palette.h"
 #include "tools/assetgen/pictures/sketch.h"
@@ -63,7 +64,9 @@ void PaintSky(Canvas& canvas) {
       },
       Canvas::Blend::kMultiply);
 
-  Vec2 sun{878, 116};
+  // The sun stands on the opponent's side: the player's ceiling, top right once the court has
+  // turned, is where the ball and the racket fall.
+  Vec2 sun{150, 112};
   sketch::Disc(canvas, sun, 44, palette::kPaper);
   Wash(kSunYellow.WithAlpha(0.75f), 62).Lay(canvas, Path::Ellipse(sun, 44, 44));
   Brush ink({palette::kInk.WithAlpha(0.85f), 2.2f, 0.8f, 60, 0.3f, 0.3f}, 63);
@@ -80,7 +83,7 @@ void PaintSky(Canvas& canvas) {
     float width, height;
   };
   const CloudPlace clouds[] = {
-      {{80, 150}, 230, 70}, {{430, 96}, 180, 56}, {{640, 236}, 250, 64}, {{-40, 300}, 150, 44}};
+      {{290, 196}, 200, 62}, {{250, 84}, 150, 46}, {{600, 276}, 240, 60}, {{-40, 292}, 140, 42}};
   std::uint32_t seed = 65;
   for (const CloudPlace& place : clouds) {
     Path cloud = Cloud(place.left, place.width, place.height, seed++);
@@ -94,7 +97,7 @@ void PaintSky(Canvas& canvas) {
   }
 
   Brush bird({palette::kInk.WithAlpha(0.8f), 1.6f, 0.3f, 30, 0.2f}, 70);
-  for (Vec2 at : {Vec2{318, 168}, Vec2{352, 146}, Vec2{376, 178}, Vec2{580, 60}}) {
+  for (Vec2 at : {Vec2{318, 240}, Vec2{352, 226}, Vec2{380, 252}, Vec2{440, 70}}) {
     bird.Draw(canvas, {at + Vec2{-9, -2}, at + Vec2{-4, -5}, at});
     bird.Draw(canvas, {at, at + Vec2{5, -6}, at + Vec2{11, -3}});
   }
@@ -177,6 +180,7 @@ Canvas PaintFirstMatchBackdrop() {
   Paper(60, kWidth, kHeight).Lay(canvas, palette::kPaper);
   PaintSky(canvas);
   PaintCountryside(canvas);
+  keepout::Hold(canvas, keepout::FirstMatch());
   return canvas;
 }
 

@@ -1,10 +1,12 @@
 #include "tools/assetgen/pictures/opponentcard.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "tools/assetgen/brush.h"
 #include "tools/assetgen/font.h"
+#include "tools/assetgen/keepout.h"
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/paper.h"
 #include "tools/assetgen/pictures/opponentmotif.h"
@@ -21,10 +23,13 @@ constexpr float kSplit = 320;
 constexpr Vec2 kTileCorner{22, 18};
 constexpr Vec2 kTileSize{980, 608};
 constexpr float kTileRound = 30;
-constexpr Vec2 kNumberCentre{270, 322};
-constexpr float kNumberHeight = 420;
-constexpr Vec2 kMotifCentre{748, 292};
-constexpr Vec2 kWordBaseline{574, 562};
+// Everything stands between the boast under the tile's top edge and the court band over its
+// lower part, where the ball plays (tools/assetgen/keepout.cpp).
+constexpr Vec2 kNumberCentre{262, 268};
+constexpr float kNumberHeight = 330;
+constexpr Vec2 kMotifCentre{748, 240};
+constexpr float kMotifScale = 0.95f;
+constexpr Vec2 kWordBaseline{0, 426};  // centred under the motif
 
 const char* const kRuleWords[10] = {"gravity", "time",  "racquets", "cards", "glass",
                                     "late",    "blank", "study",    "score", "you"};
@@ -44,18 +49,31 @@ Path RoundedRectangle(Vec2 corner, Vec2 size, float round) {
   return path;
 }
 
+// Where black words are written where the white ball plays too, the lower flap is lit evenly at
+// the mid tone both read against: the late line's cards, whose band round the line stays under
+// the ball's limit, a touch brighter than the scholar's, whose whole band holds the mid tone.
+std::optional<float> EvenLowerLight(int opponent) {
+  if (opponent == 5 || opponent == 6)
+    return 1.045f;
+  if (opponent == 7)
+    return 1.03f;
+  return std::nullopt;
+}
+
 // The tile is the same on every card, so any two halves join.
-void PaintTile(Canvas& canvas, const Colour& face) {
+void PaintTile(Canvas& canvas, const Colour& face, std::optional<float> even_lower) {
   Paper paper(400, {0.05f, 0.045f, 0.12f, 220}, kWidth, kHeight);
   const Colour surround = palette::kInk.Scaled(0.8f);
   canvas.Shade([&](int x, int y) { return surround.Scaled(paper.Tone(x, y)); });
   ValueNoise wobble(401);
   Path tile = RoundedRectangle(kTileCorner, kTileSize, kTileRound).Wobbled(wobble, 1.2f, 6);
   canvas.PaintShaded(sketch::Cover(canvas, tile), [&](int x, int y) {
-    // Each flap is lit from above: bright at its top edge, in shadow under the hinge.
-    float light = y < kSplit
-                      ? 1.05f - 0.09f * (y - kTileCorner.y) / (kSplit - kTileCorner.y)
-                      : 0.99f - 0.07f * (y - kSplit) / (kTileCorner.y + kTileSize.y - kSplit);
+    // Each flap is lit from above: bright at its top edge, where the boast is typed in black,
+    // and in shadow towards the court, where the ball is white.
+    float light = y < kSplit ? 1.1f - 0.12f * (y - kTileCorner.y) / (kSplit - kTileCorner.y)
+                  : even_lower
+                      ? *even_lower
+                      : 0.99f - 0.08f * (y - kSplit) / (kTileCorner.y + kTileSize.y - kSplit);
     return face.Scaled(light * paper.Tone(x, y));
   });
   paper.Fibres(canvas, face);
@@ -99,11 +117,14 @@ void PaintWord(Canvas& canvas, int opponent, const Font& font, const Colour& col
   if (!font.IsLoaded())
     return;
   ValueNoise wobble(430 + opponent);
-  Path word = font.Outline(kRuleWords[opponent], kWordBaseline, 46).Wobbled(wobble, 0.8f, 3);
+  // The score's word stands clear of its obstacle.
+  const float centre = opponent == 8 ? 596 : kMotifCentre.x;
+  const Vec2 at{centre - font.Advance(kRuleWords[opponent], 40) / 2, kWordBaseline.y};
+  Path word = font.Outline(kRuleWords[opponent], at, 40).Wobbled(wobble, 0.8f, 3);
   sketch::Fill(canvas, word, colour);
   Brush rule({colour.WithAlpha(0.8f), 2.4f, 0.8f, 60, 0.3f, 0.3f}, 440 + opponent);
-  float end = kWordBaseline.x + font.Advance(kRuleWords[opponent], 46);
-  rule.Line(canvas, {kWordBaseline.x - 4, kWordBaseline.y + 14}, {end + 10, kWordBaseline.y + 12});
+  float end = at.x + font.Advance(kRuleWords[opponent], 40);
+  rule.Line(canvas, {at.x - 4, at.y + 10}, {end + 10, at.y + 8});
 }
 
 }  // namespace
@@ -114,12 +135,14 @@ Canvas PaintOpponentCard(int opponent) {
   const bool inverted = opponent == 8;
   const Colour face = inverted ? palette::kInk.Scaled(1.25f) : palette::kOpponents;
   const Colour number = inverted ? palette::kOpponents : palette::kInk;
-  PaintTile(canvas, face);
+  PaintTile(canvas, face, EvenLowerLight(opponent));
   PaintNumber(canvas, opponent, number, inverted ? palette::kInk.Scaled(0.6f) : palette::kPaper);
   Font font("DejaVu Serif", "Bold");
-  PaintOpponentMotif(canvas, opponent, kMotifCentre, inverted, font);
-  PaintWord(canvas, opponent, font, inverted ? palette::kOpponents : palette::kPaper);
+  PaintOpponentMotif(canvas, opponent, kMotifCentre, kMotifScale, inverted, font);
+  // In ink, not paper: a light dot over an i would pass for the ball.
+  PaintWord(canvas, opponent, font, inverted ? palette::kOpponents : palette::kInk);
   PaintHinge(canvas);
+  keepout::Hold(canvas, keepout::Card(opponent));
   return canvas;
 }
 

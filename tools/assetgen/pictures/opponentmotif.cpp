@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/assetgen/brush.h"
+#include "tools/assetgen/keepout.h"
 #include "tools/assetgen/pictures/palette.h"
 #include "tools/assetgen/pictures/sketch.h"
 #include "tools/assetgen/random.h"
@@ -122,12 +123,6 @@ void Racquets(Pens& pens) {
   Vec2 grip = pens.P(0, 150);
   for (float angle : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f})
     Racquet(pens, grip, angle, 190);
-  Random random(510);
-  for (int i = 0; i < 4; ++i) {
-    float x = -150 + i * 100.0f + random.Range(-15, 15), y = random.Range(-150, -110);
-    Vec2 at = pens.P(x, y);
-    pens.Shape(Path::Ellipse(at, pens.S(11), pens.S(11)), pens.light);
-  }
 }
 
 void Cards(Pens& pens) {
@@ -141,7 +136,7 @@ void Cards(Pens& pens) {
   pens.fine_pen.Line(pens.canvas, pens.P(-146, 36), pens.P(146, 36));
   Random random(520);
   for (int i = 0; i < 6; ++i) {
-    float x = -150 + i * 60.0f + random.Range(-10, 10), y = random.Range(-150, -60);
+    float x = -150 + i * 60.0f + random.Range(-10, 10), y = random.Range(-122, -64);
     Vec2 at = pens.P(x, y);
     Path card = Path::Rectangle(pens.V(-15, -21), pens.V(30, 42))
                     .Rotated({0, 0}, random.Range(-0.7f, 0.7f))
@@ -173,8 +168,9 @@ void Glass(Pens& pens) {
     crack.Draw(pens.canvas, line);
   }
   crack.Draw(pens.canvas, sketch::Arc(strike, pens.S(26), pens.S(24), 0, 2 * kPi, 20));
+  // Shards already lie beside the pane, clear of the card's word.
   for (int i = 0; i < 5; ++i) {
-    float x = random.Range(-60, 110), y = random.Range(132, 160);
+    float x = 88 + i * 16.0f + random.Range(-3, 3), y = 70 + (i % 2) * 34 + random.Range(-4, 4);
     Vec2 at = pens.P(x, y);
     float turn = random.Range(0, kPi);
     std::vector<Vec2> shard{at, at + pens.V(18, 4).Rotated(turn), at + pens.V(6, 14).Rotated(turn)};
@@ -208,8 +204,9 @@ void Late(Pens& pens) {
     sketch::Disc(pens.canvas, tip, pens.S(6), palette::kInk);
   }
   sketch::Disc(pens.canvas, pens.P(-130, 84), pens.S(4), palette::kInk);
+  // Its "..." in ink: a light dot there would pass for the ball.
   for (int i = 0; i < 3; ++i)
-    sketch::Disc(pens.canvas, pens.P(-60.0f + i * 22, -110), pens.S(6), pens.light);
+    sketch::Disc(pens.canvas, pens.P(-60.0f + i * 22, -110), pens.S(6), palette::kInk);
   for (int i = 0; i < 5; ++i)
     pens.fine_pen.Line(pens.canvas, pens.P(160.0f + i * 4, 136), pens.P(172.0f + i * 4, 136));
 }
@@ -230,7 +227,7 @@ void Blank(Pens& pens) {
   pens.Arrowhead(turn.back(), turn.back() - turn[turn.size() - 3], pens.light_pen);
 }
 
-void Study(Pens& pens, const Font& font) {
+void Study(Pens& pens) {
   for (float side : {-1.0f, 1.0f}) {
     Path page;
     page.MoveTo(pens.P(0, 30));
@@ -249,35 +246,39 @@ void Study(Pens& pens, const Font& font) {
     pens.dark_pen.Outline(pens.canvas, Path::Ellipse(pens.P(dx, 96), pens.S(24), pens.S(20)));
   pens.dark_pen.Draw(pens.canvas, sketch::Arc(pens.P(0, 96), pens.S(10), pens.S(8), kPi + 0.4f,
                                               2 * kPi - 0.4f, 8));
-  // The ball's path overhead, each landing and each volley written down.
+  // The ball's path overhead, dashed, each landing ticked off. The game writes its own
+  // "Bounce" and "Volley" over the card, so the card writes none.
   std::vector<Vec2> flight;
-  for (int i = 0; i <= 12; ++i) {
-    float t = i / 12.0f;
+  for (int i = 0; i <= 36; ++i) {
+    float t = i / 36.0f;
     flight.push_back(pens.P(-170 + 340 * t, -30 - std::fabs(std::sin(t * 2 * kPi)) * 110));
   }
-  for (std::size_t i = 0; i < flight.size(); ++i)
-    sketch::Disc(pens.canvas, flight[i], pens.S(4.5f), pens.light);
-  if (!font.IsLoaded())
-    return;
-  sketch::Fill(pens.canvas, font.Outline("Bounce", flight[6] + pens.V(-30, 26), pens.S(18)),
-               palette::kInk);
-  sketch::Fill(pens.canvas, font.Outline("Volley", flight[3] + pens.V(-30, -16), pens.S(18)),
-               palette::kInk);
+  for (std::size_t i = 0; i + 1 < flight.size(); i += 2)
+    pens.fine_pen.Line(pens.canvas, flight[i], flight[i + 1]);
+  for (float x : {-170.0f, 0.0f, 170.0f})
+    pens.fine_pen.Line(pens.canvas, pens.P(x - 10, -18), pens.P(x + 10, -18));
 }
 
 void Score(Pens& pens, const Font& font) {
-  pens.Shape(Path::Ellipse(pens.P(-70, 38), pens.S(50), pens.S(50)), pens.light);
-  pens.Shape(Path::Ellipse(pens.P(-70, -54), pens.S(42), pens.S(42)), pens.light);
+  // The obstacle the served ball runs down, where the ball meets it, in the vermilion the
+  // score is written in: a figure eight's strokes.
+  Brush shadow({pens.shadow.WithAlpha(0.8f), 8, 1.0f, 40, 0.5f, 0.2f}, 564);
+  Brush stroke({palette::kOpponents, 7, 1.0f, 40, 0.5f, 0.2f}, 565);
+  for (const auto& edge : keepout::ObstacleEdges()) {
+    shadow.Line(pens.canvas, edge[0] + pens.V(6, 6), edge[1] + pens.V(6, 6));
+    stroke.Line(pens.canvas, edge[0], edge[1]);
+  }
   Brush tally({palette::kOpponents, 5, 1.2f, 40, 0.5f, 0.3f}, 560);
   for (int group = 0; group < 2; ++group) {
-    float x = 30.0f + group * 84;
+    float x = -206.0f + group * 84;
     for (int mark = 0; mark < 4; ++mark)
-      tally.Line(pens.canvas, pens.P(x + mark * 14, -20), pens.P(x + mark * 14 + 2, 44));
-    tally.Line(pens.canvas, pens.P(x - 8, 30), pens.P(x + 52, -8));
+      tally.Line(pens.canvas, pens.P(x + mark * 14, 20), pens.P(x + mark * 14 + 2, 84));
+    tally.Line(pens.canvas, pens.P(x - 8, 70), pens.P(x + 52, 32));
   }
   if (!font.IsLoaded())
     return;
-  sketch::Fill(pens.canvas, font.Outline("15  30  40", pens.P(20, -70), pens.S(26)), pens.light);
+  sketch::Fill(pens.canvas, font.Outline("15  30  40", pens.P(-200, -110), pens.S(26)),
+               palette::kOpponents);
 }
 
 void You(Pens& pens) {
@@ -304,9 +305,9 @@ void You(Pens& pens) {
 
 }  // namespace
 
-void PaintOpponentMotif(Canvas& canvas, int opponent, Vec2 centre, bool inverted,
+void PaintOpponentMotif(Canvas& canvas, int opponent, Vec2 centre, float scale, bool inverted,
                         const Font& font) {
-  Pens pens(canvas, centre, 1.3f, inverted, 500 + 10 * static_cast<std::uint32_t>(opponent));
+  Pens pens(canvas, centre, scale, inverted, 500 + 10 * static_cast<std::uint32_t>(opponent));
   switch (opponent) {
     case 0:
       Gravity(pens);
@@ -330,7 +331,7 @@ void PaintOpponentMotif(Canvas& canvas, int opponent, Vec2 centre, bool inverted
       Blank(pens);
       break;
     case 7:
-      Study(pens, font);
+      Study(pens);
       break;
     case 8:
       Score(pens, font);

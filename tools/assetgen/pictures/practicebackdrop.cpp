@@ -5,6 +5,7 @@
 
 #include "tools/assetgen/brush.h"
 #include "tools/assetgen/font.h"
+#include "tools/assetgen/keepout.h"
 #include "tools/assetgen/paper.h"
 #include "tools/assetgen/pictures/palette.h"
 #include "tools/assetgen/pictures/sketch.h"
@@ -24,7 +25,10 @@ constexpr float kSkirtingTop = 566;
 
 const Colour kWall = Colour::Mix(palette::kPractice, palette::kPaper, 0.4f);
 const Colour kFrieze = Colour::Mix(palette::kPractice, palette::kInk, 0.45f);
-const Colour kSkirting = Colour::Mix(palette::kPractice, palette::kInk, 0.6f);
+// The skirting and everything low on the wall is in the court band: light enough for the black
+// balls.
+const Colour kSkirting = Colour::Mix(palette::kPractice, palette::kPaper, 0.25f);
+const Colour kSoftInk = Colour::Mix(palette::kPractice, palette::kPaper, 0.15f);
 constexpr Colour kChalk{0.93f, 0.92f, 0.86f, 1};
 
 void PaintWall(Canvas& canvas, const Paper& paper) {
@@ -107,48 +111,51 @@ void PaintClockAndTally(Canvas& canvas) {
   }
 }
 
-// The board the ball counter is written on, pinned to the wall.
+// The dark board the game writes its red ball counter on, framed in wood, over the whole place
+// the counter can take as the court tilts.
 void PaintScoreboard(Canvas& canvas, const Paper& paper) {
-  Path board = Path::Rectangle({98, 240}, {452, 104});
-  sketch::Fill(canvas, Path::Rectangle({104, 247}, {452, 104}), palette::kInk.WithAlpha(0.3f));
-  canvas.PaintShaded(sketch::Cover(canvas, board), [&](int x, int y) {
-    return palette::kPaper.Scaled(paper.Tone(x + 300, y + 200));
-  });
-  Brush ink({palette::kInk, 2.2f, 0.9f, 70, 0.5f, 0.3f}, 110);
-  ink.Outline(canvas, board);
-  Brush rule({palette::kPractice.WithAlpha(0.35f), 1.2f, 0.6f, 60}, 111);
-  for (float y = 262; y < 340; y += 18)
-    rule.Line(canvas, {110, y}, {538, y});
-  for (float x : {114.0f, 534.0f}) {
-    sketch::Disc(canvas, {x + 1, 252}, 5, palette::kInk.WithAlpha(0.4f));
-    sketch::Disc(canvas, {x, 250}, 5, Colour{0.8f, 0.3f, 0.25f, 1});
+  keepout::Zone counter{};
+  int top = 0;
+  for (const keepout::Zone& zone : keepout::Practice()) {
+    if (zone.ink == keepout::Ink::kRed)
+      counter = zone;
+    if (zone.ink == keepout::Ink::kWhite && top == 0)
+      top = zone.y0;
   }
+  // It reaches up behind the player's line, so the board's edge does not cut through it.
+  counter.y0 = std::min(counter.y0, top);
+  const Vec2 corner{static_cast<float>(counter.x0), static_cast<float>(counter.y0)};
+  const Vec2 size{static_cast<float>(counter.x1 - counter.x0),
+                  static_cast<float>(counter.y1 - counter.y0)};
+  const Vec2 frame_width{10, 10};
+  Path frame = Path::Rectangle(corner - frame_width, size + frame_width * 2);
+  sketch::Fill(canvas, frame.Transformed({6, 7}, 1), palette::kInk.WithAlpha(0.35f));
+  sketch::Fill(canvas, frame, Colour{0.62f, 0.47f, 0.32f, 1});
+  Brush ink({palette::kInk, 2.2f, 0.9f, 70, 0.5f, 0.3f}, 110);
+  ink.Outline(canvas, frame);
+  Path board = Path::Rectangle(corner, size);
+  canvas.PaintShaded(sketch::Cover(canvas, board), [&](int x, int y) {
+    return palette::kInk.Scaled(0.42f * (0.9f + 0.1f * paper.Tone(x + 300, y + 200)));
+  });
+  ink.Outline(canvas, board);
 }
 
-// The ball machine at the far end, its mouth where the balls come out.
+// The ball machine at the far end, its mouth where the balls come out. It stands in the
+// court band, so it is drawn in light tones the black balls stand out from.
 void PaintBallMachine(Canvas& canvas) {
-  Brush ink({palette::kInk, 2.4f, 0.7f, 60, 0.5f, 0.3f}, 112);
-  const Colour body = Colour::Mix(palette::kPractice, palette::kInk, 0.2f);
-  const Colour panel = Colour::Mix(palette::kPractice, palette::kPaper, 0.7f);
+  Brush ink({kSoftInk, 2.4f, 0.7f, 60, 0.5f, 0.3f}, 112);
+  const Colour body = Colour::Mix(palette::kPractice, palette::kPaper, 0.55f);
+  const Colour panel = Colour::Mix(palette::kPractice, palette::kPaper, 0.8f);
   Path hopper = Path::Polygon({{930, 430}, {1026, 430}, {1016, 486}, {944, 486}});
   Path box = Path::Rectangle({932, 484}, {90, 140});
-  sketch::Fill(canvas, Path::Rectangle({924, 490}, {90, 140}), palette::kInk.WithAlpha(0.3f));
-  // The hopper is heaped with balls waiting their turn.
-  Random random(113);
-  for (int i = 0; i < 22; ++i) {
-    float x = random.Range(936, 1016), y = random.Range(414, 440),
-          heap = std::fabs(random.Signed()) * 6;
-    Vec2 at{x, y + heap};
-    sketch::Disc(canvas, at, 10, Colour{0.86f, 0.88f, 0.5f, 1});
-    ink.Outline(canvas, Path::Ellipse(at, 10, 10));
-  }
+  sketch::Fill(canvas, Path::Rectangle({924, 490}, {90, 140}), kSoftInk.WithAlpha(0.3f));
   sketch::Fill(canvas, hopper, panel);
   ink.Outline(canvas, hopper);
   sketch::Fill(canvas, box, body);
   ink.Outline(canvas, box);
   Vec2 mouth{968, 552};
   sketch::Fill(canvas, Path::Ellipse(mouth, 22, 30), panel);
-  sketch::Fill(canvas, Path::Ellipse(mouth + Vec2{2, 0}, 15, 22), palette::kInk);
+  sketch::Fill(canvas, Path::Ellipse(mouth + Vec2{2, 0}, 15, 22), body.Scaled(0.92f));
   ink.Outline(canvas, Path::Ellipse(mouth, 22, 30));
   Brush light({kChalk.WithAlpha(0.8f), 1.6f, 0.3f, 30}, 114);
   for (int i = 0; i < 3; ++i)
@@ -158,9 +165,10 @@ void PaintBallMachine(Canvas& canvas) {
 
 // A coaching poster pinned to the wall: a racquet, a ball and a few notes.
 void PaintPoster(Canvas& canvas, const Paper& paper, const Font& font) {
-  const Vec2 centre{676, 372};
+  // Between the coach's lines and the court band, clear of the counter's board.
+  const Vec2 centre{832, 318};
   const float tilt = -0.045f;
-  Path sheet = Path::Rectangle(centre - Vec2{78, 96}, {156, 192}).Rotated(centre, tilt);
+  Path sheet = Path::Rectangle(centre - Vec2{64, 78}, {128, 156}).Rotated(centre, tilt);
   sketch::Fill(canvas, sheet.Transformed({5, 6}, 1), palette::kInk.WithAlpha(0.3f));
   canvas.PaintShaded(sketch::Cover(canvas, sheet), [&](int x, int y) {
     return palette::kPaper.Scaled(0.97f * paper.Tone(x - 200, y + 90));
@@ -169,8 +177,8 @@ void PaintPoster(Canvas& canvas, const Paper& paper, const Font& font) {
   ink.Outline(canvas, sheet);
   auto place = [&](Vec2 p) { return centre + (p - centre).Rotated(tilt); };
   // The racquet, strung.
-  Vec2 head = place(centre + Vec2{-14, -20});
-  Path frame = Path::Ellipse({0, 0}, 30, 40).Rotated({0, 0}, 0.5f + tilt).Transformed(head, 1);
+  Vec2 head = place(centre + Vec2{-12, -18});
+  Path frame = Path::Ellipse({0, 0}, 24, 32).Rotated({0, 0}, 0.5f + tilt).Transformed(head, 1);
   Mask strings = sketch::Cover(canvas, frame);
   Brush string({palette::kPractice.WithAlpha(0.8f), 1.1f, 0.3f, 30}, 116);
   string.Hatch(canvas, strings, 0.5f, 7);
@@ -178,42 +186,42 @@ void PaintPoster(Canvas& canvas, const Paper& paper, const Font& font) {
   ink.Outline(canvas, frame);
   Vec2 along = Vec2{-std::sin(0.5f), std::cos(0.5f)};
   Brush handle({palette::kInk, 7, 0.3f, 40, 0.9f, 0.1f}, 120);
-  handle.Line(canvas, head + along * 40, head + along * 86);
-  Vec2 ball = place(centre + Vec2{40, 24});
-  sketch::Disc(canvas, ball, 13, Colour{0.86f, 0.88f, 0.5f, 1});
-  ink.Outline(canvas, Path::Ellipse(ball, 13, 13));
-  ink.Draw(canvas, sketch::Arc(ball + Vec2{-15, 0}, 9, 10, -0.9f, 0.9f, 10));
+  handle.Line(canvas, head + along * 32, head + along * 68);
+  // The ball as the court shows it: a plain black disc.
+  Vec2 ball = place(centre + Vec2{34, 20});
+  sketch::Disc(canvas, ball, 9, palette::kInk);
+  ink.Draw(canvas, sketch::Arc(ball + Vec2{-12, 0}, 8, 9, -0.9f, 0.9f, 10));
   Brush notes({palette::kInk.WithAlpha(0.45f), 1.4f, 0.6f, 30, 0.5f}, 117);
   for (int line = 0; line < 3; ++line) {
-    Vec2 from = place(centre + Vec2{-60, 52.0f + line * 12}),
-         to = place(centre + Vec2{line == 2 ? 20.0f : 58.0f, 52.0f + line * 12});
+    Vec2 from = place(centre + Vec2{-48, 42.0f + line * 10}),
+         to = place(centre + Vec2{line == 2 ? 16.0f : 46.0f, 42.0f + line * 10});
     notes.Line(canvas, from, to);
   }
   if (font.IsLoaded()) {
     const std::string heading = "PRACTICE";
-    Vec2 at = place(centre + Vec2{-font.Advance(heading, 20) / 2, -62});
-    sketch::Fill(canvas, font.Outline(heading, at, 20).Rotated(at, tilt),
+    Vec2 at = place(centre + Vec2{-font.Advance(heading, 17) / 2, -52});
+    sketch::Fill(canvas, font.Outline(heading, at, 17).Rotated(at, tilt),
                  palette::kPractice.Scaled(0.7f));
   }
-  Vec2 pin = place(centre + Vec2{0, -89});
+  Vec2 pin = place(centre + Vec2{0, -71});
   sketch::Disc(canvas, pin + Vec2{1, 2}, 5, palette::kInk.WithAlpha(0.4f));
   sketch::Disc(canvas, pin, 5, Colour{0.8f, 0.3f, 0.25f, 1});
 }
 
 // A bench along the wall, a towel and a bottle left on it.
 void PaintBench(Canvas& canvas) {
-  Brush ink({palette::kInk.WithAlpha(0.75f), 2.2f, 0.7f, 60, 0.5f, 0.3f}, 118);
-  const Colour wood{0.7f, 0.56f, 0.4f, 1};
+  Brush ink({kSoftInk, 2.2f, 0.7f, 60, 0.5f, 0.3f}, 118);
+  const Colour wood{0.8f, 0.68f, 0.52f, 1};
   for (float x : {70.0f, 330.0f}) {
     Path leg = Path::Rectangle({x, 530}, {12, 86});
-    sketch::Fill(canvas, leg, wood.Scaled(0.7f));
+    sketch::Fill(canvas, leg, wood.Scaled(0.85f));
     ink.Outline(canvas, leg);
   }
   Path seat = Path::Rectangle({40, 516}, {330, 16});
-  sketch::Fill(canvas, Path::Rectangle({44, 532}, {330, 5}), palette::kInk.WithAlpha(0.3f));
+  sketch::Fill(canvas, Path::Rectangle({44, 532}, {330, 5}), kSoftInk.WithAlpha(0.3f));
   sketch::Fill(canvas, seat, wood);
   ink.Outline(canvas, seat);
-  Brush grain({wood.Scaled(0.7f), 1.0f, 0.5f, 60, 0.5f}, 119);
+  Brush grain({wood.Scaled(0.85f), 1.0f, 0.5f, 60, 0.5f}, 119);
   grain.Line(canvas, {52, 523}, {362, 525});
   Path towel;
   towel.MoveTo({300, 516});
@@ -243,6 +251,7 @@ Canvas PaintPracticeBackdrop() {
   PaintPoster(canvas, paper, Font("DejaVu Sans", "Bold"));
   PaintBench(canvas);
   PaintBallMachine(canvas);
+  keepout::Hold(canvas, keepout::Practice());
   return canvas;
 }
 

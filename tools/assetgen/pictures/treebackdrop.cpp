@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/assetgen/brush.h"
+#include "tools/assetgen/keepout.h"
 #include "tools/assetgen/paper.h"
 #include "tools/assetgen/pictures/palette.h"
 #include "tools/assetgen/pictures/sketch.h"
@@ -131,6 +132,7 @@ Canvas PaintTreeBackdrop() {
   PaintSky(canvas);
   PaintMeadow(canvas, paper);
   PaintLeaves(canvas);
+  keepout::Hold(canvas, keepout::TreePeople());
   return canvas;
 }
 
