@@ -1,5 +1,5 @@
 // Checks the generated sound files as the game will hear them: readable,
-// looping cleanly, balanced in the mixes the game plays, and effects that
+// looping cleanly, at their part's level in the mixes the game plays, and effects that
 // start and stop in silence without clipping.
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -8,6 +8,9 @@
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "source/scenes/opponents/opponentmusic.h"
+#include "tools/assetgen/audio/levels.h"
 
 namespace {
 
@@ -40,14 +43,46 @@ Sound Load(const std::string& name) {
   return sound;
 }
 
-// Files that play together, looping, share tempo and length.
-const std::vector<std::vector<std::string>> kMusicGroups = {
-    {"intro_loop.wav"},
-    {"scene1loop1.wav", "scene1loop2.wav", "scene1loop3.wav"},
-    {"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
-     "speak_2.wav", "speak_3.wav"},
-    {"scene02_lows.wav", "scene02_highs.wav"},
-    {"treeloop1.wav", "treeloop2.wav", "treeloop3.wav"},
+// The music of each part: layers that play together, looping, and so share tempo, length
+// and channels; how many beats at what tempo they loop over; and the level their part of
+// the game plays at, over the mixes the game makes of them (every layer at full volume, or
+// for the opponents each opponent's row of layer shares).
+struct Piece {
+  std::vector<std::string> layers;
+  double beats_per_minute;
+  int beats;
+  double level_db;
+  std::vector<std::vector<double>> mixes;
+};
+
+std::vector<std::vector<double>> OpponentMixes() {
+  std::vector<std::vector<double>> mixes;
+  for (const auto& row : OpponentMusic::kShares)
+    mixes.emplace_back(row.begin(), row.end());
+  return mixes;
+}
+
+const std::vector<Piece> kPieces = {
+    {{"intro_loop.wav"}, 70, 16, assetgen::audio::kOpeningLevel, {{1}}},
+    {{"scene1loop1.wav", "scene1loop2.wav", "scene1loop3.wav"},
+     100,
+     32,
+     assetgen::audio::kFirstMatchLevel,
+     {{1, 1, 1}}},
+    {{"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
+      "speak_2.wav", "speak_3.wav"},
+     105,
+     32,
+     assetgen::audio::kOpponentsLevel,
+     OpponentMixes()},
+    // The practice and the tree people are heard for minutes: their pieces run long
+    // before they come round again.
+    {{"scene02_lows.wav", "scene02_highs.wav"}, 112, 96, assetgen::audio::kPracticeLevel, {{1, 1}}},
+    {{"treeloop1.wav", "treeloop2.wav", "treeloop3.wav"},
+     56,
+     48,
+     assetgen::audio::kTreePeopleLevel,
+     {{1, 1, 1}}},
 };
 
 struct Effect {
@@ -67,8 +102,8 @@ const std::vector<Effect> kEffects = {
 
 std::vector<std::string> AllNames() {
   std::vector<std::string> names;
-  for (const auto& group : kMusicGroups)
-    names.insert(names.end(), group.begin(), group.end());
+  for (const Piece& piece : kPieces)
+    names.insert(names.end(), piece.layers.begin(), piece.layers.end());
   for (const Effect& effect : kEffects)
     names.push_back(effect.name);
   return names;
@@ -81,25 +116,38 @@ double Peak(const std::vector<float>& channel) {
   return peak;
 }
 
-std::vector<Sound> LoadGroup(std::size_t group) {
+std::vector<Sound> LoadPiece(const Piece& piece) {
   std::vector<Sound> layers;
-  for (const std::string& name : kMusicGroups[group])
+  for (const std::string& name : piece.layers)
     layers.push_back(Load(name));
   return layers;
 }
 
-// The loudest sample of the layers played together, layer i at shares[i].
-double MixPeak(const std::vector<Sound>& layers, const std::vector<double>& shares) {
+// The layers played together, layer i at shares[i]: the loudest sample and the RMS.
+struct Mix {
   double peak = 0;
-  for (std::size_t c = 0; c < layers.front().channels.size(); ++c) {
+  double rms = 0;
+};
+
+Mix MixOf(const std::vector<Sound>& layers, const std::vector<double>& shares) {
+  Mix mix;
+  double sum = 0;
+  const std::size_t channels = layers.front().channels.size();
+  for (std::size_t c = 0; c < channels; ++c) {
     for (std::size_t i = 0; i < layers.front().Frames(); ++i) {
-      double sum = 0;
+      double value = 0;
       for (std::size_t l = 0; l < layers.size(); ++l)
-        sum += shares[l] * layers[l].channels[c][i];
-      peak = std::max(peak, std::fabs(sum));
+        value += shares[l] * layers[l].channels[c][i];
+      mix.peak = std::max(mix.peak, std::fabs(value));
+      sum += value * value;
     }
   }
-  return peak;
+  mix.rms = std::sqrt(sum / static_cast<double>(channels * layers.front().Frames()));
+  return mix;
+}
+
+double Decibels(double level) {
+  return 20 * std::log10(level);
 }
 
 TEST(GeneratedSounds, EveryFileIs16BitPcmAt44100) {
@@ -125,32 +173,24 @@ TEST(GeneratedSounds, NoDcOffset) {
   }
 }
 
-TEST(GeneratedMusic, GroupsShareLengthAndChannels) {
-  for (const auto& group : kMusicGroups) {
-    Sound first = Load(group.front());
-    ASSERT_TRUE(first.loaded) << group.front();
-    double seconds = static_cast<double>(first.Frames()) / first.rate;
-    EXPECT_GE(seconds, 8) << group.front();
-    EXPECT_LE(seconds, 20) << group.front();
-    for (const std::string& name : group) {
-      Sound layer = Load(name);
-      ASSERT_TRUE(layer.loaded) << name;
-      EXPECT_EQ(layer.Frames(), first.Frames()) << name;
-      EXPECT_EQ(layer.channels.size(), first.channels.size()) << name;
-    }
-  }
-}
-
-// Jumping from the last sample back to the first must be no bigger a step than
-// the music takes anywhere inside the file, nor much bigger than the steps
-// right beside the seam: a tail cut off at the end, or one missing from the
-// start, shows up as a click there even when louder moments hide it in the
-// file as a whole.
-TEST(GeneratedMusic, LoopsJoinWithoutAClick) {
-  for (const auto& group : kMusicGroups) {
-    for (const std::string& name : group) {
+// Every layer of a piece is exactly its beats long at its tempo, so the layers stay
+// together turn after turn; it is not clipped; and it joins itself without a click:
+// jumping from the last sample back to the first must be no bigger a step than the
+// music takes anywhere inside the file, nor much bigger than the steps right beside the
+// seam. A tail cut off at the end, or one missing from the start, shows up as a click
+// there even when louder moments hide it in the file as a whole.
+TEST(GeneratedMusic, EveryLoopKeepsItsTempoLengthAndSeam) {
+  for (const Piece& piece : kPieces) {
+    const double seconds = piece.beats * 60 / piece.beats_per_minute;
+    const auto frames = static_cast<std::size_t>(std::lround(seconds * 44100));
+    std::size_t channels = 0;
+    for (const std::string& name : piece.layers) {
       Sound sound = Load(name);
       ASSERT_TRUE(sound.loaded) << name;
+      EXPECT_EQ(sound.Frames(), frames) << name << " is not " << seconds << " s long";
+      if (channels == 0)
+        channels = sound.channels.size();
+      EXPECT_EQ(sound.channels.size(), channels) << name;
       for (const auto& channel : sound.channels) {
         double largest_step = 0;
         for (std::size_t i = 1; i < channel.size(); ++i)
@@ -169,70 +209,68 @@ TEST(GeneratedMusic, LoopsJoinWithoutAClick) {
         }
         EXPECT_LE(seam, 1.5 * near_step) << name;
         EXPECT_GT(Peak(channel), 0.05) << name << " is nearly silent";
+        EXPECT_LT(Peak(channel), 0.99) << name << " is clipped";
       }
     }
   }
 }
 
-// The mixes the game actually plays: every song of a group at full volume,
-// and for the opponents each opponent's row of layer shares.
-TEST(GeneratedMusic, GameMixesStayBelowFullScale) {
-  struct Mix {
-    std::size_t group;
-    std::vector<double> shares;
-  };
-  const std::vector<Mix> mixes = {
-      {0, {1}},
-      {1, {1, 1, 1}},
-      {2, {0.1, 0.5, 0, 0, 0, 0, 0, 0}},
-      {2, {0.2, 0.5, 0, 1.0, 0, 0, 0, 0}},
-      {2, {0.5, 0.3, 0, 1.0, 0, 0, 0, 0}},
-      {2, {0.5, 0.2, 0, 1.0, 0, 0, 0, 0}},
-      {2, {0.5, 0.2, 0, 0.9, 0, 0, 0.3, 0}},
-      {2, {0.5, 0, 0.5, 0, 1.0, 0, 0.3, 0}},
-      {2, {0.5, 0, 0.5, 1.0, 0, 0.6, 0, 0}},
-      {2, {0.7, 0, 0.5, 1.0, 0, 0.4, 0, 0.4}},
-      {2, {0.7, 0, 0.3, 0.5, 0, 0.4, 0, 0.4}},
-      {2, {0.9, 0, 0.2, 0, 1.0, 0.5, 0, 0.5}},
-      {3, {1, 1}},
-      {4, {1, 1, 1}},
-  };
-  for (const Mix& mix : mixes) {
-    const auto& names = kMusicGroups[mix.group];
-    std::vector<Sound> layers = LoadGroup(mix.group);
+// The mixes the game plays: each part's music averages its part's level (within a
+// decibel), so the chapters rise and fall, and no mix comes near full scale.
+TEST(GeneratedMusic, EveryPartPlaysAtItsLevelBelowFullScale) {
+  for (const Piece& piece : kPieces) {
+    std::vector<Sound> layers = LoadPiece(piece);
     for (const Sound& layer : layers)
       ASSERT_TRUE(layer.loaded);
-    double peak = MixPeak(layers, mix.shares);
-    EXPECT_LT(peak, 0.95) << names.front() << " mix " << ::testing::PrintToString(mix.shares);
-    EXPECT_GT(peak, 0.1) << names.front() << " mix " << ::testing::PrintToString(mix.shares)
-                         << " is too quiet";
+    double power = 0;
+    for (const std::vector<double>& shares : piece.mixes) {
+      Mix mix = MixOf(layers, shares);
+      EXPECT_LT(mix.peak, 0.95) << piece.layers.front() << " mix "
+                                << ::testing::PrintToString(shares);
+      EXPECT_GT(mix.peak, 0.1) << piece.layers.front() << " mix "
+                               << ::testing::PrintToString(shares) << " is too quiet";
+      power += mix.rms * mix.rms;
+    }
+    double level = Decibels(std::sqrt(power / piece.mixes.size()));
+    EXPECT_NEAR(level, piece.level_db, 1.0) << piece.layers.front();
   }
 }
 
-// The scripted effects come in over their part's music at any moment, so the
-// music's loudest peak plus the effect's own must stay below full scale.
-TEST(GeneratedEffects, ScriptedEffectsFitOverTheirMusic) {
+// Effects come in over their part's music at any moment and, the panned ones, hard on one
+// side, so the loudest peak of any of the part's mixes plus the effect's own must stay
+// below full scale.
+TEST(GeneratedEffects, EffectsFitOverTheirPartsMusic) {
+  const std::vector<std::string> rally = {"hit.wav",     "hit2.wav",    "bounce1.wav",
+                                          "bounce2.wav", "bounce3.wav", "bounce4.wav"};
   struct Overlay {
-    std::string effect;
-    std::size_t group;
+    std::size_t piece;
+    std::vector<std::string> effects;
   };
-  const Overlay overlays[] = {{"title fade sound.wav", 1},
-                              {"tree1.wav", 4},
-                              {"tree2.wav", 4},
-                              {"tree3.wav", 4},
-                              {"tree4.wav", 4},
-                              {"tree5.wav", 4}};
+  const Overlay overlays[] = {
+      {1, {"title fade sound.wav"}},
+      {2, {"glassbreak.wav", "cardtable.wav"}},
+      {4, {"tree1.wav", "tree2.wav", "tree3.wav", "tree4.wav", "tree5.wav"}},
+      {1, rally},
+      {2, rally},
+      {3, rally},
+      {4, rally},
+  };
   for (const Overlay& overlay : overlays) {
-    Sound effect = Load(overlay.effect);
-    ASSERT_TRUE(effect.loaded) << overlay.effect;
-    std::vector<Sound> layers = LoadGroup(overlay.group);
+    const Piece& piece = kPieces[overlay.piece];
+    std::vector<Sound> layers = LoadPiece(piece);
     for (const Sound& layer : layers)
       ASSERT_TRUE(layer.loaded);
-    double music = MixPeak(layers, std::vector<double>(layers.size(), 1.0));
-    double peak = 0;
-    for (const auto& channel : effect.channels)
-      peak = std::max(peak, Peak(channel));
-    EXPECT_LT(music + peak, 1.0) << overlay.effect;
+    double music = 0;
+    for (const std::vector<double>& shares : piece.mixes)
+      music = std::max(music, MixOf(layers, shares).peak);
+    for (const std::string& name : overlay.effects) {
+      Sound effect = Load(name);
+      ASSERT_TRUE(effect.loaded) << name;
+      double peak = 0;
+      for (const auto& channel : effect.channels)
+        peak = std::max(peak, Peak(channel));
+      EXPECT_LT(music + peak, 1.0) << name << " over " << piece.layers.front();
+    }
   }
 }
 
