@@ -274,6 +274,25 @@ TEST(GeneratedEffects, EffectsFitOverTheirPartsMusic) {
   }
 }
 
+// The first match types a letter every frame. A click that lasts past the next frame's,
+// even played a fifth slower, piles up on it into a buzz at the frame rate; a sharp,
+// spiky one (a high crest factor, peak over RMS) ticks where a soft one purrs.
+TEST(GeneratedEffects, TypingClicksEndBeforeTheNextFrameAndAreSoft) {
+  for (const char* name : {"type2.wav", "weird3.wav", "weird4.wav"}) {
+    Sound sound = Load(name);
+    ASSERT_TRUE(sound.loaded) << name;
+    const double played = static_cast<double>(sound.Frames()) / sound.rate / 0.8;
+    EXPECT_LT(played, 1.0 / 60) << name;
+    const std::vector<float>& click = sound.channels.front();
+    double sum = 0;
+    for (float sample : click)
+      sum += static_cast<double>(sample) * sample;
+    const double rms = std::sqrt(sum / static_cast<double>(click.size()));
+    EXPECT_LT(Peak(click) / rms, 4.0) << name << " is too spiky";
+    EXPECT_LT(Peak(click), 0.3) << name << " is too loud";
+  }
+}
+
 TEST(GeneratedEffects, ShortCleanAndBelowFullScale) {
   for (const Effect& effect : kEffects) {
     Sound sound = Load(effect.name);
