@@ -53,6 +53,7 @@ struct Piece {
   int beats;
   double level_db;
   std::vector<std::vector<double>> mixes;
+  double fresh_seconds = 0;  // how long it plays before any bar comes round again
 };
 
 std::vector<std::vector<double>> OpponentMixes() {
@@ -77,12 +78,18 @@ const std::vector<Piece> kPieces = {
      OpponentMixes()},
     // The practice and the tree people are heard for minutes: their pieces run long
     // before they come round again.
-    {{"scene02_lows.wav", "scene02_highs.wav"}, 112, 96, assetgen::audio::kPracticeLevel, {{1, 1}}},
+    {{"scene02_lows.wav", "scene02_highs.wav"},
+     112,
+     96,
+     assetgen::audio::kPracticeLevel,
+     {{1, 1}},
+     48},
     {{"treeloop1.wav", "treeloop2.wav", "treeloop3.wav"},
      56,
      48,
      assetgen::audio::kTreePeopleLevel,
-     {{1, 1, 1}}},
+     {{1, 1, 1}},
+     48},
 };
 
 struct Effect {
@@ -212,6 +219,71 @@ TEST(GeneratedMusic, EveryLoopKeepsItsTempoLengthAndSeam) {
         EXPECT_LT(Peak(channel), 0.99) << name << " is clipped";
       }
     }
+  }
+}
+
+// How a bar sounds, coarsely: for every half beat, the energy near each semitone from C2
+// to C7 of the layers played together, each as the square root of its amplitude so that
+// the quieter voices count beside the bass. A bar played again has the same notes at the same
+// places, however a player's hand moves them a little; a new bar has other notes somewhere.
+std::vector<double> BarPrint(const std::vector<double>& mono, std::size_t begin,
+                             std::size_t half_beat) {
+  constexpr int kLowest = 36, kHighest = 96;
+  std::vector<double> print;
+  for (std::size_t block = begin; block < begin + 8 * half_beat; block += half_beat) {
+    for (int pitch = kLowest; pitch <= kHighest; ++pitch) {
+      const double frequency = 440 * std::pow(2.0, (pitch - 69) / 12.0);
+      const double coefficient = 2 * std::cos(2 * M_PI * frequency / 44100);
+      double s1 = 0, s2 = 0;
+      for (std::size_t i = block; i < block + half_beat; ++i) {
+        const double s = mono[i] + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s;
+      }
+      print.push_back(
+          std::sqrt(std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2))));
+    }
+  }
+  return print;
+}
+
+double Likeness(const std::vector<double>& a, const std::vector<double>& b) {
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ab += a[i] * b[i];
+    aa += a[i] * a[i];
+    bb += b[i] * b[i];
+  }
+  return ab / std::sqrt(aa * bb);
+}
+
+// A long loop made of a short phrase played over and over would tire the ear as the short
+// loop did: in the pieces that must stay fresh, no two bars of a turn are alike.
+TEST(GeneratedMusic, LongPiecesPlayNoBarTwiceInATurn) {
+  for (const Piece& piece : kPieces) {
+    if (piece.fresh_seconds == 0)
+      continue;
+    EXPECT_GE(piece.beats * 60 / piece.beats_per_minute, piece.fresh_seconds)
+        << piece.layers.front();
+    std::vector<Sound> layers = LoadPiece(piece);
+    for (const Sound& layer : layers)
+      ASSERT_TRUE(layer.loaded);
+    std::vector<double> mono(layers.front().Frames(), 0.0);
+    for (const Sound& layer : layers)
+      for (const auto& channel : layer.channels)
+        for (std::size_t i = 0; i < mono.size(); ++i)
+          mono[i] += channel[i];
+    const auto half_beat = static_cast<std::size_t>(30 * 44100 / piece.beats_per_minute);
+    std::vector<std::vector<double>> bars;
+    for (int bar = 0; bar < piece.beats / 4; ++bar)
+      bars.push_back(BarPrint(mono, static_cast<std::size_t>(bar) * 8 * half_beat, half_beat));
+    // Bars whose notes are all the same come out above 0.93 however they are played;
+    // the same bar heard again, above 0.99.
+    constexpr double kAlike = 0.9;
+    for (std::size_t a = 0; a < bars.size(); ++a)
+      for (std::size_t b = a + 1; b < bars.size(); ++b)
+        EXPECT_LT(Likeness(bars[a], bars[b]), kAlike)
+            << piece.layers.front() << ": bar " << b + 1 << " sounds as bar " << a + 1;
   }
 }
 
