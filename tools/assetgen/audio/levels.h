@@ -9,7 +9,7 @@ namespace assetgen::audio {
 // over the mixes the match moves through.
 constexpr double kOpeningLevel = -24;
 constexpr double kFirstMatchLevel = -21;
-constexpr double kOpponentsLevel = -16;
+constexpr double kOpponentsLevel = -17.5;
 constexpr double kPracticeLevel = -23;
 constexpr double kTreePeopleLevel = -20;
 

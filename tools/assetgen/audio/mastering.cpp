@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <stdexcept>
 
 #include "tools/assetgen/audio/reverb.h"
 #include "tools/assetgen/audio/units.h"
@@ -17,12 +18,13 @@ constexpr double kRelease = 0.15;
 // A layer that plays at a small share may be louder in its file than in any mix, but the
 // file itself must not reach full scale either.
 constexpr double kFileCeiling = 0.98;
+// The most level, in dB, that the limiter may take off a piece.
+constexpr double kMostLimiting = 3;
 
 // The mixes of a group as the game plays them, frame by frame.
 struct Mixes {
   std::vector<double> power;    // the sum of squares over the mixes and channels
   std::vector<double> loudest;  // the largest magnitude of any mix and channel
-  std::vector<double> layer;    // the largest magnitude of any layer and channel
   double count = 0;             // how many samples the power sums up
 };
 
@@ -31,7 +33,6 @@ Mixes Measure(const std::vector<SoundFile>& layers, const std::vector<std::vecto
   Mixes measured;
   measured.power.assign(first.Frames(), 0.0);
   measured.loudest.assign(first.Frames(), 0.0);
-  measured.layer.assign(first.Frames(), 0.0);
   measured.count = static_cast<double>(mixes.size() * first.Channels() * first.Frames());
   for (const std::vector<double>& shares : mixes) {
     for (int c = 0; c < first.Channels(); ++c) {
@@ -44,11 +45,6 @@ Mixes Measure(const std::vector<SoundFile>& layers, const std::vector<std::vecto
       }
     }
   }
-  for (const SoundFile& file : layers)
-    for (int c = 0; c < file.track.Channels(); ++c)
-      for (std::size_t i = 0; i < first.Frames(); ++i)
-        measured.layer[i] =
-            std::max(measured.layer[i], static_cast<double>(std::fabs(file.track.Channel(c)[i])));
   return measured;
 }
 
@@ -110,6 +106,32 @@ void Balance(std::vector<SoundFile>& layers, const std::vector<double>& rms_db) 
   }
 }
 
+void LimitCrest(std::vector<SoundFile>& layers, double crest_db) {
+  for (SoundFile& layer : layers) {
+    Track& track = layer.track;
+    double sum = 0;
+    for (int c = 0; c < track.Channels(); ++c)
+      for (float sample : track.Channel(c))
+        sum += static_cast<double>(sample) * sample;
+    const double ceiling =
+        std::sqrt(sum / (static_cast<double>(track.Frames()) * track.Channels())) *
+        std::pow(10.0, crest_db / 20);
+    std::vector<double> allowed(track.Frames(), 1.0);
+    for (int c = 0; c < track.Channels(); ++c)
+      for (std::size_t i = 0; i < track.Frames(); ++i) {
+        const double peak = std::fabs(track.Channel(c)[i]);
+        if (peak > ceiling)
+          allowed[i] = std::min(allowed[i], ceiling / peak);
+      }
+    const std::vector<double> gain = LimiterGain(allowed);
+    for (int c = 0; c < track.Channels(); ++c) {
+      std::vector<float>& channel = track.Channel(c);
+      for (std::size_t i = 0; i < channel.size(); ++i)
+        channel[i] = static_cast<float>(channel[i] * gain[i]);
+    }
+  }
+}
+
 void Level(std::vector<SoundFile>& layers, const std::vector<std::vector<double>>& mixes,
            double rms_db, double ceiling) {
   const Mixes measured = Measure(layers, mixes);
@@ -118,9 +140,7 @@ void Level(std::vector<SoundFile>& layers, const std::vector<std::vector<double>
     std::vector<double> allowed(measured.power.size());
     for (std::size_t i = 0; i < allowed.size(); ++i) {
       double peak = gain * measured.loudest[i];
-      double layer = gain * measured.layer[i];
-      allowed[i] =
-          std::min({1.0, peak > 0 ? ceiling / peak : 1.0, layer > 0 ? kFileCeiling / layer : 1.0});
+      allowed[i] = peak > ceiling ? ceiling / peak : 1.0;
     }
     return LimiterGain(allowed);
   };
@@ -131,16 +151,17 @@ void Level(std::vector<SoundFile>& layers, const std::vector<std::vector<double>
       sum += gain * gain * limit[i] * limit[i] * measured.power[i];
     return 10 * std::log10(std::max(sum / measured.count, 1e-30));
   };
-  // Without the limiter this gain would do; the limiter takes some level off, so more gain
-  // is needed, and as the limited level only grows with the gain, halving the interval
-  // finds it (to a thousandth of a decibel, within 12 dB of limiting).
+  // Without the limiter this gain would do; the limiter takes a little level off, so a
+  // little more gain is needed, and as the limited level only grows with the gain, halving
+  // the interval finds it (to a thousandth of a decibel). A piece that needs more than
+  // kMostLimiting is too spiky for its level and stays short of it.
   double sum = 0;
   for (double power : measured.power)
     sum += power;
   if (sum <= 0)
     return;
-  double low = rms_db - 10 * std::log10(sum / measured.count), high = low + 12;  // in dB
-  for (int step = 0; step < 14; ++step) {
+  double low = rms_db - 10 * std::log10(sum / measured.count), high = low + kMostLimiting;  // in dB
+  for (int step = 0; step < 12; ++step) {
     double middle = (low + high) / 2;
     (level_db(std::pow(10.0, middle / 20)) < rms_db ? low : high) = middle;
   }
@@ -152,6 +173,8 @@ void Level(std::vector<SoundFile>& layers, const std::vector<std::vector<double>
       for (std::size_t i = 0; i < channel.size(); ++i)
         channel[i] = static_cast<float>(channel[i] * gain * limit[i]);
     }
+    if (layer.track.Peak() > kFileCeiling)
+      throw std::runtime_error(layer.name + " would clip at its part's level");
   }
 }
 

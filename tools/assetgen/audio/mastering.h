@@ -9,6 +9,11 @@ namespace assetgen::audio {
 // scale), so a group starts from a deliberate balance before Level.
 void Balance(std::vector<SoundFile>& layers, const std::vector<double>& rms_db);
 
+// Holds each looping layer's peaks within `crest_db` of its RMS, with a look-ahead limiter
+// computed round the loop: a plucked or sung layer that plays at a small share can then be
+// heard at its part's level without its own file reaching full scale.
+void LimitCrest(std::vector<SoundFile>& layers, double crest_db);
+
 // Brings a group of looping layers to the level its part of the game plays at. One common
 // gain (so the balance is kept) makes the mixes, layer i at shares[i], average `rms_db`;
 // then one slowly moving gain, the same for every layer and computed round the loop so the

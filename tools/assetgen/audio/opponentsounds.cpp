@@ -8,7 +8,7 @@ namespace assetgen::audio {
 namespace {
 
 constexpr int kShards = 70;
-// Over the opponents' music, which peaks at 0.5, wherever the game pans them.
+// Over the opponents' music, which peaks at 0.55, wherever the game pans them.
 constexpr double kPeak = 0.4;
 
 // A pane giving way: a sharp crack, a hiss of breaking, then shards that

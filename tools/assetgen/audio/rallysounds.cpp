@@ -35,9 +35,9 @@ std::vector<float> Bounce(const BounceShape& shape) {
 }
 
 // A hit panned hard to one side, over the loudest music of a match (the opponents',
-// peaking at 0.5), stays below full scale; a bounce a little softer than a hit.
-constexpr double kHitPeak = 0.45;
-constexpr double kBouncePeak = 0.4;
+// peaking at 0.55), stays below full scale; a bounce a little softer than a hit.
+constexpr double kHitPeak = 0.4;
+constexpr double kBouncePeak = 0.35;
 
 }  // namespace
 
