@@ -21,6 +21,15 @@ constexpr double kFileCeiling = 0.98;
 // The most level, in dB, that the limiter may take off a piece.
 constexpr double kMostLimiting = 3;
 
+// Scales frame i of every channel by `scale` times gain[i].
+void Apply(Track& track, double scale, const std::vector<double>& gain) {
+  for (int c = 0; c < track.Channels(); ++c) {
+    std::vector<float>& channel = track.Channel(c);
+    for (std::size_t i = 0; i < channel.size(); ++i)
+      channel[i] = static_cast<float>(channel[i] * scale * gain[i]);
+  }
+}
+
 // The mixes of a group as the game plays them, frame by frame.
 struct Mixes {
   std::vector<double> power;    // the sum of squares over the mixes and channels
@@ -95,12 +104,7 @@ std::vector<double> LimiterGain(const std::vector<double>& allowed) {
 
 void Balance(std::vector<SoundFile>& layers, const std::vector<double>& rms_db) {
   for (std::size_t layer = 0; layer < layers.size() && layer < rms_db.size(); ++layer) {
-    const Track& track = layers[layer].track;
-    double sum = 0;
-    for (int c = 0; c < track.Channels(); ++c)
-      for (float sample : track.Channel(c))
-        sum += static_cast<double>(sample) * sample;
-    double rms = std::sqrt(sum / (static_cast<double>(track.Frames()) * track.Channels()));
+    double rms = layers[layer].track.Rms();
     if (rms > 0)
       layers[layer].track.Scale(std::pow(10.0, rms_db[layer] / 20) / rms);
   }
@@ -109,13 +113,7 @@ void Balance(std::vector<SoundFile>& layers, const std::vector<double>& rms_db) 
 void LimitCrest(std::vector<SoundFile>& layers, double crest_db) {
   for (SoundFile& layer : layers) {
     Track& track = layer.track;
-    double sum = 0;
-    for (int c = 0; c < track.Channels(); ++c)
-      for (float sample : track.Channel(c))
-        sum += static_cast<double>(sample) * sample;
-    const double ceiling =
-        std::sqrt(sum / (static_cast<double>(track.Frames()) * track.Channels())) *
-        std::pow(10.0, crest_db / 20);
+    const double ceiling = track.Rms() * std::pow(10.0, crest_db / 20);
     std::vector<double> allowed(track.Frames(), 1.0);
     for (int c = 0; c < track.Channels(); ++c)
       for (std::size_t i = 0; i < track.Frames(); ++i) {
@@ -123,12 +121,7 @@ void LimitCrest(std::vector<SoundFile>& layers, double crest_db) {
         if (peak > ceiling)
           allowed[i] = std::min(allowed[i], ceiling / peak);
       }
-    const std::vector<double> gain = LimiterGain(allowed);
-    for (int c = 0; c < track.Channels(); ++c) {
-      std::vector<float>& channel = track.Channel(c);
-      for (std::size_t i = 0; i < channel.size(); ++i)
-        channel[i] = static_cast<float>(channel[i] * gain[i]);
-    }
+    Apply(track, 1, LimiterGain(allowed));
   }
 }
 
@@ -168,11 +161,7 @@ void Level(std::vector<SoundFile>& layers, const std::vector<std::vector<double>
   const double gain = std::pow(10.0, low / 20);
   const std::vector<double> limit = limiter(gain);
   for (SoundFile& layer : layers) {
-    for (int c = 0; c < layer.track.Channels(); ++c) {
-      std::vector<float>& channel = layer.track.Channel(c);
-      for (std::size_t i = 0; i < channel.size(); ++i)
-        channel[i] = static_cast<float>(channel[i] * gain * limit[i]);
-    }
+    Apply(layer.track, gain, limit);
     if (layer.track.Peak() > kFileCeiling)
       throw std::runtime_error(layer.name + " would clip at its part's level");
   }

@@ -14,11 +14,11 @@ void Balance(std::vector<SoundFile>& layers, const std::vector<double>& rms_db);
 // heard at its part's level without its own file reaching full scale.
 void LimitCrest(std::vector<SoundFile>& layers, double crest_db);
 
-// Brings a group of looping layers to the level its part of the game plays at. One common
-// gain (so the balance is kept) makes the mixes, layer i at shares[i], average `rms_db`;
-// then one slowly moving gain, the same for every layer and computed round the loop so the
-// seam stays smooth, holds the loudest of the mixes below `ceiling` wherever it would
-// peak above it: a look-ahead limiter on the mix the game makes of the files.
+// Brings a group of looping layers to the level its part of the game plays at: the mixes,
+// layer i at shares[i], average `rms_db` and none peaks above `ceiling`. One gain does it,
+// the same for every layer so the balance is kept: a common scale and a look-ahead limiter
+// on the mix the game makes of the files, computed round the loop so the seam stays
+// smooth. Throws if a layer's own file would clip.
 void Level(std::vector<SoundFile>& layers, const std::vector<std::vector<double>>& mixes,
            double rms_db, double ceiling);
 
