@@ -1,5 +1,5 @@
 // Checks the generated sound files as the game will hear them: readable,
-// looping cleanly, balanced in the mixes the game plays, and effects that
+// looping cleanly, at their part's level in the mixes the game plays, and effects that
 // start and stop in silence without clipping.
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -8,6 +8,9 @@
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "source/scenes/opponents/opponentmusic.h"
+#include "tools/assetgen/audio/levels.h"
 
 namespace {
 
@@ -40,14 +43,53 @@ Sound Load(const std::string& name) {
   return sound;
 }
 
-// Files that play together, looping, share tempo and length.
-const std::vector<std::vector<std::string>> kMusicGroups = {
-    {"intro_loop.wav"},
-    {"scene1loop1.wav", "scene1loop2.wav", "scene1loop3.wav"},
-    {"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
-     "speak_2.wav", "speak_3.wav"},
-    {"scene02_lows.wav", "scene02_highs.wav"},
-    {"treeloop1.wav", "treeloop2.wav", "treeloop3.wav"},
+// The music of each part: layers that play together, looping, and so share tempo, length
+// and channels; how many beats at what tempo they loop over; and the level their part of
+// the game plays at, over the mixes the game makes of them (every layer at full volume, or
+// for the opponents each opponent's row of layer shares).
+struct Piece {
+  std::vector<std::string> layers;
+  double beats_per_minute;
+  int beats;
+  double level_db;
+  std::vector<std::vector<double>> mixes;
+  double fresh_seconds = 0;  // how long it plays before any bar comes round again
+};
+
+std::vector<std::vector<double>> OpponentMixes() {
+  std::vector<std::vector<double>> mixes;
+  for (const auto& row : OpponentMusic::kShares)
+    mixes.emplace_back(row.begin(), row.end());
+  return mixes;
+}
+
+const std::vector<Piece> kPieces = {
+    {{"intro_loop.wav"}, 70, 16, assetgen::audio::kOpeningLevel, {{1}}},
+    {{"scene1loop1.wav", "scene1loop2.wav", "scene1loop3.wav"},
+     100,
+     32,
+     assetgen::audio::kFirstMatchLevel,
+     {{1, 1, 1}}},
+    {{"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
+      "speak_2.wav", "speak_3.wav"},
+     105,
+     32,
+     assetgen::audio::kOpponentsLevel,
+     OpponentMixes()},
+    // The practice and the tree people are heard for minutes: their pieces run long
+    // before they come round again.
+    {{"scene02_lows.wav", "scene02_highs.wav"},
+     112,
+     96,
+     assetgen::audio::kPracticeLevel,
+     {{1, 1}},
+     48},
+    {{"treeloop1.wav", "treeloop2.wav", "treeloop3.wav"},
+     56,
+     48,
+     assetgen::audio::kTreePeopleLevel,
+     {{1, 1, 1}},
+     48},
 };
 
 struct Effect {
@@ -67,8 +109,8 @@ const std::vector<Effect> kEffects = {
 
 std::vector<std::string> AllNames() {
   std::vector<std::string> names;
-  for (const auto& group : kMusicGroups)
-    names.insert(names.end(), group.begin(), group.end());
+  for (const Piece& piece : kPieces)
+    names.insert(names.end(), piece.layers.begin(), piece.layers.end());
   for (const Effect& effect : kEffects)
     names.push_back(effect.name);
   return names;
@@ -81,25 +123,38 @@ double Peak(const std::vector<float>& channel) {
   return peak;
 }
 
-std::vector<Sound> LoadGroup(std::size_t group) {
+std::vector<Sound> LoadPiece(const Piece& piece) {
   std::vector<Sound> layers;
-  for (const std::string& name : kMusicGroups[group])
+  for (const std::string& name : piece.layers)
     layers.push_back(Load(name));
   return layers;
 }
 
-// The loudest sample of the layers played together, layer i at shares[i].
-double MixPeak(const std::vector<Sound>& layers, const std::vector<double>& shares) {
+// The layers played together, layer i at shares[i]: the loudest sample and the RMS.
+struct Mix {
   double peak = 0;
-  for (std::size_t c = 0; c < layers.front().channels.size(); ++c) {
+  double rms = 0;
+};
+
+Mix MixOf(const std::vector<Sound>& layers, const std::vector<double>& shares) {
+  Mix mix;
+  double sum = 0;
+  const std::size_t channels = layers.front().channels.size();
+  for (std::size_t c = 0; c < channels; ++c) {
     for (std::size_t i = 0; i < layers.front().Frames(); ++i) {
-      double sum = 0;
+      double value = 0;
       for (std::size_t l = 0; l < layers.size(); ++l)
-        sum += shares[l] * layers[l].channels[c][i];
-      peak = std::max(peak, std::fabs(sum));
+        value += shares[l] * layers[l].channels[c][i];
+      mix.peak = std::max(mix.peak, std::fabs(value));
+      sum += value * value;
     }
   }
-  return peak;
+  mix.rms = std::sqrt(sum / static_cast<double>(channels * layers.front().Frames()));
+  return mix;
+}
+
+double Decibels(double level) {
+  return 20 * std::log10(level);
 }
 
 TEST(GeneratedSounds, EveryFileIs16BitPcmAt44100) {
@@ -125,32 +180,24 @@ TEST(GeneratedSounds, NoDcOffset) {
   }
 }
 
-TEST(GeneratedMusic, GroupsShareLengthAndChannels) {
-  for (const auto& group : kMusicGroups) {
-    Sound first = Load(group.front());
-    ASSERT_TRUE(first.loaded) << group.front();
-    double seconds = static_cast<double>(first.Frames()) / first.rate;
-    EXPECT_GE(seconds, 8) << group.front();
-    EXPECT_LE(seconds, 20) << group.front();
-    for (const std::string& name : group) {
-      Sound layer = Load(name);
-      ASSERT_TRUE(layer.loaded) << name;
-      EXPECT_EQ(layer.Frames(), first.Frames()) << name;
-      EXPECT_EQ(layer.channels.size(), first.channels.size()) << name;
-    }
-  }
-}
-
-// Jumping from the last sample back to the first must be no bigger a step than
-// the music takes anywhere inside the file, nor much bigger than the steps
-// right beside the seam: a tail cut off at the end, or one missing from the
-// start, shows up as a click there even when louder moments hide it in the
-// file as a whole.
-TEST(GeneratedMusic, LoopsJoinWithoutAClick) {
-  for (const auto& group : kMusicGroups) {
-    for (const std::string& name : group) {
+// Every layer of a piece is exactly its beats long at its tempo, so the layers stay
+// together turn after turn; it is not clipped; and it joins itself without a click:
+// jumping from the last sample back to the first must be no bigger a step than the
+// music takes anywhere inside the file, nor much bigger than the steps right beside the
+// seam. A tail cut off at the end, or one missing from the start, shows up as a click
+// there even when louder moments hide it in the file as a whole.
+TEST(GeneratedMusic, EveryLoopKeepsItsTempoLengthAndSeam) {
+  for (const Piece& piece : kPieces) {
+    const double seconds = piece.beats * 60 / piece.beats_per_minute;
+    const auto frames = static_cast<std::size_t>(std::lround(seconds * 44100));
+    std::size_t channels = 0;
+    for (const std::string& name : piece.layers) {
       Sound sound = Load(name);
       ASSERT_TRUE(sound.loaded) << name;
+      EXPECT_EQ(sound.Frames(), frames) << name << " is not " << seconds << " s long";
+      if (channels == 0)
+        channels = sound.channels.size();
+      EXPECT_EQ(sound.channels.size(), channels) << name;
       for (const auto& channel : sound.channels) {
         double largest_step = 0;
         for (std::size_t i = 1; i < channel.size(); ++i)
@@ -169,70 +216,152 @@ TEST(GeneratedMusic, LoopsJoinWithoutAClick) {
         }
         EXPECT_LE(seam, 1.5 * near_step) << name;
         EXPECT_GT(Peak(channel), 0.05) << name << " is nearly silent";
+        EXPECT_LT(Peak(channel), 0.99) << name << " is clipped";
       }
     }
   }
 }
 
-// The mixes the game actually plays: every song of a group at full volume,
-// and for the opponents each opponent's row of layer shares.
-TEST(GeneratedMusic, GameMixesStayBelowFullScale) {
-  struct Mix {
-    std::size_t group;
-    std::vector<double> shares;
-  };
-  const std::vector<Mix> mixes = {
-      {0, {1}},
-      {1, {1, 1, 1}},
-      {2, {0.1, 0.5, 0, 0, 0, 0, 0, 0}},
-      {2, {0.2, 0.5, 0, 1.0, 0, 0, 0, 0}},
-      {2, {0.5, 0.3, 0, 1.0, 0, 0, 0, 0}},
-      {2, {0.5, 0.2, 0, 1.0, 0, 0, 0, 0}},
-      {2, {0.5, 0.2, 0, 0.9, 0, 0, 0.3, 0}},
-      {2, {0.5, 0, 0.5, 0, 1.0, 0, 0.3, 0}},
-      {2, {0.5, 0, 0.5, 1.0, 0, 0.6, 0, 0}},
-      {2, {0.7, 0, 0.5, 1.0, 0, 0.4, 0, 0.4}},
-      {2, {0.7, 0, 0.3, 0.5, 0, 0.4, 0, 0.4}},
-      {2, {0.9, 0, 0.2, 0, 1.0, 0.5, 0, 0.5}},
-      {3, {1, 1}},
-      {4, {1, 1, 1}},
-  };
-  for (const Mix& mix : mixes) {
-    const auto& names = kMusicGroups[mix.group];
-    std::vector<Sound> layers = LoadGroup(mix.group);
+// How a bar sounds, coarsely: for every half beat, the energy near each semitone from C2
+// to C7 of the layers played together, each as the square root of its amplitude so that
+// the quieter voices count beside the bass. A bar played again has the same notes at the same
+// places, however a player's hand moves them a little; a new bar has other notes somewhere.
+std::vector<double> BarPrint(const std::vector<double>& mono, std::size_t begin,
+                             std::size_t half_beat) {
+  constexpr int kLowest = 36, kHighest = 96;
+  std::vector<double> print;
+  for (std::size_t block = begin; block < begin + 8 * half_beat; block += half_beat) {
+    for (int pitch = kLowest; pitch <= kHighest; ++pitch) {
+      const double frequency = 440 * std::pow(2.0, (pitch - 69) / 12.0);
+      const double coefficient = 2 * std::cos(2 * M_PI * frequency / 44100);
+      double s1 = 0, s2 = 0;
+      for (std::size_t i = block; i < block + half_beat; ++i) {
+        const double s = mono[i] + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s;
+      }
+      print.push_back(
+          std::sqrt(std::sqrt(std::max(0.0, s1 * s1 + s2 * s2 - coefficient * s1 * s2))));
+    }
+  }
+  return print;
+}
+
+double Likeness(const std::vector<double>& a, const std::vector<double>& b) {
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ab += a[i] * b[i];
+    aa += a[i] * a[i];
+    bb += b[i] * b[i];
+  }
+  return ab / std::sqrt(aa * bb);
+}
+
+// A long loop made of a short phrase played over and over would tire the ear as the short
+// loop did: in the pieces that must stay fresh, no two bars of a turn are alike.
+TEST(GeneratedMusic, LongPiecesPlayNoBarTwiceInATurn) {
+  for (const Piece& piece : kPieces) {
+    if (piece.fresh_seconds == 0)
+      continue;
+    EXPECT_GE(piece.beats * 60 / piece.beats_per_minute, piece.fresh_seconds)
+        << piece.layers.front();
+    std::vector<Sound> layers = LoadPiece(piece);
     for (const Sound& layer : layers)
       ASSERT_TRUE(layer.loaded);
-    double peak = MixPeak(layers, mix.shares);
-    EXPECT_LT(peak, 0.95) << names.front() << " mix " << ::testing::PrintToString(mix.shares);
-    EXPECT_GT(peak, 0.1) << names.front() << " mix " << ::testing::PrintToString(mix.shares)
-                         << " is too quiet";
+    std::vector<double> mono(layers.front().Frames(), 0.0);
+    for (const Sound& layer : layers)
+      for (const auto& channel : layer.channels)
+        for (std::size_t i = 0; i < mono.size(); ++i)
+          mono[i] += channel[i];
+    const auto half_beat = static_cast<std::size_t>(30 * 44100 / piece.beats_per_minute);
+    std::vector<std::vector<double>> bars;
+    for (int bar = 0; bar < piece.beats / 4; ++bar)
+      bars.push_back(BarPrint(mono, static_cast<std::size_t>(bar) * 8 * half_beat, half_beat));
+    // Bars whose notes are all the same come out above 0.93 however they are played;
+    // the same bar heard again, above 0.99.
+    constexpr double kAlike = 0.9;
+    for (std::size_t a = 0; a < bars.size(); ++a)
+      for (std::size_t b = a + 1; b < bars.size(); ++b)
+        EXPECT_LT(Likeness(bars[a], bars[b]), kAlike)
+            << piece.layers.front() << ": bar " << b + 1 << " sounds as bar " << a + 1;
   }
 }
 
-// The scripted effects come in over their part's music at any moment, so the
-// music's loudest peak plus the effect's own must stay below full scale.
-TEST(GeneratedEffects, ScriptedEffectsFitOverTheirMusic) {
-  struct Overlay {
-    std::string effect;
-    std::size_t group;
-  };
-  const Overlay overlays[] = {{"title fade sound.wav", 1},
-                              {"tree1.wav", 4},
-                              {"tree2.wav", 4},
-                              {"tree3.wav", 4},
-                              {"tree4.wav", 4},
-                              {"tree5.wav", 4}};
-  for (const Overlay& overlay : overlays) {
-    Sound effect = Load(overlay.effect);
-    ASSERT_TRUE(effect.loaded) << overlay.effect;
-    std::vector<Sound> layers = LoadGroup(overlay.group);
+// The mixes the game plays: each part's music averages its part's level (within a
+// decibel), so the chapters rise and fall, and no mix comes near full scale.
+TEST(GeneratedMusic, EveryPartPlaysAtItsLevelBelowFullScale) {
+  for (const Piece& piece : kPieces) {
+    std::vector<Sound> layers = LoadPiece(piece);
     for (const Sound& layer : layers)
       ASSERT_TRUE(layer.loaded);
-    double music = MixPeak(layers, std::vector<double>(layers.size(), 1.0));
-    double peak = 0;
-    for (const auto& channel : effect.channels)
-      peak = std::max(peak, Peak(channel));
-    EXPECT_LT(music + peak, 1.0) << overlay.effect;
+    double power = 0;
+    for (const std::vector<double>& shares : piece.mixes) {
+      Mix mix = MixOf(layers, shares);
+      EXPECT_LT(mix.peak, 0.95) << piece.layers.front() << " mix "
+                                << ::testing::PrintToString(shares);
+      EXPECT_GT(mix.peak, 0.1) << piece.layers.front() << " mix "
+                               << ::testing::PrintToString(shares) << " is too quiet";
+      power += mix.rms * mix.rms;
+    }
+    double level = Decibels(std::sqrt(power / piece.mixes.size()));
+    EXPECT_NEAR(level, piece.level_db, 1.0) << piece.layers.front();
+  }
+}
+
+// Effects come in over their part's music at any moment and, the panned ones, hard on one
+// side, so the loudest peak of any of the part's mixes plus the effect's own must stay
+// below full scale.
+TEST(GeneratedEffects, EffectsFitOverTheirPartsMusic) {
+  const std::vector<std::string> rally = {"hit.wav",     "hit2.wav",    "bounce1.wav",
+                                          "bounce2.wav", "bounce3.wav", "bounce4.wav"};
+  struct Overlay {
+    std::size_t piece;
+    std::vector<std::string> effects;
+  };
+  const Overlay overlays[] = {
+      {1, {"title fade sound.wav"}},
+      {2, {"glassbreak.wav", "cardtable.wav"}},
+      {4, {"tree1.wav", "tree2.wav", "tree3.wav", "tree4.wav", "tree5.wav"}},
+      {1, rally},
+      {2, rally},
+      {3, rally},
+      {4, rally},
+  };
+  for (const Overlay& overlay : overlays) {
+    const Piece& piece = kPieces[overlay.piece];
+    std::vector<Sound> layers = LoadPiece(piece);
+    for (const Sound& layer : layers)
+      ASSERT_TRUE(layer.loaded);
+    double music = 0;
+    for (const std::vector<double>& shares : piece.mixes)
+      music = std::max(music, MixOf(layers, shares).peak);
+    for (const std::string& name : overlay.effects) {
+      Sound effect = Load(name);
+      ASSERT_TRUE(effect.loaded) << name;
+      double peak = 0;
+      for (const auto& channel : effect.channels)
+        peak = std::max(peak, Peak(channel));
+      EXPECT_LT(music + peak, 1.0) << name << " over " << piece.layers.front();
+    }
+  }
+}
+
+// The first match types a letter every frame. A click that lasts past the next frame's,
+// even played a fifth slower, piles up on it into a buzz at the frame rate; a sharp,
+// spiky one (a high crest factor, peak over RMS) ticks where a soft one purrs.
+TEST(GeneratedEffects, TypingClicksEndBeforeTheNextFrameAndAreSoft) {
+  for (const char* name : {"type2.wav", "weird3.wav", "weird4.wav"}) {
+    Sound sound = Load(name);
+    ASSERT_TRUE(sound.loaded) << name;
+    const double played = static_cast<double>(sound.Frames()) / sound.rate / 0.8;
+    EXPECT_LT(played, 1.0 / 60) << name;
+    const std::vector<float>& click = sound.channels.front();
+    double sum = 0;
+    for (float sample : click)
+      sum += static_cast<double>(sample) * sample;
+    const double rms = std::sqrt(sum / static_cast<double>(click.size()));
+    EXPECT_LT(Peak(click) / rms, 4.0) << name << " is too spiky";
+    EXPECT_LT(Peak(click), 0.3) << name << " is too loud";
   }
 }
 

@@ -2,6 +2,7 @@
 #include "tools/assetgen/audio/drumkit.h"
 #include "tools/assetgen/audio/electricpiano.h"
 #include "tools/assetgen/audio/flute.h"
+#include "tools/assetgen/audio/levels.h"
 #include "tools/assetgen/audio/loop.h"
 #include "tools/assetgen/audio/mastering.h"
 #include "tools/assetgen/audio/music.h"
@@ -99,7 +100,7 @@ std::vector<SoundFile> FirstMatchMusic() {
                                       })});
   Balance(files, {-20, -22, -20});
   // Room on top for the title swell (peaking at 0.33), whenever it comes in.
-  FitMixes(files, {{1, 1, 1}}, 0.65);
+  Level(files, {{1, 1, 1}}, kFirstMatchLevel, 0.6);
   return files;
 }
 

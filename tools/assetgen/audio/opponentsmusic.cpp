@@ -2,6 +2,7 @@
 #include "tools/assetgen/audio/bass.h"
 #include "tools/assetgen/audio/drumkit.h"
 #include "tools/assetgen/audio/formantvoice.h"
+#include "tools/assetgen/audio/levels.h"
 #include "tools/assetgen/audio/loop.h"
 #include "tools/assetgen/audio/mallet.h"
 #include "tools/assetgen/audio/mastering.h"
@@ -13,7 +14,7 @@ namespace assetgen::audio {
 namespace {
 
 // The layer shares the match moves through, one row per opponent, as the game plays them.
-// The loudest of these mixes sets the level.
+// Their average sets the level, and none of them may peak above the ceiling.
 std::vector<std::vector<double>> OpponentMixes() {
   std::vector<std::vector<double>> mixes;
   for (const auto& row : OpponentMusic::kShares)
@@ -152,8 +153,13 @@ std::vector<SoundFile> OpponentsMusic() {
   files.push_back({"speak_1.wav", loop.Render({{&caller, call, 0.6, 0.25, 0.05, 0.4, 207}})});
   files.push_back({"speak_2.wav", loop.Render({{&choir, hum, 0.45, 0.0, 0.4, 0.6, 208}})});
   files.push_back({"speak_3.wav", loop.Render({{&answerer, answer, 0.6, -0.25, 0.05, 0.4, 209}})});
-  Balance(files, {-21, -16, -23, -21, -21, -23, -23, -23});
-  FitMixes(files, OpponentMixes(), 0.7);
+  LimitCrest(files, 12);
+  Balance(files, {-19, -17, -23, -21, -22, -24, -22, -23});
+  // The fullest part of the game, with room on top for a hit, the breaking glass or the
+  // card on the table (peaking at 0.4) wherever the game pans them. The plucked and sung
+  // layers' sharpest peaks are held in first, so that the early opponents, who hear them at
+  // small shares, are not far quieter than the rest.
+  Level(files, OpponentMixes(), kOpponentsLevel, 0.55);
   return files;
 }
 

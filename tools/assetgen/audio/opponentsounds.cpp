@@ -8,6 +8,8 @@ namespace assetgen::audio {
 namespace {
 
 constexpr int kShards = 70;
+// Over the opponents' music, which peaks at 0.55, wherever the game pans them.
+constexpr double kPeak = 0.4;
 
 // A pane giving way: a sharp crack, a hiss of breaking, then shards that
 // tinkle down, many at first and fewer and fainter as they settle.
@@ -49,8 +51,8 @@ std::vector<float> CardTable() {
 
 std::vector<SoundFile> OpponentSounds() {
   std::vector<SoundFile> files;
-  files.push_back({"glassbreak.wav", FinishMono(GlassBreak(), 0.6)});
-  files.push_back({"cardtable.wav", FinishMono(CardTable(), 0.6)});
+  files.push_back({"glassbreak.wav", FinishMono(GlassBreak(), kPeak)});
+  files.push_back({"cardtable.wav", FinishMono(CardTable(), kPeak)});
   return files;
 }
 

@@ -34,17 +34,22 @@ std::vector<float> Bounce(const BounceShape& shape) {
   return bounce.Samples();
 }
 
+// A hit panned hard to one side, over the loudest music of a match (the opponents',
+// peaking at 0.55), stays below full scale; a bounce a little softer than a hit.
+constexpr double kHitPeak = 0.4;
+constexpr double kBouncePeak = 0.35;
+
 }  // namespace
 
 std::vector<SoundFile> RallySounds() {
   std::vector<SoundFile> files;
-  files.push_back({"hit.wav", FinishMono(Hit(520, 1.0, 71), 0.55)});
-  files.push_back({"hit2.wav", FinishMono(Hit(610, 1.3, 72), 0.55)});
+  files.push_back({"hit.wav", FinishMono(Hit(520, 1.0, 71), kHitPeak)});
+  files.push_back({"hit2.wav", FinishMono(Hit(610, 1.3, 72), kHitPeak)});
   const BounceShape bounces[] = {
       {165, 0.04, 0.35, 73}, {182, 0.034, 0.45, 74}, {150, 0.045, 0.3, 75}, {200, 0.03, 0.5, 76}};
   const char* names[] = {"bounce1.wav", "bounce2.wav", "bounce3.wav", "bounce4.wav"};
   for (int i = 0; i < 4; ++i)
-    files.push_back({names[i], FinishMono(Bounce(bounces[i]), 0.5)});
+    files.push_back({names[i], FinishMono(Bounce(bounces[i]), kBouncePeak)});
   return files;
 }
 

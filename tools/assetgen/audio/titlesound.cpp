@@ -16,7 +16,7 @@ namespace {
 constexpr double kRise = 5.0;
 constexpr double kHold = 1.5;
 constexpr double kFall = 5.5;
-constexpr double kPeak = 0.33;  // over the first match's music, peaking at 0.65
+constexpr double kPeak = 0.33;  // over the first match's music, peaking at 0.6
 constexpr int kFilterStep = 64;
 
 // 0 to 1 and back: a raised cosine up, a hold, a raised cosine down.

@@ -48,6 +48,14 @@ void Track::RemoveDc() {
   }
 }
 
+double Track::Rms() const {
+  double sum = 0;
+  for (const auto& channel : samples)
+    for (float sample : channel)
+      sum += static_cast<double>(sample) * sample;
+  return std::sqrt(sum / (static_cast<double>(Frames()) * Channels()));
+}
+
 double Track::Peak() const {
   double peak = 0;
   for (const auto& channel : samples)

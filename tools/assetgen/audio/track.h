@@ -31,6 +31,8 @@ class Track {
   // Makes every channel average to zero.
   void RemoveDc();
   double Peak() const;
+  // Over every channel and frame.
+  double Rms() const;
 
  private:
   std::vector<std::vector<float>> samples;

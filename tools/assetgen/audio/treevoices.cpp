@@ -12,7 +12,7 @@
 namespace assetgen::audio {
 namespace {
 
-constexpr double kVoicePeak = 0.4;  // over the tree music, peaking at 0.58
+constexpr double kVoicePeak = 0.4;  // over the tree music, peaking at 0.55
 
 // Mixes `sound` into `mix` from `at` seconds on, growing the mix as needed.
 void Place(std::vector<float>& mix, const std::vector<float>& sound, double at, double gain) {
