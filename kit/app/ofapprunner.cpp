@@ -1,7 +1,5 @@
 #include "kit/app/ofapprunner.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "kit/app/ofappstate.h"
@@ -13,18 +11,7 @@
 #include "kit/image/ofimage.h"
 #include "kit/sound/ofsoundsystem.h"
 
-namespace {
-
-// Pictures and sounds come and go in buffers of megabytes. Once glibc has seen one such
-// block freed it keeps later ones in its pools for reuse, so a scene's peak held the scenes
-// before it too, by chance of timing; from this size up every block comes from the system
-// and goes back to it when freed.
-constexpr int kReturnedBlockBytes = 1 << 20;
-
-}  // namespace
-
 bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
-  mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
   ofAppState& state = ofGetAppState();
   state.closeWindow();
   state.width = w;
