@@ -5,4 +5,5 @@
 #include "kit/image/ofimagecodec.h"
 #include "kit/image/ofimagetype.h"
 #include "kit/image/ofpixels.h"
+#include "kit/image/ofpixelsloader.h"
 #include "kit/utils/ofdatapath.h"
