@@ -3,7 +3,8 @@
 // were asked for, so that a scene's pictures are read while it sets up or plays and the frame
 // thread has only their textures to make. Names are taken in the data folder as it is when
 // they are asked for. A missing or corrupt file gives one line on stderr, as ofLoadImage does,
-// and empty pixels. The worker starts with the first picture asked for.
+// and empty pixels. The worker starts with the first picture asked for; the loader itself is
+// used from one thread.
 //
 //   ofPixelsLoader loader;
 //   std::future<ofPixels> card = loader.load("3.png");   // decoding from now on
