@@ -1,10 +1,11 @@
-// The process set-up: OpenAL gets its short periods and leaves neither a file nor a variable
-// behind, however often it is called; ALSA's complaints are dropped; and no thread's standard
-// error is taken away while an audio device opens.
+// The process set-up: freed blocks of megabytes go back to the system; OpenAL gets its short
+// periods and leaves neither a file nor a variable behind, however often it is called; ALSA's
+// complaints are dropped; and no thread's standard error is taken away while an audio device opens.
 #include "kit/app/ofplatform.h"
 
 #include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "kit/sound/sounddevice.h"
 
@@ -44,6 +46,17 @@ TEST(Platform, SettingUpTwiceGivesShortPeriodsAndLeavesNothingBehind) {
   // frames give over 3000.
   EXPECT_LE(device.latencyFrames(), 4 * 384);
   ofReleaseFreedMemory();
+}
+
+TEST(Platform, BuffersOfMegabytesGoBackToTheSystemWhenFreed) {
+  ofSetupPlatform();
+  // The second of two alike is where glibc, left to itself, keeps the block in its pool.
+  for (int i = 0; i < 2; ++i) {
+    const std::size_t pooled = mallinfo2().fordblks;
+    std::vector<unsigned char> picture(3 << 20, 1);
+    picture = std::vector<unsigned char>();
+    EXPECT_LT(mallinfo2().fordblks, pooled + (1 << 20)) << "block " << i;
+  }
 }
 
 TEST(Platform, AlsaComplaintsAreDropped) {
