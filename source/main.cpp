@@ -69,6 +69,10 @@ std::string SettingsFolder(const std::string& settings_file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The process's own settings, before anything else: big blocks go back to the system when
+  // freed, OpenAL mixes in short periods and keeps its log to itself, ALSA's complaints about
+  // a missing sound card are dropped.
+  ofSetupPlatform();
   Options options;
   if (!options.Parse(argc, argv)) {
     std::fprintf(stderr, "%s\n%s\n", options.GetError().c_str(), Options::Hint().c_str());

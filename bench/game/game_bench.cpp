@@ -50,6 +50,7 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 bool OpenGameWindow(int samples) {
+  ofSetupPlatform();
   ofRunOptions options;
   options.fixedClock = true;
   options.uncapped = true;

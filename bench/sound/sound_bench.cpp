@@ -16,6 +16,7 @@
 
 #include <sndfile.h>
 
+#include "kit/app/ofplatform.h"
 #include "kit/sound/sound.h"
 
 namespace {
@@ -130,4 +131,14 @@ BENCHMARK(recordedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(recordedPlay)->ArgName("stream")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(devicePlay)->ArgName("stream")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// OpenAL's mixing period, and so device_latency_ms, is the game's only once the platform is
+// set up, before the first sound.
+int main(int argc, char** argv) {
+  ofSetupPlatform();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -9,6 +9,7 @@
 #include "parameters/constants.h"
 
 bool OpenSceneWindow(benchmark::State& state) {
+  ofSetupPlatform();
   ofRunOptions options;
   options.fixedClock = true;
   options.uncapped = true;

@@ -9,4 +9,5 @@
 #include "kit/app/ofeventqueue.h"
 #include "kit/app/ofinputevent.h"
 #include "kit/app/ofkeys.h"
+#include "kit/app/ofplatform.h"
 #include "kit/app/ofrunoptions.h"

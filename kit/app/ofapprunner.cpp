@@ -1,7 +1,5 @@
 #include "kit/app/ofapprunner.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 
 #include "kit/app/ofappstate.h"
@@ -16,12 +14,6 @@
 
 namespace {
 
-// Pictures and sounds come and go in buffers of megabytes. Once glibc has seen one such
-// block freed it keeps later ones in its pools for reuse, so a scene's peak held the scenes
-// before it too, by chance of timing; from this size up every block comes from the system
-// and goes back to it when freed.
-constexpr int kReturnedBlockBytes = 1 << 20;
-
 float windowPixelDensity() {
   const ofAppState& state = ofGetAppState();
   if (!state.window || state.height <= 0)
@@ -32,7 +24,6 @@ float windowPixelDensity() {
 }  // namespace
 
 bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
-  mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
   ofSetPixelDensitySource(windowPixelDensity);
   ofAppState& state = ofGetAppState();
   state.closeWindow();

@@ -3,4 +3,5 @@
 #include "kit/image/offbo.h"
 #include "kit/image/ofimage.h"
 #include "kit/image/ofimagecodec.h"
+#include "kit/image/ofpixelsloader.h"
 #include "kit/utils/ofdatapath.h"

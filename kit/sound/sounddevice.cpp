@@ -4,15 +4,12 @@
 
 #include <AL/al.h>
 
-#include "kit/sound/openalconfig.h"
-#include "kit/sound/stderrsilencer.h"
-
 namespace {
 
 // Enough sources for every voice the game may hold at once (each voice takes two).
 constexpr ALCint kSources = 1024;
 // The mixing period asked of the context (384 frames), which only some OpenAL versions
-// follow; OpenAlConfig asks the others.
+// follow; ofSetupPlatform asks the others through OpenAL's configuration.
 constexpr ALCint kRefresh = 115;
 
 }  // namespace
@@ -23,11 +20,7 @@ SoundDevice::~SoundDevice() {
 
 bool SoundDevice::openPlayback(const std::string& name) {
   close();
-  StderrSilencer quiet;
-  {
-    OpenAlConfig config;
-    device_ = alcOpenDevice(name.empty() ? nullptr : name.c_str());
-  }
+  device_ = alcOpenDevice(name.empty() ? nullptr : name.c_str());
   if (!device_)
     return false;
   const ALCint attributes[] = {
@@ -39,18 +32,14 @@ bool SoundDevice::openPlayback(const std::string& name) {
 bool SoundDevice::openLoopback() {
   close();
   LPALCLOOPBACKOPENDEVICESOFT openLoopbackDevice = nullptr;
-  {
-    StderrSilencer quiet;
-    OpenAlConfig config;
-    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
-      openLoopbackDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-          alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-      render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
-          alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-    }
-    if (openLoopbackDevice && render_)
-      device_ = openLoopbackDevice(nullptr);
+  if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+    openLoopbackDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    render_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   }
+  if (openLoopbackDevice && render_)
+    device_ = openLoopbackDevice(nullptr);
   if (!device_) {
     render_ = nullptr;
     return false;

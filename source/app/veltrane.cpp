@@ -1,7 +1,5 @@
 #include "app/veltrane.h"
 
-#include <malloc.h>
-
 #include <cstdio>
 
 #include "app/pausescreen.h"
@@ -257,9 +255,8 @@ void Veltrane::CreateScene() {
   if (had_scene)
     old_picture = scene->DrawImage();
   DeleteCurrentScene();
-  // The outgoing scene's pictures and worlds are megabytes that malloc would otherwise keep
-  // in its pools (a worker thread's among them) for good.
-  malloc_trim(0);
+  // The outgoing scene's pictures and worlds are megabytes.
+  ofReleaseFreedMemory();
 
   scene.reset(scene_factories[scene_index](*this, position));
   ++scenes_created;

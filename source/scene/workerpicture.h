@@ -1,15 +1,15 @@
 #pragma once
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/of.h"
 
-// A picture from the data folder that a worker thread decodes from the moment
-// it is made, while the scene sets up, and that becomes a texture on the frame
-// thread the first time it is asked for (waiting for the worker if it has not
-// finished). A missing or broken file gives one line on stderr and the picture
-// stays empty: it draws nothing.
+// A picture from the data folder that the kit's loader decodes on a worker thread from the
+// moment it is made, while the scene sets up, and that becomes a texture on the frame thread
+// the first time it is asked for (waiting for the decode if it has not finished). A missing or
+// broken file gives one line on stderr and the picture stays empty: it draws nothing.
 //
 //   WorkerPicture background("tree bg.png");        // its own worker starts now
 //   std::vector<WorkerPicture> trees = WorkerPicture::InTurn({"tree1.png", "tree2.png"});
@@ -25,8 +25,11 @@ class WorkerPicture {
   const ofImage& Image();
 
  private:
-  explicit WorkerPicture(std::future<ofPixels> decoded) : decoded(std::move(decoded)) {}
+  WorkerPicture(std::shared_ptr<ofPixelsLoader> loader, const std::string& file_name);
 
+  // Shared by the pictures decoded in turn, until each has its pixels: the worker ends
+  // once they all have.
+  std::shared_ptr<ofPixelsLoader> loader;
   std::future<ofPixels> decoded;
   ofImage image;
 };

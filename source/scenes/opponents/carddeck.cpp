@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 #include "kit/of.h"
 
@@ -28,20 +27,13 @@ void MakeHalf(ofImage& half, const ofPixels& card, int first) {
 
 }  // namespace
 
-CardDeck::~CardDeck() {
-  Stop();
-}
-
 void CardDeck::Load() {
-  Stop();
   for (int k = 0; k < kCards; ++k) {
     cards[k] = Card();
     paths[k] = ofToDataPath(std::to_string(k) + ".png");
   }
   loaded = true;
-  std::unique_lock<std::mutex> lock(mutex);
-  Request(0, lock);
-  worker = std::thread(&CardDeck::Decode, this);
+  Request(0);
 }
 
 const ofImage& CardDeck::Top(int card) {
@@ -67,36 +59,27 @@ CardDeck::Card& CardDeck::Ready(int index) {
   Card& card = cards[index];
   if (!loaded || card.state == State::kShown || card.state == State::kBroken)
     return card;
-  std::unique_lock<std::mutex> lock(mutex);
-  if (decoded != index && decoding != index && requested != index)
-    Request(index, lock);
-  changed.wait(lock, [this, index] { return decoded == index; });
-  // The worker is idle until the next request: the buffer is ours.
-  decoded = -1;
-  if (failure) {
-    card.state = State::kBroken;
-    std::rethrow_exception(std::exchange(failure, nullptr));
-  }
-  card.state = decoded_whole ? State::kShown : State::kBroken;
-  if (decoded_whole) {
-    MakeHalf(card.top, buffer, 0);
-    MakeHalf(card.bottom, buffer, kHeight / 2);
+  if (requested != index)
+    Request(index);
+  requested = -1;
+  // Broken unless its pixels come whole, also when the decode throws.
+  card.state = State::kBroken;
+  const ofPixels pixels = decoded.get();
+  if (pixels.isAllocated()) {
+    card.state = State::kShown;
+    MakeHalf(card.top, pixels, 0);
+    MakeHalf(card.bottom, pixels, kHeight / 2);
   }
   const int next = NextWaiting(index);
-  if (next >= 0) {
-    Request(next, lock);
-  } else {
-    buffer.clear();
-  }
+  if (next >= 0)
+    Request(next);
   return card;
 }
 
-void CardDeck::Request(int card, std::unique_lock<std::mutex>&) {
-  // Allocated here, on the frame thread, and only while the worker is idle.
-  if (decoding < 0 && !buffer.isAllocated())
-    buffer.allocate(kWidth, kHeight, OF_IMAGE_COLOR_ALPHA);
+void CardDeck::Request(int card) {
+  loader.dropQueued();
+  decoded = loader.load(paths[card]);
   requested = card;
-  changed.notify_all();
 }
 
 int CardDeck::NextWaiting(int card) const {
@@ -105,42 +88,4 @@ int CardDeck::NextWaiting(int card) const {
       return k;
   }
   return -1;
-}
-
-void CardDeck::Decode() {
-  std::unique_lock<std::mutex> lock(mutex);
-  for (;;) {
-    changed.wait(lock, [this] { return stopping || requested >= 0; });
-    if (stopping)
-      return;
-    decoding = std::exchange(requested, -1);
-    decoded = -1;
-    const std::string& path = paths[decoding];
-    lock.unlock();
-    bool whole = false;
-    std::exception_ptr thrown;
-    try {
-      whole = ofLoadImage(buffer, path);
-    } catch (...) {
-      thrown = std::current_exception();
-    }
-    lock.lock();
-    decoded = std::exchange(decoding, -1);
-    decoded_whole = whole;
-    failure = thrown;
-    changed.notify_all();
-  }
-}
-
-void CardDeck::Stop() {
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    stopping = true;
-  }
-  changed.notify_all();
-  if (worker.joinable())
-    worker.join();
-  stopping = false;
-  requested = decoding = decoded = -1;
-  failure = nullptr;
 }

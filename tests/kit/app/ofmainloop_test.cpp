@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <malloc.h>
-
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/app/shownpixel.h"
@@ -416,17 +414,6 @@ TEST_F(FrameLoop, AFrameIsShownOnceTheNextFrameHasUpdatedOrThePauseBegins) {
   EXPECT_TRUE(near(shownColour(), ofColor::red));
   loop.finish();
   SDL_SetEventFilter(nullptr, nullptr);
-}
-
-TEST_F(FrameLoop, BuffersOfMegabytesGoBackToTheSystemWhenFreed) {
-  ASSERT_TRUE(open());
-  // The second of two alike is where glibc, left to itself, keeps the block in its pool.
-  for (int i = 0; i < 2; ++i) {
-    const std::size_t pooled = mallinfo2().fordblks;
-    std::vector<unsigned char> picture(3 << 20, 1);
-    picture = std::vector<unsigned char>();
-    EXPECT_LT(mallinfo2().fordblks, pooled + (1 << 20)) << "block " << i;
-  }
 }
 
 struct FocusCase {
