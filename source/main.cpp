@@ -69,10 +69,6 @@ std::string SettingsFolder(const std::string& settings_file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The process's own settings, before anything else: big blocks go back to the system when
-  // freed, OpenAL mixes in short periods and keeps its log to itself, ALSA's complaints about
-  // a missing sound card are dropped.
-  ofSetupPlatform();
   Options options;
   if (!options.Parse(argc, argv)) {
     std::fprintf(stderr, "%s\n%s\n", options.GetError().c_str(), Options::Hint().c_str());
@@ -91,6 +87,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The process's own settings, once the command line says the game will run and before any
+  // thread, window or sound exists: big blocks go back to the system when freed, OpenAL mixes
+  // in short periods and keeps its log to itself, ALSA's complaints about a missing sound card
+  // are dropped.
+  ofSetupPlatform();
   const std::string data_folder = FindDataFolder(options.DataFolders(ExecutableFolder(argv[0])));
   if (data_folder.empty())
     return 1;

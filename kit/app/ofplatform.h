@@ -1,5 +1,5 @@
 #pragma once
-// What the game asks of the process it runs in, set once, first thing in main (before any
+// What the game asks of the process it runs in, set once, early in main (before any
 // thread, window or sound exists), and the one tuning that has to be repeated.
 //
 // ofSetupPlatform:
