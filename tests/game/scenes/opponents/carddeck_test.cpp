@@ -14,6 +14,7 @@
 
 #include "kit/of.h"
 #include "scenes/opponents/carddeck.h"
+#include "support/stateguard.h"
 #include "support/temporaryfolder.h"
 
 namespace {
@@ -36,7 +37,6 @@ class Cards : public ::testing::Test {
     }
     ofSetDataPathRoot(folder.string());
   }
-  void TearDown() override { ofSetDataPathRoot(VELTRANE_DATA_DIR); }
 
   static ofPixels Rows(const ofPixels& card, int top) {
     ofPixels rows;
@@ -55,6 +55,7 @@ class Cards : public ::testing::Test {
            std::equal(a.getPixels(), a.getPixels() + a.size(), b.getPixels());
   }
 
+  StateGuard kept;
   TemporaryFolder scratch{"veltrane-cards"};
   const fs::path folder = scratch.Path();
 };
