@@ -142,17 +142,13 @@ void ofRenderer::contextCreated() {
 void ofRenderer::warmUp() {
   const int frameDrawCalls = drawCalls_;  // not the frame's own work
   const ofTexcoord white = getWhiteTexcoord();
-  for (bool nearest : {false, true}) {
-    for (bool blending : {false, true}) {
-      ofVertex* v = addTriangles(whiteTexture_, blending, 1);
-      // Pictures drawn texel for pixel sample the nearest texel: a shader of their own.
-      batchNearest_ = nearest;
-      // A sliver in the corner, fully transparent.
-      v[0] = {-1, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
-      v[1] = {-0.99f, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
-      v[2] = {-1, -0.99f, 0, 1, white.u, white.v, 0, 0, 0, 0};
-      flush();
-    }
+  for (bool blending : {false, true}) {
+    ofVertex* v = addTriangles(whiteTexture_, blending, 1);
+    // A sliver in the corner, fully transparent.
+    v[0] = {-1, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
+    v[1] = {-0.99f, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
+    v[2] = {-1, -0.99f, 0, 1, white.u, white.v, 0, 0, 0, 0};
+    flush();
   }
   clear(ofColor::black);
   flush();

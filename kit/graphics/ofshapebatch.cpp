@@ -170,9 +170,12 @@ void ofShapeBatch::texturedQuad(const ofQuadPicture& picture, const ofVec3f corn
                                 const float uv[8]) {
   const std::vector<ofClipPoint>& clip = toClip(corners, 4);
   const ofStyle& style = ofGetStyle();
-  // Blending an opaque texel under an opaque tint gives the texel itself.
-  const bool blending = style.blending && !(picture.opaque && style.color.a == 255);
   const PixelQuad quad = toPixels(clip.data());
+  // Texel for pixel, the nearest texel is what filtering gives, and blending an opaque texel
+  // under an opaque tint gives the texel itself. Elsewhere pictures keep the filtering and
+  // blending they had, so the rasteriser has no new shaders to build in the middle of play.
+  const bool exact = landsTexelForPixel(quad, uv, picture);
+  const bool blending = style.blending && !(exact && picture.opaque && style.color.a == 255);
   ofRenderer& renderer = ofGetRenderer();
   if (!blending && quad.upright) {
     // Sides within the slack of a pixel edge are on it: no sample lies between.
@@ -180,8 +183,7 @@ void ofShapeBatch::texturedQuad(const ofQuadPicture& picture, const ofVec3f corn
         std::min(quad.x[0], quad.x[1]) - kSlack, std::min(quad.y[0], quad.y[3]) - kSlack,
         std::max(quad.x[0], quad.x[1]) + kSlack, std::max(quad.y[0], quad.y[3]) + kSlack);
   }
-  ofVertex* out =
-      renderer.addTriangles(picture.texture, blending, 2, landsTexelForPixel(quad, uv, picture));
+  ofVertex* out = renderer.addTriangles(picture.texture, blending, 2, exact && !blending);
   const int order[6] = {0, 1, 2, 0, 2, 3};
   for (int i : order)
     *out++ = vertex(clip[i], uv[2 * i], uv[2 * i + 1], style.color);

@@ -50,6 +50,8 @@ void Transition::Draw() {
   // The images have negative heights so that they stand upright in the y-up world.
   DrawHalf(new_picture, true, -hcl, 2 * hch, cl, -hch);
   DrawHalf(old_picture, false, -hcl, hch, cl, -hch);
+  if (blending)
+    ofEnableAlphaBlending();
   if (page_angle >= 0 && page_angle <= 180)
     DrawPage(hcl, cl, hch);
   ofPopMatrix();
@@ -78,7 +80,7 @@ void Transition::DrawPage(float hcl, float cl, float hch) {
   const float height = sign * hch;
 
   if (page_angle <= 90) {
-    // Opaque, like the halves beneath.
+    // The picture is opaque: nothing beneath it shows.
     ofSetColor(static_cast<int>(HalfLambert(light, normal) * 255));
     DrawHalf(picture, front, x, y, cl, height);
   } else {
