@@ -211,6 +211,7 @@ void Playthrough(benchmark::State& state) {
     }
     for (const auto& [slot, times] : by_slot) {
       const std::string name = "s" + std::to_string(slot) + "_";
+      state.counters[name + "p50_ms"] = Percentile(times, 0.5);
       state.counters[name + "p99_ms"] = Percentile(times, 0.99);
       state.counters[name + "worst_ms"] = Worst(times);
       state.counters[name + "frames"] = double(times.size());
@@ -219,6 +220,7 @@ void Playthrough(benchmark::State& state) {
       state.counters[name + "update_p99_ms"] = Percentile(update_by_slot[slot], 0.99);
       state.counters[name + "draw_p99_ms"] = Percentile(draw_by_slot[slot], 0.99);
     }
+    state.counters["turn_p50_ms"] = Percentile(page_turn, 0.5);
     state.counters["turn_p99_ms"] = Percentile(page_turn, 0.99);
     state.counters["turn_worst_ms"] = Worst(page_turn);
     state.counters["change_worst_frames"] = Worst(change_frames);

@@ -85,7 +85,9 @@ void drawDisc(float x, float y, float z, float radiusX, float radiusY, float rad
                               {x + halfX, y + halfY, z},
                               {x - halfX, y + halfY, z}};
   const float uv[8] = {mask.u0, mask.v0, mask.u1, mask.v0, mask.u1, mask.v1, mask.u0, mask.v1};
-  ofShapeBatch::texturedQuad(ofGetRenderer().getWhiteTexture(), corners, uv);
+  ofQuadPicture atlas;
+  atlas.texture = ofGetRenderer().getWhiteTexture();
+  ofShapeBatch::texturedQuad(atlas, corners, uv);
 }
 
 void drawEllipse(float x, float y, float z, float radiusX, float radiusY) {

@@ -99,6 +99,7 @@ GLuint compile(GLenum type, const char* source) {
 void ofRenderer::contextCreated() {
   generation_ = nextGeneration_++;
   vertices_.clear();
+  clearWaiting_ = false;
   targets_.clear();
 
   GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
@@ -150,6 +151,7 @@ void ofRenderer::warmUp() {
     flush();
   }
   clear(ofColor::black);
+  flush();
   drawCalls_ = frameDrawCalls;
 }
 
@@ -162,6 +164,7 @@ void ofRenderer::contextDestroyed() {
   generation_ = 0;
   program_ = buffer_ = whiteTexture_ = 0;
   vertices_.clear();
+  clearWaiting_ = false;
   targets_.clear();
 }
 
@@ -184,20 +187,26 @@ ofDiscMask ofRenderer::getDiscMask(float radiusPixels) {
           half / chosen->radius};
 }
 
-ofVertex* ofRenderer::addTriangles(unsigned int texture, bool blending, std::size_t count) {
+ofVertex* ofRenderer::addTriangles(unsigned int texture, bool blending, std::size_t count,
+                                   bool nearest) {
   std::size_t needed = 3 * count;
-  if (!vertices_.empty() && (texture != batchTexture_ || blending != batchBlending_ ||
-                             vertices_.size() + needed > kMaxBatchVertices)) {
+  // The atlas's discs need their soft edges whatever the size.
+  nearest = nearest && texture != whiteTexture_;
+  if (!vertices_.empty() &&
+      (texture != batchTexture_ || blending != batchBlending_ || nearest != batchNearest_ ||
+       vertices_.size() + needed > kMaxBatchVertices)) {
     flush();
   }
   batchTexture_ = texture;
   batchBlending_ = blending;
+  batchNearest_ = nearest;
   std::size_t start = vertices_.size();
   vertices_.resize(start + needed);
   return vertices_.data() + start;
 }
 
 void ofRenderer::flush() {
+  clearWaitingRows();
   if (vertices_.empty())
     return;
   if (generation_ == 0) {
@@ -208,6 +217,9 @@ void ofRenderer::flush() {
   glUniform1i(textureUniform_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  const GLint filter = batchNearest_ ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   if (batchBlending_) {
     glEnable(GL_BLEND);
   } else {
@@ -264,11 +276,46 @@ const ofRenderTarget& ofRenderer::getTarget() const {
 }
 
 void ofRenderer::clear(const ofColor& color) {
-  flush();
+  // A clear still waiting is wholly cleared over.
+  if (!vertices_.empty())
+    flush();
   if (generation_ == 0)
     return;
-  glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+  clearWaiting_ = true;
+  clearColor_ = color;
+  clearTop_ = 0;
+  clearBottom_ = getTarget().height;
+}
+
+void ofRenderer::overwrite(float left, float top, float right, float bottom) {
+  const ofRenderTarget& target = getTarget();
+  if (!clearWaiting_ || left > 0 || right < static_cast<float>(target.width))
+    return;
+  // Only whole rows: a row partly covered still needs its clear.
+  const int first = static_cast<int>(std::ceil(top));
+  const int last = static_cast<int>(std::floor(bottom));
+  if (first <= clearTop_ && last > clearTop_)
+    clearTop_ = std::min(last, clearBottom_);
+  if (last >= clearBottom_ && first < clearBottom_)
+    clearBottom_ = std::max(first, clearTop_);
+  if (clearTop_ >= clearBottom_)
+    clearWaiting_ = false;
+}
+
+void ofRenderer::clearWaitingRows() {
+  if (!clearWaiting_)
+    return;
+  clearWaiting_ = false;
+  const ofRenderTarget& target = getTarget();
+  const bool whole = clearTop_ == 0 && clearBottom_ == target.height;
+  if (!whole)
+    glScissor(target.x, target.y + target.height - clearBottom_, target.width,
+              clearBottom_ - clearTop_);
+  glClearColor(clearColor_.r / 255.0f, clearColor_.g / 255.0f, clearColor_.b / 255.0f,
+               clearColor_.a / 255.0f);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (!whole)
+    glScissor(target.x, target.y, target.width, target.height);
 }
 
 void ofRenderer::endFrame() {

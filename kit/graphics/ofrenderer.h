@@ -1,10 +1,10 @@
 #pragma once
 // The batch every drawing call feeds: triangles already in clip space, gathered in one
 // vertex array and sent to one streaming vertex buffer. A draw call is made only when the
-// texture or the blending changes, when drawing moves to another target, on a clear and at
-// the end of the frame. Untextured shapes share one small atlas texture, so plain shapes and
-// small discs batch together: plain shapes sample its solid white block, small filled circles
-// are single quads on one of its antialiased discs.
+// texture, its filtering or the blending changes, when drawing moves to another target, on a
+// clear and at the end of the frame. Untextured shapes share one small atlas texture, so plain
+// shapes and small discs batch together: plain shapes sample its solid white block, small filled
+// circles are single quads on one of its antialiased discs.
 //
 //   ofRenderer& renderer = ofGetRenderer();
 //   ofTexcoord white = ofRenderer::getWhiteTexcoord();
@@ -58,8 +58,11 @@ class ofRenderer {
   unsigned int getGeneration() const { return generation_; }
 
   // Room for count triangles drawn with texture (a GL name) and blending; the caller fills
-  // the 3 * count vertices returned, before the next call.
-  ofVertex* addTriangles(unsigned int texture, bool blending, std::size_t count);
+  // the 3 * count vertices returned, before the next call. A picture is filtered linearly
+  // unless nearest says its texels land one on each pixel, where the nearest texel is the
+  // same picture for a quarter of the rasteriser's reads.
+  ofVertex* addTriangles(unsigned int texture, bool blending, std::size_t count,
+                         bool nearest = false);
   // The atlas of untextured shapes.
   unsigned int getWhiteTexture() const { return whiteTexture_; }
   // Inside the atlas's solid white block, where plain shapes sample.
@@ -73,8 +76,13 @@ class ofRenderer {
   void pushTarget(const ofRenderTarget& target);
   void popTarget();
   const ofRenderTarget& getTarget() const;
-  // Clears the current target, only inside its rectangle.
+  // Clears the current target, only inside its rectangle. The clear waits for the next draw
+  // call, so that rows that unblended pictures overwrite in between are not filled twice.
   void clear(const ofColor& color);
+  // Says that triangles drawn from now on write every sample of the rectangle (target pixels
+  // from the top left, with no blending): the rows of a clear still waiting that it spans
+  // from side to side need no clearing.
+  void overwrite(float left, float top, float right, float bottom);
 
   // Ends the frame's batch and keeps its count of draw calls.
   void endFrame();
@@ -82,10 +90,18 @@ class ofRenderer {
 
  private:
   void bindTarget(const ofRenderTarget& target);
+  void clearWaitingRows();
 
   std::vector<ofVertex> vertices_;
   unsigned int batchTexture_ = 0;
   bool batchBlending_ = false;
+  bool batchNearest_ = false;
+
+  // The clear not done yet: its colour and the rows from the target's top it still has to fill.
+  bool clearWaiting_ = false;
+  ofColor clearColor_;
+  int clearTop_ = 0;
+  int clearBottom_ = 0;
 
   ofRenderTarget windowTarget_;
   std::vector<ofRenderTarget> targets_;

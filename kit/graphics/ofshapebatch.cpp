@@ -66,6 +66,55 @@ void segment(const ofClipPoint& a, const ofClipPoint& b, float halfWidth, bool s
   out[5] = at(b, 1, -1);
 }
 
+// A quad's corners in pixels of the target, from its top left; upright when its sides run
+// along the pixel grid (mirrored or not).
+struct PixelQuad {
+  float x[4], y[4];
+  bool upright = false;
+};
+
+// Far below what filtering could show (its weights have 8 bits) or a sample could tell.
+constexpr float kSlack = 1.0f / 1024;
+
+bool near(float a, float b) {
+  return std::fabs(a - b) <= kSlack;
+}
+
+PixelQuad toPixels(const ofClipPoint* clip) {
+  const ofRenderTarget& target = ofGetRenderer().getTarget();
+  PixelQuad quad;
+  for (int i = 0; i < 4; ++i) {
+    if (!(clip[i].w > 0))
+      return quad;
+    quad.x[i] = (clip[i].x / clip[i].w + 1) * 0.5f * static_cast<float>(target.width);
+    quad.y[i] = (1 - clip[i].y / clip[i].w) * 0.5f * static_cast<float>(target.height);
+  }
+  quad.upright = near(quad.y[0], quad.y[1]) && near(quad.y[3], quad.y[2]) &&
+                 near(quad.x[0], quad.x[3]) && near(quad.x[1], quad.x[2]);
+  return quad;
+}
+
+// Whether the quad shows the picture's texels one on each pixel, their centres on the
+// pixels' centres: upright, unscaled, on the pixel grid. Linear filtering then reads nothing
+// but the nearest texel.
+bool landsTexelForPixel(const PixelQuad& quad, const float* uv, const ofQuadPicture& picture) {
+  if (!quad.upright || picture.texelsWide <= 0 || picture.texelsHigh <= 0)
+    return false;
+  // Texels across each side, against the pixels it spans.
+  const float across = (uv[2] - uv[0]) * static_cast<float>(picture.texelsWide);
+  const float down = (uv[7] - uv[1]) * static_cast<float>(picture.texelsHigh);
+  const float wide = quad.x[1] - quad.x[0];
+  const float high = quad.y[3] - quad.y[0];
+  if (!near(std::fabs(across), std::fabs(wide)) || !near(std::fabs(down), std::fabs(high)) ||
+      std::fabs(wide) < 1 || std::fabs(high) < 1)
+    return false;
+  // Where the picture's own corner lands: on a pixel corner.
+  const float originX =
+      quad.x[0] - uv[0] * static_cast<float>(picture.texelsWide) * (wide / across);
+  const float originY = quad.y[0] - uv[1] * static_cast<float>(picture.texelsHigh) * (high / down);
+  return near(originX, std::round(originX)) && near(originY, std::round(originY));
+}
+
 }  // namespace
 
 void ofShapeBatch::fillConvex(const ofVec3f* points, std::size_t count) {
@@ -117,10 +166,24 @@ void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed)
   }
 }
 
-void ofShapeBatch::texturedQuad(unsigned int texture, const ofVec3f corners[4], const float uv[8]) {
+void ofShapeBatch::texturedQuad(const ofQuadPicture& picture, const ofVec3f corners[4],
+                                const float uv[8]) {
   const std::vector<ofClipPoint>& clip = toClip(corners, 4);
   const ofStyle& style = ofGetStyle();
-  ofVertex* out = ofGetRenderer().addTriangles(texture, style.blending, 2);
+  const PixelQuad quad = toPixels(clip.data());
+  // Texel for pixel, the nearest texel is what filtering gives, and blending an opaque texel
+  // under an opaque tint gives the texel itself. Elsewhere pictures keep the filtering and
+  // blending they had, so the rasteriser has no new shaders to build in the middle of play.
+  const bool exact = landsTexelForPixel(quad, uv, picture);
+  const bool blending = style.blending && !(exact && picture.opaque && style.color.a == 255);
+  ofRenderer& renderer = ofGetRenderer();
+  if (!blending && quad.upright) {
+    // Sides within the slack of a pixel edge are on it: no sample lies between.
+    renderer.overwrite(
+        std::min(quad.x[0], quad.x[1]) - kSlack, std::min(quad.y[0], quad.y[3]) - kSlack,
+        std::max(quad.x[0], quad.x[1]) + kSlack, std::max(quad.y[0], quad.y[3]) + kSlack);
+  }
+  ofVertex* out = renderer.addTriangles(picture.texture, blending, 2, exact && !blending);
   const int order[6] = {0, 1, 2, 0, 2, 3};
   for (int i : order)
     *out++ = vertex(clip[i], uv[2 * i], uv[2 * i + 1], style.color);

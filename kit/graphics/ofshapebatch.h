@@ -12,6 +12,15 @@
 #include "kit/math/ofcolor.h"
 #include "kit/math/ofvec3f.h"
 
+// What the batch needs to know of a picture: its GL name, its size in texels (0 for one that
+// is always filtered, as the atlas's discs) and whether every texel is opaque.
+struct ofQuadPicture {
+  unsigned int texture = 0;
+  int texelsWide = 0;
+  int texelsHigh = 0;
+  bool opaque = false;
+};
+
 class ofShapeBatch {
  public:
   // A convex polygon, as a fan around its first point.
@@ -22,6 +31,9 @@ class ofShapeBatch {
   // outlines get square ends so their corners have no notches.
   static void stroke(const ofVec3f* points, std::size_t count, bool closed);
   // corners and texture coordinates in the order top left, top right, bottom right, bottom
-  // left; the current colour tints it.
-  static void texturedQuad(unsigned int texture, const ofVec3f corners[4], const float uv[8]);
+  // left; the current colour tints it. A picture whose texels land one on each pixel is drawn
+  // unfiltered, and when it is opaque under an opaque tint, unblended: the same pixels for
+  // less of the rasteriser's work.
+  static void texturedQuad(const ofQuadPicture& picture, const ofVec3f corners[4],
+                           const float uv[8]);
 };

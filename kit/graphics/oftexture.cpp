@@ -1,5 +1,7 @@
 #include "kit/graphics/oftexture.h"
 
+#include <cstddef>
+
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofpixels.h"
 #include "kit/graphics/ofrenderer.h"
@@ -13,6 +15,9 @@ struct ofTexture::Data {
   float displayHeight = 0;
   GLenum format = GL_RGBA;
   bool bottomUp = false;
+  // Known to have no see-through texel: pixels loaded without alpha or with all of it full.
+  // A buffer's texture is drawn into, so it is never known to be.
+  bool opaque = false;
   unsigned int generation = 0;
 
   ~Data() {
@@ -53,6 +58,18 @@ int channelsOfFormat(GLenum format) {
   }
 }
 
+bool everyTexelOpaque(const unsigned char* pixels, int w, int h, GLenum format) {
+  const int channels = channelsOfFormat(format);
+  if (format == GL_RGB || format == GL_LUMINANCE)
+    return true;
+  const unsigned char* end = pixels + std::size_t(w) * std::size_t(h) * std::size_t(channels);
+  for (const unsigned char* alpha = pixels + channels - 1; alpha < end; alpha += channels) {
+    if (*alpha != 255)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ofTexture::allocate(int w, int h, int internalFormat) {
@@ -87,6 +104,7 @@ void ofTexture::loadData(const unsigned char* pixels, int w, int h, int glFormat
     return;
   ofGetRenderer().flush();  // earlier draws of this frame must see the old pixels
   data_->bottomUp = false;
+  data_->opaque = pixels != nullptr && everyTexelOpaque(pixels, w, h, data_->format);
   data_->displayWidth = static_cast<float>(w);
   data_->displayHeight = static_cast<float>(h);
   glBindTexture(GL_TEXTURE_2D, data_->id);
@@ -176,5 +194,10 @@ void ofTexture::drawSubsection(float x, float y, float z, float w, float h, floa
   }
   const ofVec3f corners[4] = {{x, y, z}, {x + w, y, z}, {x + w, y + h, z}, {x, y + h, z}};
   const float uv[8] = {u0, v0, u1, v0, u1, v1, u0, v1};
-  ofShapeBatch::texturedQuad(data_->id, corners, uv);
+  ofQuadPicture picture;
+  picture.texture = data_->id;
+  picture.texelsWide = data_->width;
+  picture.texelsHigh = data_->height;
+  picture.opaque = data_->opaque;
+  ofShapeBatch::texturedQuad(picture, corners, uv);
 }

@@ -40,9 +40,14 @@ void Transition::Draw() {
   ofMultMatrix(view_matrix);
   ofBackground(0);
   ofSetColor(255);
+  // Both pictures are whole frames of a scene, opaque: blending them over the black would
+  // only cost the rasteriser a read of every pixel.
+  ofDisableAlphaBlending();
   // The images have negative heights so that they stand upright in the y-up world.
   DrawHalf(new_picture, true, -hcl, 2 * hch, cl, -hch);
   DrawHalf(old_picture, false, -hcl, hch, cl, -hch);
+  if (blending)
+    ofEnableAlphaBlending();
   if (page_angle >= 0 && page_angle <= 180)
     DrawPage(hcl, cl, hch);
   ofPopMatrix();
@@ -71,8 +76,7 @@ void Transition::DrawPage(float hcl, float cl, float hch) {
   const float height = sign * hch;
 
   if (page_angle <= 90) {
-    ofSetColor(0);
-    ofRect(x, y, cl, height);
+    // The picture is opaque: nothing beneath it shows.
     ofSetColor(static_cast<int>(HalfLambert(light, normal) * 255));
     DrawHalf(picture, front, x, y, cl, height);
   } else {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "kit/graphics/ofrenderer.h"
 #include "support/windowtest.h"
@@ -305,6 +306,69 @@ TEST_F(DrawingTest, SubsectionDrawsOnlyItsPart) {
   const ofColor green(0, 255, 0);
   EXPECT_TRUE(near(pixels.getColor(30, 50), green));
   EXPECT_TRUE(near(pixels.getColor(95, 5), green));
+}
+
+// Pictures of a clear background skip the clear only where they write every pixel: a
+// picture that blends, or that leaves a row partly bare, keeps the background beneath it.
+TEST_F(DrawingTest, ClearedBackgroundShowsWherePicturesDoNotCoverIt) {
+  const ofColor blue(0, 0, 255);
+  struct Case {
+    const char* name;
+    unsigned char alpha;  // of every texel
+    int tint;             // alpha of the colour
+    float top, height;    // of the 40-pixel-wide picture
+    int row;              // a row to look at, and what it shows
+    ofColor expected;
+  };
+  const Case cases[] = {
+      {"opaque over the top half", 255, 255, 0, 10, 15, blue},
+      {"opaque over the top half, inside it", 255, 255, 0, 10, 5, kRed},
+      {"opaque from below a row's centre", 255, 255, 9.6f, 10.4f, 9, blue},
+      {"opaque over all of it", 255, 255, 0, 20, 15, kRed},
+      {"see-through over all of it", 0, 255, 0, 20, 15, blue},
+      {"opaque under a see-through tint", 255, 0, 0, 20, 15, blue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<unsigned char> texels = {255, 0, 0, c.alpha, 255, 0, 0, c.alpha,
+                                               255, 0, 0, c.alpha, 255, 0, 0, c.alpha};
+    ofTexture red;
+    red.loadData(texels.data(), 2, 2, GL_RGBA);
+    ofPixels pixels = render(
+        40, 20,
+        [&] {
+          ofEnableAlphaBlending();
+          ofSetColor(255, 255, 255, c.tint);
+          red.draw(0, c.top, 40, c.height);
+        },
+        blue);
+    // Never the bare black of a clear left undone.
+    EXPECT_TRUE(near(pixels.getColor(20, c.row), c.expected));
+  }
+}
+
+// Texel for pixel, a picture shows its texels as they are; half a pixel off, or scaled, it is
+// still filtered between them.
+TEST_F(DrawingTest, PicturesAreFilteredUnlessTheyLandTexelForPixel) {
+  // 2 x 1: red, then green.
+  const unsigned char texels[] = {255, 0, 0, 255, 0, 255, 0, 255};
+  ofTexture pair;
+  pair.loadData(texels, 2, 1, GL_RGBA);
+  struct Case {
+    float x, width;
+    int pixel;
+    bool mixed;  // red and green both in it
+  };
+  const Case cases[] = {{4, 2, 4, false}, {4, 2, 5, false}, {4.5f, 2, 5, true}, {4, 4, 5, true}};
+  for (const Case& c : cases) {
+    ofPixels pixels = render(10, 1, [&] {
+      ofSetColor(255);
+      pair.draw(c.x, 0, c.width, 1);
+    });
+    const ofColor seen = pixels.getColor(c.pixel, 0);
+    SCOPED_TRACE(testing::Message() << "at " << c.x << ", " << c.width << " wide: " << seen);
+    EXPECT_EQ(seen.r > 32 && seen.g > 32, c.mixed);
+  }
 }
 
 TEST_F(DrawingTest, ColourTintsPictures) {
