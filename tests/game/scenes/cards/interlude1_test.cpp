@@ -15,21 +15,10 @@
 #include "sound/loopset.h"
 #include "sound/music.h"
 #include "support/stateguard.h"
+#include "support/stillscene.h"
 #include "support/testwindow.h"
 
 namespace {
-
-// Stands in for every slot but the card's; keeps the position it was given.
-class StillScene : public Scene {
- public:
-  explicit StillScene(ofVec3f position) : position(position) {}
-  void Draw() override { ofBackground(40); }
-  void Setup() override {}
-  void Update() override {}
-  ofVec3f GetPlayerPosition() override { return position; }
-
-  ofVec3f position;
-};
 
 // The bright part of a picture: the box around every pixel brighter than
 // mid-grey, and how many there are.

@@ -12,6 +12,7 @@
 #include "parameters/constants.h"
 #include "scenes/ending/scene5controller.h"
 #include "support/stateguard.h"
+#include "support/stillscene.h"
 #include "support/testwindow.h"
 
 namespace {
@@ -46,16 +47,6 @@ TEST(ClosingText, HasTheShapeOfTheEnding) {
   EXPECT_EQ(longest, 90u);
 }
 
-// Stands in for the opening scene that follows the ending.
-class StillScene : public Scene {
- public:
-  explicit StillScene(int& made) { ++made; }
-  void Draw() override { ofBackground(40); }
-  void Setup() override {}
-  void Update() override {}
-  ofVec3f GetPlayerPosition() override { return ofVec3f(); }
-};
-
 // The ending drawn in the test window, with the game's data.
 class Ending : public ::testing::Test {
  protected:
@@ -66,7 +57,10 @@ class Ending : public ::testing::Test {
 
 // The ending in slot 1 of a two-slot game; slot 0 stands for the opening scene.
 std::vector<SceneFactory> EndingAndOpening(int& openings_made) {
-  return {[&openings_made](Veltrane&, ofVec3f) { return new StillScene(openings_made); },
+  return {[&openings_made](Veltrane&, ofVec3f) {
+            ++openings_made;
+            return new StillScene;
+          },
           Scene5::Create};
 }
 

@@ -19,19 +19,11 @@
 #include "scenes/introduction/introductionmodel.h"
 #include "support/colourtolerance.h"
 #include "support/stateguard.h"
+#include "support/stillscene.h"
 #include "support/temporaryfolder.h"
 #include "support/testwindow.h"
 
 namespace {
-
-// Stands in for the slots after the opening scene.
-class StillScene : public Scene {
- public:
-  void Draw() override { ofBackground(40); }
-  void Setup() override {}
-  void Update() override {}
-  ofVec3f GetPlayerPosition() override { return ofVec3f(); }
-};
 
 // The opening scene's model and controller on their own, stepped frame by
 // frame on the fixed clock.

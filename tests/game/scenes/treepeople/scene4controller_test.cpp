@@ -12,6 +12,7 @@
 #include "rally/ballfactory.h"
 #include "scenes/treepeople/scene4model.h"
 #include "support/stateguard.h"
+#include "support/stillscene.h"
 #include "support/testwindow.h"
 
 namespace {
@@ -38,15 +39,6 @@ void ParkServe(Scene4Model& model) {
     PutBall(model, ofVec2f(-2, court_thickness + ball_radius));
   }
 }
-
-// Stands in for the slot after the tree people.
-class StillScene : public Scene {
- public:
-  void Draw() override { ofBackground(40); }
-  void Setup() override {}
-  void Update() override {}
-  ofVec3f GetPlayerPosition() override { return ofVec3f(); }
-};
 
 // The tree people's model and controller in a real world, stepped frame by
 // frame on the fixed clock, with the application only there for the music and
