@@ -7,6 +7,7 @@
 
 #include "dialogue/dialogue.h"
 #include "kit/of.h"
+#include "support/ink.h"
 #include "support/stateguard.h"
 #include "support/testwindow.h"
 
@@ -14,28 +15,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 240;
-
-// Where a colour shows in a picture: the box around its pixels.
-struct Ink {
-  int count = 0;
-  int left = kWidth, top = kHeight, right = -1, bottom = -1;
-};
-
-Ink FindInk(const ofPixels& pixels, const std::function<bool(const ofColor&)>& is_ink) {
-  Ink ink;
-  for (int y = 0; y < pixels.getHeight(); ++y) {
-    for (int x = 0; x < pixels.getWidth(); ++x) {
-      if (!is_ink(pixels.getColor(x, y)))
-        continue;
-      ++ink.count;
-      ink.left = std::min(ink.left, x);
-      ink.right = std::max(ink.right, x);
-      ink.top = std::min(ink.top, y);
-      ink.bottom = std::max(ink.bottom, y);
-    }
-  }
-  return ink;
-}
 
 bool White(const ofColor& c) {
   return c.r > 128 && c.g > 128 && c.b > 128;

@@ -14,34 +14,16 @@
 #include "parameters/constants.h"
 #include "sound/loopset.h"
 #include "sound/music.h"
+#include "support/ink.h"
 #include "support/stateguard.h"
 #include "support/stillscene.h"
 #include "support/testwindow.h"
 
 namespace {
 
-// The bright part of a picture: the box around every pixel brighter than
-// mid-grey, and how many there are.
-struct Ink {
-  int count = 0;
-  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
-};
-
-Ink FindInk(const ofPixels& pixels) {
-  Ink ink;
-  for (int y = 0; y < pixels.getHeight(); ++y) {
-    for (int x = 0; x < pixels.getWidth(); ++x) {
-      const ofColor colour = pixels.getColor(x, y);
-      if (colour.r < 128 || colour.g < 128 || colour.b < 128)
-        continue;
-      ++ink.count;
-      ink.left = std::min(ink.left, x);
-      ink.right = std::max(ink.right, x);
-      ink.top = std::min(ink.top, y);
-      ink.bottom = std::max(ink.bottom, y);
-    }
-  }
-  return ink;
+// The bright part of a picture: every pixel brighter than mid-grey.
+Ink BrightInk(const ofPixels& pixels) {
+  return FindInk(pixels, [](const ofColor& c) { return c.r >= 128 && c.g >= 128 && c.b >= 128; });
 }
 
 // The card's slot in a scene list of still scenes.
@@ -132,14 +114,14 @@ TEST_F(InterludeTest, StoryCardTypesItsTextThenMovesOnWithThePosition) {
 
 TEST_F(InterludeTest, ChapterCardTypesItsTitleLetterByLetter) {
   StartAt(5, "Part II: Practice", "scene2", 2, 5);
-  Ink before = FindInk(card->DrawImage().getPixelsRef());
+  Ink before = BrightInk(card->DrawImage().getPixelsRef());
   EXPECT_EQ(before.count, 0);
 
   // Five letters a second: after two seconds a few letters, after four more.
   Frames(120);
-  const Ink some = FindInk(card->DrawImage().getPixelsRef());
+  const Ink some = BrightInk(card->DrawImage().getPixelsRef());
   Frames(120);
-  const Ink more = FindInk(card->DrawImage().getPixelsRef());
+  const Ink more = BrightInk(card->DrawImage().getPixelsRef());
   ASSERT_GT(some.count, 0);
   EXPECT_GT(more.count, some.count);
   EXPECT_GT(more.right, some.right);
@@ -167,8 +149,8 @@ TEST_F(InterludeTest, CardsLookTheSameWhateverTheSceneBeforeLeftBlending) {
     const ofPixels after_no_blending = card->DrawImage().getPixelsRef();
     ofEnableAlphaBlending();
     const ofPixels after_blending = card->DrawImage().getPixelsRef();
-    ASSERT_GT(FindInk(after_blending).count, 0);
-    EXPECT_EQ(FindInk(after_no_blending).count, FindInk(after_blending).count);
+    ASSERT_GT(BrightInk(after_blending).count, 0);
+    EXPECT_EQ(BrightInk(after_no_blending).count, BrightInk(after_blending).count);
     EXPECT_TRUE(std::equal(after_blending.getPixels(),
                            after_blending.getPixels() + after_blending.size(),
                            after_no_blending.getPixels()));
