@@ -141,9 +141,26 @@ void ofRenderer::contextCreated() {
 
 void ofRenderer::warmUp() {
   const int frameDrawCalls = drawCalls_;  // not the frame's own work
+  // Drivers key their variants on whether each side of a texture is a power of two; the
+  // whole-window pictures are 1024 by 640.
+  GLuint picture = 0;
+  glGenTextures(1, &picture);
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const std::array<unsigned char, 4 * 2 * 3> texels{};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  struct Variant {
+    GLuint texture;
+    bool blending;
+    bool nearest;
+  };
+  const Variant variants[] = {{whiteTexture_, false, false}, {whiteTexture_, true, false},
+                              {picture, false, false},       {picture, true, false},
+                              {picture, false, true},        {picture, true, true}};
   const ofTexcoord white = getWhiteTexcoord();
-  for (bool blending : {false, true}) {
-    ofVertex* v = addTriangles(whiteTexture_, blending, 1);
+  for (const Variant& variant : variants) {
+    ofVertex* v = addTriangles(variant.texture, variant.blending, 1, variant.nearest);
     // A sliver in the corner, fully transparent.
     v[0] = {-1, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
     v[1] = {-0.99f, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
@@ -152,6 +169,7 @@ void ofRenderer::warmUp() {
   }
   clear(ofColor::black);
   flush();
+  glDeleteTextures(1, &picture);
   drawCalls_ = frameDrawCalls;
 }
 

@@ -49,9 +49,11 @@ class ofRenderer {
   void contextCreated();
   // Forgets the context's objects (it is being destroyed) and drops the pending batch.
   void contextDestroyed();
-  // Draws one invisible triangle with and without blending into the current target, then
-  // clears it to black: software GL drivers compile a shader variant for each on first use,
-  // which would otherwise stall the first frame.
+  // Draws invisible triangles into the current target, then clears it to black: with the
+  // atlas, blended and not, and with a texture shaped like the game's whole-window pictures
+  // (a power of two wide but not high), blended or not, filtered or not. Software GL drivers
+  // compile a shader variant for each on first use, which would otherwise stall the first
+  // frame, or the first frame a picture turns.
   void warmUp();
   bool hasContext() const { return generation_ != 0; }
   // Changes with every context, so GL names of an older one are never deleted in a newer one.

@@ -171,11 +171,10 @@ void ofShapeBatch::texturedQuad(const ofQuadPicture& picture, const ofVec3f corn
   const std::vector<ofClipPoint>& clip = toClip(corners, 4);
   const ofStyle& style = ofGetStyle();
   const PixelQuad quad = toPixels(clip.data());
-  // Texel for pixel, the nearest texel is what filtering gives, and blending an opaque texel
-  // under an opaque tint gives the texel itself. Elsewhere pictures keep the filtering and
-  // blending they had, so the rasteriser has no new shaders to build in the middle of play.
+  // Blending an opaque texel under an opaque tint gives the texel itself, however the picture
+  // is turned or scaled; texel for pixel, the nearest texel is also what filtering gives.
   const bool exact = landsTexelForPixel(quad, uv, picture);
-  const bool blending = style.blending && !(exact && picture.opaque && style.color.a == 255);
+  const bool blending = style.blending && !(picture.opaque && style.color.a == 255);
   ofRenderer& renderer = ofGetRenderer();
   if (!blending && quad.upright) {
     // Sides within the slack of a pixel edge are on it: no sample lies between.

@@ -31,8 +31,8 @@ class ofShapeBatch {
   // outlines get square ends so their corners have no notches.
   static void stroke(const ofVec3f* points, std::size_t count, bool closed);
   // corners and texture coordinates in the order top left, top right, bottom right, bottom
-  // left; the current colour tints it. A picture whose texels land one on each pixel is drawn
-  // unfiltered, and when it is opaque under an opaque tint, unblended: the same pixels for
+  // left; the current colour tints it. An opaque picture under an opaque tint is drawn
+  // unblended, and unfiltered where its texels land one on each pixel: the same pixels for
   // less of the rasteriser's work.
   static void texturedQuad(const ofQuadPicture& picture, const ofVec3f corners[4],
                            const float uv[8]);
