@@ -4,39 +4,17 @@
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
+#include "tests/support/blankscene.h"
 
 namespace {
 
 // Where the practice goes when it ends: nothing, so no window is needed.
-class Elsewhere : public Scene {
- public:
-  void Draw() override {}
-  ofImage DrawImage() override { return ofImage(); }
-  void Setup() override {}
-  void Update() override {}
-  ofVec3f GetPlayerPosition() override { return ofVec3f(); }
-};
-
 std::vector<SceneFactory> TwoSlots() {
-  const SceneFactory elsewhere = [](Veltrane&, ofVec3f) { return new Elsewhere; };
+  const SceneFactory elsewhere = [](Veltrane&, ofVec3f) { return new BlankScene; };
   return {elsewhere, elsewhere};
 }
 
 }  // namespace
-
-// What the bot looks at: the practice's rally.
-class PracticeRun::Stage : public Scene {
- public:
-  explicit Stage(const RallyState& rally) : rally(rally) {}
-  void Draw() override {}
-  void Setup() override {}
-  void Update() override {}
-  ofVec3f GetPlayerPosition() override { return ofVec3f(); }
-  const RallyState* GetRallyState() const override { return &rally; }
-
- private:
-  const RallyState& rally;
-};
 
 PracticeRun::PracticeRun(bool with_bot, unsigned seed) : app(Veltrane::Config(), TwoSlots()) {
   ofClockSetFixed(true);
@@ -46,7 +24,7 @@ PracticeRun::PracticeRun(bool with_bot, unsigned seed) : app(Veltrane::Config(),
   const ofVec2f start = racket1_start_position;
   model = std::make_unique<Scene2Model>(ofVec3f(start.x, start.y, 0));
   controller = std::make_unique<Scene2Controller>(app, *model);
-  stage = std::make_unique<Stage>(*controller);
+  stage = std::make_unique<BlankScene>(controller.get());
   if (with_bot) {
     bot = std::make_unique<PracticeStrategy>();
     bot->Start();

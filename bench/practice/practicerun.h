@@ -18,6 +18,7 @@
 #include "autoplay/practicestrategy.h"
 #include "scenes/practice/scene2controller.h"
 #include "scenes/practice/scene2model.h"
+#include "tests/support/blankscene.h"
 
 class PracticeRun {
  public:
@@ -46,12 +47,11 @@ class PracticeRun {
   static void Restore(Scene2Model& model, const std::vector<BallState>& balls);
 
  private:
-  class Stage;
-
   Veltrane app;
   std::unique_ptr<Scene2Model> model;
   std::unique_ptr<Scene2Controller> controller;
-  std::unique_ptr<Stage> stage;
+  // What the bot looks at: the practice's rally.
+  std::unique_ptr<BlankScene> stage;
   std::unique_ptr<PracticeStrategy> bot;
   AutoplayKeys keys;
   int frames = 0;

@@ -3,30 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "parameters/constants.h"
-#include "scene/scene.h"
 #include "scenes/opponents/opponent.h"
 #include "sound/music.h"
+#include "support/blankscene.h"
 #include "utilities/utilities.h"
 
 namespace {
-
-// Stands in every slot of the application, so that NextScene has somewhere
-// to go without a window.
-class StubScene : public Scene {
- public:
-  void Draw() override {}
-  ofImage DrawImage() override { return ofImage(); }
-  void Setup() override {}
-  void Update() override {}
-  ofVec3f GetPlayerPosition() override { return ofVec3f(); }
-};
 
 std::unique_ptr<Veltrane> StubApplication(unsigned seed, RecordingLoops& loops) {
   ofSetDataPathRoot(VELTRANE_DATA_DIR);
   ofClockSetFixed(true);
   ofClockReset();
   ofSeedRandom(seed);
-  std::vector<SceneFactory> stubs(kSlotCount, [](Veltrane&, ofVec3f) { return new StubScene; });
+  // Every slot, so that NextScene has somewhere to go without a window.
+  std::vector<SceneFactory> stubs(kSlotCount, [](Veltrane&, ofVec3f) { return new BlankScene; });
   auto app = std::make_unique<Veltrane>(Veltrane::Config(), stubs);
   app->GetMusic().SoundEffect("opponents", loops, false);
   app->GetMusic().Update();

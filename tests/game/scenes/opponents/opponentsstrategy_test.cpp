@@ -8,29 +8,14 @@
 #include "autoplay/autoplaykeys.h"
 #include "game/scenes/opponents/match.h"
 #include "parameters/constants.h"
-#include "scene/scene.h"
 #include "scenes/opponents/roster.h"
+#include "support/blankscene.h"
 
 namespace {
 
-// The bot's view of the match: the scene's rally, nothing else.
-class Onlooker : public Scene {
- public:
-  explicit Onlooker(const RallyState& rally) : rally(rally) {}
-  void Draw() override {}
-  ofImage DrawImage() override { return ofImage(); }
-  void Setup() override {}
-  void Update() override {}
-  ofVec3f GetPlayerPosition() override { return ofVec3f(); }
-  const RallyState* GetRallyState() const override { return &rally; }
-
- private:
-  const RallyState& rally;
-};
-
 class BotMatch {
  public:
-  explicit BotMatch(unsigned seed) : match(seed), onlooker(match.controller) {
+  explicit BotMatch(unsigned seed) : match(seed), onlooker(&match.controller) {
     ofGetEventQueue().clear();
     bot.Start();
   }
@@ -53,14 +38,15 @@ class BotMatch {
   }
 
   Match match;
-  Onlooker onlooker;
+  // The bot's view of the match: the scene's rally, nothing else.
+  BlankScene onlooker;
   OpponentsStrategy bot;
   AutoplayKeys keys;
 };
 
 TEST(OpponentsStrategy, PlaysOnlyTheTenOpponents) {
   Match m;
-  Onlooker onlooker(m.controller);
+  BlankScene onlooker(&m.controller);
   OpponentsStrategy bot;
   EXPECT_TRUE(bot.Plays(OpponentsStrategy::kSlot, onlooker));
   EXPECT_FALSE(bot.Plays(OpponentsStrategy::kSlot + 2, onlooker));

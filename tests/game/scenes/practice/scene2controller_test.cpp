@@ -11,19 +11,10 @@
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
 #include "scenes/practice/scene2model.h"
+#include "support/blankscene.h"
 #include "support/stateguard.h"
 
 namespace {
-
-// Where the practice goes when it ends: nowhere that needs a window.
-class Elsewhere : public Scene {
- public:
-  void Draw() override {}
-  ofImage DrawImage() override { return ofImage(); }
-  void Setup() override {}
-  void Update() override {}
-  ofVec3f GetPlayerPosition() override { return ofVec3f(); }
-};
 
 // A practice on a real Box2D world under the fixed clock, its racket parked at
 // the far left so that it touches no ball a test puts on court.
@@ -36,7 +27,8 @@ class Practice : public ::testing::Test {
     ofClockSetFixed(true);
     ofClockReset();
     ofSeedRandom(5);
-    const SceneFactory elsewhere = [](Veltrane&, ofVec3f) { return new Elsewhere; };
+    // Where the practice goes when it ends: nowhere that needs a window.
+    const SceneFactory elsewhere = [](Veltrane&, ofVec3f) { return new BlankScene; };
     app = std::make_unique<Veltrane>(Veltrane::Config(),
                                      std::vector<SceneFactory>{elsewhere, elsewhere});
     model = std::make_unique<Scene2Model>(ofVec3f(racket.x, racket.y, 0));
