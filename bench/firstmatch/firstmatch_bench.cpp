@@ -76,18 +76,7 @@ void MatchFrameAgainstEmptyFrame(benchmark::State& state) {
   // Past the opening lines and the serve: the rally is on.
   for (int i = 0; i < 900; ++i)
     loop.frame();
-  double empty = 0, match = 0;
-  for (auto _ : state) {
-    app->empty = true;
-    empty += TimeFramesAlike(loop, kFramesAlike);
-    app->empty = false;
-    const double seconds = TimeFramesAlike(loop, kFramesAlike);
-    match += seconds;
-    state.SetIterationTime(seconds);
-  }
-  state.counters["ratio_to_empty_frame"] = match / empty;
-  state.counters["empty_frame_ms"] = empty / double(state.iterations()) * 1000;
-  state.counters["draw_calls_per_frame"] = ofGetDrawCallCount();
+  TimeAgainstEmptyFrames(state, loop, [app](bool match) { app->empty = !match; });
   loop.finish();
 }
 

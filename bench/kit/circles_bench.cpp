@@ -48,19 +48,7 @@ void CirclesAgainstEmptyFrame(benchmark::State& state) {
     return;
   }
   open.app->radius = static_cast<float>(state.range(0));
-  double empty = 0, full = 0;
-  int drawCalls = 0;
-  for (auto _ : state) {
-    open.app->circles = false;
-    empty += TimeFramesAlike(*open.loop, kFramesAlike);
-    open.app->circles = true;
-    double seconds = TimeFramesAlike(*open.loop, kFramesAlike);
-    drawCalls = ofGetDrawCallCount();
-    full += seconds;
-    state.SetIterationTime(seconds);
-  }
-  state.counters["ratio_to_empty_frame"] = full / empty;
-  state.counters["draw_calls_per_frame"] = drawCalls;
+  TimeAgainstEmptyFrames(state, *open.loop, [&open](bool circles) { open.app->circles = circles; });
 }
 
 }  // namespace

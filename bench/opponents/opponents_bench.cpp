@@ -109,17 +109,7 @@ void BusyFrameAgainstEmpty(benchmark::State& state, int opponent) {
   auto* app = new BusyMatchApp(opponent);
   ofMainLoop loop(app);
   loop.start();
-  double empty = 0, busy = 0;
-  for (auto _ : state) {
-    app->busy = false;
-    empty += TimeFramesAlike(loop, kFramesAlike);
-    app->busy = true;
-    const double seconds = TimeFramesAlike(loop, kFramesAlike);
-    busy += seconds;
-    state.SetIterationTime(seconds);
-  }
-  state.counters["ratio_to_empty_frame"] = busy / empty;
-  state.counters["draw_calls_per_frame"] = ofGetDrawCallCount();
+  TimeAgainstEmptyFrames(state, loop, [app](bool busy) { app->busy = busy; });
   loop.finish();
 }
 

@@ -182,24 +182,8 @@ void BM_DrawAgainstEmptyFrame(benchmark::State& state) {
   auto* app = new AlternatingApp;
   ofMainLoop loop(app);
   loop.start();
-  double scene_seconds = 0, empty_seconds = 0;
-  long frames = 0;
-  int draw_calls = 0;
-  for (auto _ : state) {
-    app->drawing_scene = true;
-    const double scene_here = TimeFramesAlike(loop, kFramesAlike);
-    draw_calls = ofGetDrawCallCount();
-    app->drawing_scene = false;
-    empty_seconds += TimeFramesAlike(loop, kFramesAlike);
-    scene_seconds += scene_here;
-    ++frames;
-    state.SetIterationTime(scene_here);
-  }
+  TimeAgainstEmptyFrames(state, loop, [app](bool scene) { app->drawing_scene = scene; });
   loop.finish();
-  state.counters["scene_frame_ms"] = scene_seconds / frames * 1e3;
-  state.counters["empty_frame_ms"] = empty_seconds / frames * 1e3;
-  state.counters["scene_over_empty"] = scene_seconds / empty_seconds;
-  state.counters["draw_calls"] = draw_calls;
 }
 BENCHMARK(BM_DrawAgainstEmptyFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 

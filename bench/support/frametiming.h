@@ -6,6 +6,11 @@
 //   frames.push_back(TimeFrame(loop));                 // frame to frame, in a run of frames
 //   const double empty = TimeFramesAlike(loop, kFramesAlike);  // then a different kind of frame
 //   const double busy = TimeFramesAlike(loop, kFramesAlike);
+//   TimeAgainstEmptyFrames(state, loop, [&](bool scene) { app->showing = scene; });
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
 
 #include "kit/app/ofmainloop.h"
 
@@ -19,3 +24,9 @@ double TimeFrame(ofMainLoop& loop, bool* running = nullptr);
 // the kind before: benchmarks that alternate two kinds of frame charge each kind its own
 // drawing.
 double TimeFramesAlike(ofMainLoop& loop, int count);
+
+// Per iteration, frames alike of the empty kind (show(false)), then of the scene's
+// (show(true)), the iteration's time being the scene's frame. Counters: ratio_to_empty_frame,
+// empty_frame_ms and the scene's draw_calls_per_frame.
+void TimeAgainstEmptyFrames(benchmark::State& state, ofMainLoop& loop,
+                            const std::function<void(bool)>& show);
