@@ -7,6 +7,7 @@
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofmatrixstack.h"
 #include "kit/graphics/ofrenderer.h"
+#include "kit/graphics/oftexelbands.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ ofVertex plain(const ofClipPoint& p, const ofColor& c) {
 
 std::vector<ofClipPoint>& clipScratch() {
   static std::vector<ofClipPoint> scratch;
+  return scratch;
+}
+
+std::vector<ofVertex>& bandScratch() {
+  static std::vector<ofVertex> scratch;
   return scratch;
 }
 
@@ -115,6 +121,76 @@ bool landsTexelForPixel(const PixelQuad& quad, const float* uv, const ofQuadPict
   return near(originX, std::round(originX)) && near(originY, std::round(originY));
 }
 
+// Exactly upright in clip space, at one depth: the quad's parts can then share their edges
+// to the bit, so that no sample is left out between two parts or blended by both.
+bool alignedInClipSpace(const ofClipPoint* c) {
+  for (int i = 1; i < 4; ++i) {
+    if (c[i].z != c[0].z || c[i].w != c[0].w)
+      return false;
+  }
+  return c[0].w > 0 && c[0].y == c[1].y && c[3].y == c[2].y && c[0].x == c[3].x && c[1].x == c[2].x;
+}
+
+float along(float from, float to, float t) {
+  return (1 - t) * from + t * to;
+}
+
+// The picture's bands, each as a quad over its part of the one given, when it is drawn
+// blended and upright and its bands lie within filtering's reach of a pixel; false to draw
+// it whole.
+bool drawBands(const ofQuadPicture& picture, const ofClipPoint* clip, const PixelQuad& quad,
+               const float* uv, const ofColor& color) {
+  if (picture.bands == nullptr || !alignedInClipSpace(clip))
+    return false;
+  const float texelsWide = static_cast<float>(picture.texelsWide);
+  const float texelsHigh = static_cast<float>(picture.texelsHigh);
+  const float pixelsWide = std::fabs(quad.x[1] - quad.x[0]);
+  const float pixelsHigh = std::fabs(quad.y[3] - quad.y[0]);
+  const float across = std::fabs(uv[2] - uv[0]) * texelsWide;
+  const float down = std::fabs(uv[7] - uv[1]) * texelsHigh;
+  if (pixelsWide < 1 || pixelsHigh < 1 || across <= 0 || down <= 0)
+    return false;
+  // A texel blends into pixels whose centre lies within half a texel beyond it, and a
+  // pixel's samples lie within half a pixel of its centre: texels this far beyond a band
+  // change nothing.
+  const float texelsPerPixel = std::max(across / pixelsWide, down / pixelsHigh);
+  const int margin = 2 + static_cast<int>(std::ceil(texelsPerPixel / 2));
+  if (margin > ofTexelBands::kRows)
+    return false;
+  // The quad's share, from its first corner, at a texel's edge.
+  auto shareAcross = [&](int texel) {
+    return std::clamp((static_cast<float>(texel) / texelsWide - uv[0]) / (uv[2] - uv[0]), 0.0f,
+                      1.0f);
+  };
+  auto shareDown = [&](int texel) {
+    return std::clamp((static_cast<float>(texel) / texelsHigh - uv[1]) / (uv[7] - uv[1]), 0.0f,
+                      1.0f);
+  };
+  std::vector<ofVertex>& parts = bandScratch();
+  parts.clear();
+  for (const ofTexelRect& r : picture.bands->rects()) {
+    const float s0 = shareAcross(r.left - margin), s1 = shareAcross(r.right + margin);
+    const float t0 = shareDown(r.top), t1 = shareDown(r.bottom);
+    if (s0 == s1 || t0 == t1)
+      continue;
+    const float x0 = along(clip[0].x, clip[1].x, s0), x1 = along(clip[0].x, clip[1].x, s1);
+    const float y0 = along(clip[0].y, clip[3].y, t0), y1 = along(clip[0].y, clip[3].y, t1);
+    const float u0 = along(uv[0], uv[2], s0), u1 = along(uv[0], uv[2], s1);
+    const float v0 = along(uv[1], uv[7], t0), v1 = along(uv[1], uv[7], t1);
+    const float z = clip[0].z, w = clip[0].w;
+    const ofVertex corners[4] = {
+        vertex({x0, y0, z, w}, u0, v0, color), vertex({x1, y0, z, w}, u1, v0, color),
+        vertex({x1, y1, z, w}, u1, v1, color), vertex({x0, y1, z, w}, u0, v1, color)};
+    for (int i : {0, 1, 2, 0, 2, 3})
+      parts.push_back(corners[i]);
+  }
+  if (!parts.empty()) {
+    ofVertex* out = ofGetRenderer().addTriangles(picture.texture, true, parts.size() / 3);
+    std::copy(parts.begin(), parts.end(), out);
+  }
+  return true;
+}
+
 }  // namespace
 
 void ofShapeBatch::fillConvex(const ofVec3f* points, std::size_t count) {
@@ -175,6 +251,8 @@ void ofShapeBatch::texturedQuad(const ofQuadPicture& picture, const ofVec3f corn
   // is turned or scaled; texel for pixel, the nearest texel is also what filtering gives.
   const bool exact = landsTexelForPixel(quad, uv, picture);
   const bool blending = style.blending && !(picture.opaque && style.color.a == 255);
+  if (blending && drawBands(picture, clip.data(), quad, uv, style.color))
+    return;
   ofRenderer& renderer = ofGetRenderer();
   if (!blending && quad.upright) {
     // Sides within the slack of a pixel edge are on it: no sample lies between.

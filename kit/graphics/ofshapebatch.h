@@ -12,13 +12,17 @@
 #include "kit/math/ofcolor.h"
 #include "kit/math/ofvec3f.h"
 
+class ofTexelBands;
+
 // What the batch needs to know of a picture: its GL name, its size in texels (0 for one that
-// is always filtered, as the atlas's discs) and whether every texel is opaque.
+// is always filtered, as the atlas's discs), whether every texel is opaque and, when known,
+// where it is not all see-through.
 struct ofQuadPicture {
   unsigned int texture = 0;
   int texelsWide = 0;
   int texelsHigh = 0;
   bool opaque = false;
+  const ofTexelBands* bands = nullptr;
 };
 
 class ofShapeBatch {
@@ -33,7 +37,8 @@ class ofShapeBatch {
   // corners and texture coordinates in the order top left, top right, bottom right, bottom
   // left; the current colour tints it. An opaque picture under an opaque tint is drawn
   // unblended, and unfiltered where its texels land one on each pixel: the same pixels for
-  // less of the rasteriser's work.
+  // less of the rasteriser's work. Blended and upright, a picture with bands is drawn only
+  // where they are: what is left out would blend to the pixels already there.
   static void texturedQuad(const ofQuadPicture& picture, const ofVec3f corners[4],
                            const float uv[8]);
 };

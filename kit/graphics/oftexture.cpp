@@ -6,6 +6,7 @@
 #include "kit/graphics/ofpixels.h"
 #include "kit/graphics/ofrenderer.h"
 #include "kit/graphics/ofshapebatch.h"
+#include "kit/graphics/oftexelbands.h"
 
 struct ofTexture::Data {
   GLuint id = 0;
@@ -18,6 +19,8 @@ struct ofTexture::Data {
   // Known to have no see-through texel: pixels loaded without alpha or with all of it full.
   // A buffer's texture is drawn into, so it is never known to be.
   bool opaque = false;
+  // Where loaded pixels are not see-through, when that leaves out enough to matter.
+  ofTexelBands bands;
   unsigned int generation = 0;
 
   ~Data() {
@@ -105,6 +108,9 @@ void ofTexture::loadData(const unsigned char* pixels, int w, int h, int glFormat
   ofGetRenderer().flush();  // earlier draws of this frame must see the old pixels
   data_->bottomUp = false;
   data_->opaque = pixels != nullptr && everyTexelOpaque(pixels, w, h, data_->format);
+  data_->bands = data_->opaque
+                     ? ofTexelBands()
+                     : ofTexelBands::measure(pixels, w, h, channelsOfFormat(data_->format));
   data_->displayWidth = static_cast<float>(w);
   data_->displayHeight = static_cast<float>(h);
   glBindTexture(GL_TEXTURE_2D, data_->id);
@@ -199,5 +205,6 @@ void ofTexture::drawSubsection(float x, float y, float z, float w, float h, floa
   picture.texelsWide = data_->width;
   picture.texelsHigh = data_->height;
   picture.opaque = data_->opaque;
+  picture.bands = data_->bands.empty() ? nullptr : &data_->bands;
   ofShapeBatch::texturedQuad(picture, corners, uv);
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "kit/graphics/ofrenderer.h"
+#include "kit/graphics/ofshapebatch.h"
+#include "kit/graphics/oftexelbands.h"
 #include "support/windowtest.h"
 
 namespace {
@@ -471,3 +474,73 @@ TEST_F(DrawingTest, PictureTakenFromABufferOutlivesItUpright) {
 }
 
 }  // namespace
+
+// A see-through picture drawn through its bands shows what it shows drawn whole, however it
+// is placed: filtering and a multisampled pixel's samples reach beyond the texels with alpha,
+// and the bands must reach as far.
+TEST_F(DrawingTest, SeeThroughPictureShowsTheSameThroughItsBands) {
+  constexpr int kWide = 160, kHigh = 118;
+  // A hard-edged block whose side is on a band's column, a soft disc and a speck, on nothing;
+  // the nothing has colour, which filtering would show wherever the bands left out too much.
+  std::vector<unsigned char> texels;
+  for (int y = 0; y < kHigh; ++y) {
+    for (int x = 0; x < kWide; ++x) {
+      const bool block = x >= 16 && x < 40 && y >= 34 && y < 52;
+      const bool speck = x >= 128 && x < 131 && y >= 10 && y < 13;
+      const float d = std::hypot(x - 70.0f, y - 70.0f);
+      const int alpha = block || speck ? 255 : std::max(0, static_cast<int>(255 - 25 * d));
+      const unsigned char texel[4] = {static_cast<unsigned char>(alpha > 0 ? 40 + x : 200),
+                                      static_cast<unsigned char>(alpha > 0 ? 2 * y : 50), 90,
+                                      static_cast<unsigned char>(alpha)};
+      texels.insert(texels.end(), texel, texel + 4);
+    }
+  }
+  const ofTexelBands bands = ofTexelBands::measure(texels.data(), kWide, kHigh, 4);
+  ASSERT_FALSE(bands.empty());
+  ofTexture picture;
+  picture.loadData(texels.data(), kWide, kHigh, GL_RGBA);
+  struct Case {
+    const char* name;
+    float x, y, w, h;
+    float u0, u1;
+  };
+  const Case cases[] = {
+      {"texel for pixel", 10, 5, kWide, kHigh, 0, 1},
+      {"between pixels", 10.5f, 5.25f, kWide, kHigh, 0, 1},
+      {"magnified", 3, 2, 1.5f * kWide, 1.5f * kHigh, 0, 1},
+      {"minified", 20, 20, 0.3f * kWide, 0.3f * kHigh, 0, 1},
+      {"mirrored", 10 + kWide, 5, -kWide, kHigh, 0, 1},
+      {"left half", 10, 5, kWide / 2.0f, kHigh, 0, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto draw = [&](const ofTexelBands* through) {
+      ofFbo fbo;
+      fbo.allocate(256, 200, GL_RGBA, 4);
+      fbo.begin(true);
+      ofBackground(ofColor(10, 120, 30));
+      ofEnableAlphaBlending();
+      ofSetColor(255, 255, 255, 220);
+      const ofVec3f corners[4] = {
+          {c.x, c.y, 0}, {c.x + c.w, c.y, 0}, {c.x + c.w, c.y + c.h, 0}, {c.x, c.y + c.h, 0}};
+      const float uv[8] = {c.u0, 0, c.u1, 0, c.u1, 1, c.u0, 1};
+      ofQuadPicture quad;
+      quad.texture = picture.getTextureId();
+      quad.texelsWide = kWide;
+      quad.texelsHigh = kHigh;
+      quad.bands = through;
+      ofShapeBatch::texturedQuad(quad, corners, uv);
+      fbo.end();
+      ofPixels pixels;
+      fbo.readToPixels(pixels);
+      return pixels;
+    };
+    const ofPixels whole = draw(nullptr), banded = draw(&bands);
+    int differing = 0;
+    for (int y = 0; y < whole.getHeight(); ++y) {
+      for (int x = 0; x < whole.getWidth(); ++x)
+        differing += !near(banded.getColor(x, y), whole.getColor(x, y), 1);
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
