@@ -141,23 +141,29 @@ void ofRenderer::contextCreated() {
 
 void ofRenderer::warmUp() {
   const int frameDrawCalls = drawCalls_;  // not the frame's own work
-  // Drivers key their variants on whether each side of a texture is a power of two; the
-  // whole-window pictures are 1024 by 640.
-  GLuint picture = 0;
-  glGenTextures(1, &picture);
-  glBindTexture(GL_TEXTURE_2D, picture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  const std::array<unsigned char, 4 * 2 * 3> texels{};
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  // Drivers key their variants on whether each side of a texture is a power of two: the
+  // whole-window pictures are 1024 by 640, the cut-out ones (the trees) neither.
+  GLuint pictures[2] = {0, 0};
+  glGenTextures(2, pictures);
+  const std::array<unsigned char, 4 * 3 * 3> texels{};
+  const int wide[2] = {2, 3};
+  for (int i = 0; i < 2; ++i) {
+    glBindTexture(GL_TEXTURE_2D, pictures[i]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, wide[i], 3, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
+  }
+  const GLuint window = pictures[0], cutOut = pictures[1];
   struct Variant {
     GLuint texture;
     bool blending;
     bool nearest;
   };
   const Variant variants[] = {{whiteTexture_, false, false}, {whiteTexture_, true, false},
-                              {picture, false, false},       {picture, true, false},
-                              {picture, false, true},        {picture, true, true}};
+                              {window, false, false},        {window, true, false},
+                              {window, false, true},         {window, true, true},
+                              {cutOut, true, false},         {cutOut, true, true}};
   const ofTexcoord white = getWhiteTexcoord();
   for (const Variant& variant : variants) {
     ofVertex* v = addTriangles(variant.texture, variant.blending, 1, variant.nearest);
@@ -169,7 +175,7 @@ void ofRenderer::warmUp() {
   }
   clear(ofColor::black);
   flush();
-  glDeleteTextures(1, &picture);
+  glDeleteTextures(2, pictures);
   drawCalls_ = frameDrawCalls;
 }
 

@@ -50,10 +50,11 @@ class ofRenderer {
   // Forgets the context's objects (it is being destroyed) and drops the pending batch.
   void contextDestroyed();
   // Draws invisible triangles into the current target, then clears it to black: with the
-  // atlas, blended and not, and with a texture shaped like the game's whole-window pictures
-  // (a power of two wide but not high), blended or not, filtered or not. Software GL drivers
-  // compile a shader variant for each on first use, which would otherwise stall the first
-  // frame, or the first frame a picture turns.
+  // atlas, blended and not; with a texture shaped like the game's whole-window pictures (a
+  // power of two wide but not high), blended or not, filtered or not; and, blended, filtered
+  // or not, with one shaped like its cut-out pictures (neither side a power of two). Software
+  // GL drivers compile a shader variant for each on first use, which would otherwise stall
+  // the first frame, the first frame a picture turns or the first a tree stands still.
   void warmUp();
   bool hasContext() const { return generation_ != 0; }
   // Changes with every context, so GL names of an older one are never deleted in a newer one.

@@ -260,7 +260,7 @@ void ofShapeBatch::texturedQuad(const ofQuadPicture& picture, const ofVec3f corn
         std::min(quad.x[0], quad.x[1]) - kSlack, std::min(quad.y[0], quad.y[3]) - kSlack,
         std::max(quad.x[0], quad.x[1]) + kSlack, std::max(quad.y[0], quad.y[3]) + kSlack);
   }
-  ofVertex* out = renderer.addTriangles(picture.texture, blending, 2, exact && !blending);
+  ofVertex* out = renderer.addTriangles(picture.texture, blending, 2, exact);
   const int order[6] = {0, 1, 2, 0, 2, 3};
   for (int i : order)
     *out++ = vertex(clip[i], uv[2 * i], uv[2 * i + 1], style.color);

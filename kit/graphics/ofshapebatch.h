@@ -36,9 +36,9 @@ class ofShapeBatch {
   static void stroke(const ofVec3f* points, std::size_t count, bool closed);
   // corners and texture coordinates in the order top left, top right, bottom right, bottom
   // left; the current colour tints it. An opaque picture under an opaque tint is drawn
-  // unblended, and unfiltered where its texels land one on each pixel: the same pixels for
-  // less of the rasteriser's work. Blended and upright, a picture with bands is drawn only
-  // where they are: what is left out would blend to the pixels already there.
+  // unblended, and any picture is unfiltered where its texels land one on each pixel: the
+  // same pixels for less of the rasteriser's work. Blended and upright, a picture with bands is
+  // drawn only where they are: what is left out would blend to the pixels already there.
   static void texturedQuad(const ofQuadPicture& picture, const ofVec3f corners[4],
                            const float uv[8]);
 };

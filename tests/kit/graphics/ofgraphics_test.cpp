@@ -363,14 +363,19 @@ TEST_F(DrawingTest, PicturesAreFilteredUnlessTheyLandTexelForPixel) {
     bool mixed;  // red and green both in it
   };
   const Case cases[] = {{4, 2, 4, false}, {4, 2, 5, false}, {4.5f, 2, 5, true}, {4, 4, 5, true}};
-  for (const Case& c : cases) {
-    ofPixels pixels = render(10, 1, [&] {
-      ofSetColor(255);
-      pair.draw(c.x, 0, c.width, 1);
-    });
-    const ofColor seen = pixels.getColor(c.pixel, 0);
-    SCOPED_TRACE(testing::Message() << "at " << c.x << ", " << c.width << " wide: " << seen);
-    EXPECT_EQ(seen.r > 32 && seen.g > 32, c.mixed);
+  for (bool blending : {false, true}) {
+    for (const Case& c : cases) {
+      ofPixels pixels = render(10, 1, [&] {
+        if (blending)
+          ofEnableAlphaBlending();
+        ofSetColor(255, 255, 255, blending ? 254 : 255);
+        pair.draw(c.x, 0, c.width, 1);
+      });
+      const ofColor seen = pixels.getColor(c.pixel, 0);
+      SCOPED_TRACE(testing::Message() << (blending ? "blended " : "") << "at " << c.x << ", "
+                                      << c.width << " wide: " << seen);
+      EXPECT_EQ(seen.r > 32 && seen.g > 32, c.mixed);
+    }
   }
 }
 
