@@ -233,6 +233,10 @@ void ofMultMatrix(const ofMatrix4x4& matrix) {
   ofGetMatrixStack().preMult(matrix);
 }
 
+ofVec3f ofWorldToScreen(const ofVec3f& point) {
+  return ofGetMatrixStack().toScreen(point);
+}
+
 void ofRect(float x, float y, float w, float h) {
   ofRect(x, y, 0, w, h);
 }

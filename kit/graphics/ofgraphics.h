@@ -64,6 +64,9 @@ void ofRotateX(float degrees);
 void ofRotateZ(float degrees);
 void ofScale(float x, float y, float z = 1);
 void ofMultMatrix(const ofMatrix4x4& matrix);
+// Kit extension: where a point of the current coordinates lands in the picture, in pixels from
+// its top left (z its depth in [-1, 1]).
+ofVec3f ofWorldToScreen(const ofVec3f& point);
 
 // Rectangles honour the rect mode (corner or centre) and take signed sizes.
 void ofRect(float x, float y, float w, float h);

@@ -37,9 +37,16 @@ class Transition {
   friend struct TransitionTestPeer;
 
   void DrawPage(float half_court_length, float court_length, float half_court_height);
-  // The upper (top) or lower half of a picture, drawn into (x, y, width, height).
+  // Turns the current matrix about the hinge, the court's horizontal centre line.
+  void TurnPage(float half_court_height) const;
+  // Rows of the half the page lies over that it hides from side to side, from the hinge.
+  int RowsUnderPage(float half_court_length, float half_court_height) const;
+  // Rows of a picture's half.
+  static int HalfRows();
+  // Rows [first, last) of the upper (top) or lower half of a picture, counted from the top
+  // of that half, where the whole half would be drawn into (x, y, width, height).
   static void DrawHalf(const ofTexture& picture, bool top, float x, float y, float width,
-                       float height);
+                       float height, int first, int last);
 
   ofTexture old_picture;
   ofTexture new_picture;

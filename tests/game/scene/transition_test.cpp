@@ -128,6 +128,24 @@ TEST_F(TransitionTest, DrawShowsBothPicturesWhereThePageLeavesThem) {
   }
 }
 
+// The pictures' rows under the page are left out: the page hides them from side to side,
+// so the black beneath shows nowhere, whatever the angle.
+TEST_F(TransitionTest, BackgroundShowsNowhereAsThePageTurns) {
+  for (int steps : {0, 1, 20, 60, 77, 78, 79, 100, 140, 154, 155}) {
+    SetUp();
+    Steps(steps);
+    const ofPixels pixels = Render();
+    int black = 0;
+    for (int y = 0; y < pixels.getHeight(); ++y) {
+      for (int x = 0; x < pixels.getWidth(); ++x) {
+        const ofColor seen = pixels.getColor(x, y);
+        black += seen.r < 8 && seen.g < 8 && seen.b < 8;
+      }
+    }
+    EXPECT_EQ(black, 0) << "angle " << TransitionTestPeer::PageAngle(*transition);
+  }
+}
+
 TEST_F(TransitionTest, LeavesAlphaBlendingAsItFoundIt) {
   for (bool blending : {true, false}) {
     for (int steps : {39, 117}) {
