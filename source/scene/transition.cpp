@@ -55,8 +55,7 @@ void Transition::Draw() {
   const bool over_upper_half = page_angle < 90;
   DrawHalf(new_picture, true, -hcl, 2 * hch, cl, -hch, 0, over_upper_half ? half - hidden : half);
   DrawHalf(old_picture, false, -hcl, hch, cl, -hch, over_upper_half ? 0 : hidden, half);
-  if (blending)
-    ofEnableAlphaBlending();
+  // The page is as opaque; only its back blends, as the incoming picture fades onto it.
   if (page_shown)
     DrawPage(hcl, cl, hch);
   ofPopMatrix();
