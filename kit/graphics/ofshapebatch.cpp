@@ -25,11 +25,6 @@ std::vector<ofClipPoint>& clipScratch() {
   return scratch;
 }
 
-std::vector<ofVertex>& bandScratch() {
-  static std::vector<ofVertex> scratch;
-  return scratch;
-}
-
 const std::vector<ofClipPoint>& toClip(const ofVec3f* points, std::size_t count) {
   const ofMatrixStack& stack = ofGetMatrixStack();
   std::vector<ofClipPoint>& clip = clipScratch();
@@ -166,27 +161,36 @@ bool drawBands(const ofQuadPicture& picture, const ofClipPoint* clip, const Pixe
     return std::clamp((static_cast<float>(texel) / texelsHigh - uv[1]) / (uv[7] - uv[1]), 0.0f,
                       1.0f);
   };
-  std::vector<ofVertex>& parts = bandScratch();
-  parts.clear();
-  for (const ofTexelRect& r : picture.bands->rects()) {
-    const float s0 = shareAcross(r.left - margin), s1 = shareAcross(r.right + margin);
-    const float t0 = shareDown(r.top), t1 = shareDown(r.bottom);
-    if (s0 == s1 || t0 == t1)
+  // The quad's shares a band spans, across and down; false when it lies outside the part
+  // of the picture drawn.
+  auto shares = [&](const ofTexelRect& r, float* s) {
+    s[0] = shareAcross(r.left - margin);
+    s[1] = shareAcross(r.right + margin);
+    s[2] = shareDown(r.top);
+    s[3] = shareDown(r.bottom);
+    return s[0] != s[1] && s[2] != s[3];
+  };
+  const std::vector<ofTexelRect>& rects = picture.bands->rects();
+  std::size_t shown = 0;
+  float s[4];
+  for (const ofTexelRect& r : rects)
+    shown += shares(r, s) ? 1 : 0;
+  if (shown == 0)
+    return true;
+  ofVertex* out = ofGetRenderer().addTriangles(picture.texture, true, 2 * shown);
+  for (const ofTexelRect& r : rects) {
+    if (!shares(r, s))
       continue;
-    const float x0 = along(clip[0].x, clip[1].x, s0), x1 = along(clip[0].x, clip[1].x, s1);
-    const float y0 = along(clip[0].y, clip[3].y, t0), y1 = along(clip[0].y, clip[3].y, t1);
-    const float u0 = along(uv[0], uv[2], s0), u1 = along(uv[0], uv[2], s1);
-    const float v0 = along(uv[1], uv[7], t0), v1 = along(uv[1], uv[7], t1);
+    const float x0 = along(clip[0].x, clip[1].x, s[0]), x1 = along(clip[0].x, clip[1].x, s[1]);
+    const float y0 = along(clip[0].y, clip[3].y, s[2]), y1 = along(clip[0].y, clip[3].y, s[3]);
+    const float u0 = along(uv[0], uv[2], s[0]), u1 = along(uv[0], uv[2], s[1]);
+    const float v0 = along(uv[1], uv[7], s[2]), v1 = along(uv[1], uv[7], s[3]);
     const float z = clip[0].z, w = clip[0].w;
     const ofVertex corners[4] = {
         vertex({x0, y0, z, w}, u0, v0, color), vertex({x1, y0, z, w}, u1, v0, color),
         vertex({x1, y1, z, w}, u1, v1, color), vertex({x0, y1, z, w}, u0, v1, color)};
     for (int i : {0, 1, 2, 0, 2, 3})
-      parts.push_back(corners[i]);
-  }
-  if (!parts.empty()) {
-    ofVertex* out = ofGetRenderer().addTriangles(picture.texture, true, parts.size() / 3);
-    std::copy(parts.begin(), parts.end(), out);
+      *out++ = corners[i];
   }
   return true;
 }
