@@ -95,17 +95,25 @@ PixelQuad toPixels(const ofClipPoint* clip) {
   return quad;
 }
 
+// Texels across the top side and down the left one, against the pixels each spans; signed,
+// as the quad may be mirrored.
+struct Footprint {
+  float across, down, wide, high;
+};
+
+Footprint footprint(const PixelQuad& quad, const float* uv, const ofQuadPicture& picture) {
+  return {(uv[2] - uv[0]) * static_cast<float>(picture.texelsWide),
+          (uv[7] - uv[1]) * static_cast<float>(picture.texelsHigh), quad.x[1] - quad.x[0],
+          quad.y[3] - quad.y[0]};
+}
+
 // Whether the quad shows the picture's texels one on each pixel, their centres on the
 // pixels' centres: upright, unscaled, on the pixel grid. Linear filtering then reads nothing
 // but the nearest texel.
 bool landsTexelForPixel(const PixelQuad& quad, const float* uv, const ofQuadPicture& picture) {
   if (!quad.upright || picture.texelsWide <= 0 || picture.texelsHigh <= 0)
     return false;
-  // Texels across each side, against the pixels it spans.
-  const float across = (uv[2] - uv[0]) * static_cast<float>(picture.texelsWide);
-  const float down = (uv[7] - uv[1]) * static_cast<float>(picture.texelsHigh);
-  const float wide = quad.x[1] - quad.x[0];
-  const float high = quad.y[3] - quad.y[0];
+  const auto [across, down, wide, high] = footprint(quad, uv, picture);
   if (!near(std::fabs(across), std::fabs(wide)) || !near(std::fabs(down), std::fabs(high)) ||
       std::fabs(wide) < 1 || std::fabs(high) < 1)
     return false;
@@ -139,10 +147,9 @@ bool drawBands(const ofQuadPicture& picture, const ofClipPoint* clip, const Pixe
     return false;
   const float texelsWide = static_cast<float>(picture.texelsWide);
   const float texelsHigh = static_cast<float>(picture.texelsHigh);
-  const float pixelsWide = std::fabs(quad.x[1] - quad.x[0]);
-  const float pixelsHigh = std::fabs(quad.y[3] - quad.y[0]);
-  const float across = std::fabs(uv[2] - uv[0]) * texelsWide;
-  const float down = std::fabs(uv[7] - uv[1]) * texelsHigh;
+  const Footprint f = footprint(quad, uv, picture);
+  const float across = std::fabs(f.across), down = std::fabs(f.down);
+  const float pixelsWide = std::fabs(f.wide), pixelsHigh = std::fabs(f.high);
   if (pixelsWide < 1 || pixelsHigh < 1 || across <= 0 || down <= 0)
     return false;
   // A texel blends into pixels whose centre lies within half a texel beyond it, and a
