@@ -26,7 +26,7 @@ ofFbo::~ofFbo() {
 
 void ofFbo::clear() {
   ofRenderer& renderer = ofGetRenderer();
-  if (framebuffer_ != 0 && renderer.getGeneration() == generation_) {
+  if (isAllocated()) {
     renderer.flush();
     glDeleteFramebuffers(1, &framebuffer_);
     if (multisampleFramebuffer_ != 0) {
@@ -37,6 +37,10 @@ void ofFbo::clear() {
   framebuffer_ = multisampleFramebuffer_ = multisampleColor_ = 0;
   width_ = height_ = deviceWidth_ = deviceHeight_ = samples_ = 0;
   texture_.clear();
+}
+
+bool ofFbo::isAllocated() const {
+  return framebuffer_ != 0 && generation_ == ofGetRenderer().getGeneration();
 }
 
 void ofFbo::allocate(int w, int h, int internalFormat, int numSamples) {

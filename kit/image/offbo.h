@@ -29,7 +29,8 @@ class ofFbo {
   // RGBA colour of w x h pixels (internalFormat GL_RGBA or GL_RGB); samples > 0 draws
   // multisampled and resolves at end(). Allocating again replaces the buffer. Needs a window.
   void allocate(int w, int h, int internalFormat = GL_RGBA, int numSamples = 0);
-  bool isAllocated() const { return framebuffer_ != 0; }
+  // False once the GL context it was made in is gone, with whatever was drawn in it.
+  bool isAllocated() const;
   // Frees the buffer; its texture lives on in whatever shares it.
   void clear();
   // Drawing goes into the buffer until end(); with setupScreen the matrices are set up for

@@ -19,7 +19,6 @@ constexpr int kEndingLanding = Scene4Model::kTreePeople + 1;
 constexpr float kLaunchAngles[Scene4Model::kTreePeople] = {80, 50, 40, 30, 20};
 constexpr float kSlowMotion = 1.0f / 6;
 constexpr float kGrowthStep = 1.0f / 1440;
-constexpr float kFullyGrown = 1439.0f / 1440;
 constexpr int kParticleEveryFrames = 30;
 constexpr float kParticleLifeStep = 1.0f / 480;
 constexpr float kTreeRadius = 1;
@@ -152,7 +151,7 @@ void Scene4Controller::GrowTreePeople() {
   Scene4Model& m = scene_model;
   const bool shed = ofGetFrameNum() % kParticleEveryFrames == 0;
   for (int i = 0; i < Scene4Model::kTreePeople; ++i) {
-    if (!m.struck[i] || m.growth[i] > kFullyGrown)
+    if (!m.struck[i] || m.FullyGrown(i))
       continue;
     m.growth[i] += kGrowthStep;
     if (shed) {

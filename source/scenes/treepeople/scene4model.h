@@ -17,6 +17,7 @@
 class Scene4Model : public Model, public CourtWorld {
  public:
   static constexpr int kTreePeople = 5;
+  static constexpr float kFullyGrown = 1439.0f / 1440;
 
   struct Particle {
     ofVec2f position;  // world units
@@ -50,5 +51,7 @@ class Scene4Model : public Model, public CourtWorld {
   std::array<bool, kTreePeople> struck{};
   // How far each picture has risen, 0 to 1.
   std::array<float, kTreePeople> growth{};
+  // Whether picture i has risen all the way: it stands still from then on.
+  bool FullyGrown(int i) const { return growth[i] > kFullyGrown; }
   std::vector<Particle> particles;
 };

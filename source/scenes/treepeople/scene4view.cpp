@@ -56,8 +56,18 @@ void Scene4View::Draw(Model& base) {
   ofBackground(0, 0, 0);
   ofSetRectMode(OF_RECTMODE_CORNER);
   ofSetColor(255, 255, 255);
-  background.Image().draw(0, 0);
-  DrawTreePeople(model);
+  // The pictures risen all the way stand still from the back forward: with the background
+  // they are one picture, painted again only when another one has risen.
+  const int still = StillTreePeople(model);
+  if (still > 0) {
+    backdrop.Draw(still, [&] {
+      background.Image().draw(0, 0);
+      DrawTreePeople(model, 0, still);
+    });
+  } else {
+    background.Image().draw(0, 0);
+  }
+  DrawTreePeople(model, still, Scene4Model::kTreePeople);
   model.dialogue.Draw();
 
   ofPushMatrix();
@@ -78,9 +88,16 @@ void Scene4View::Draw(Model& base) {
   ofPopMatrix();
 }
 
+int Scene4View::StillTreePeople(const Scene4Model& model) {
+  int still = 0;
+  while (still < Scene4Model::kTreePeople && model.FullyGrown(Scene4Model::kTreePeople - 1 - still))
+    ++still;
+  return still;
+}
+
 // A picture that has not begun to rise lies wholly below the window.
-void Scene4View::DrawTreePeople(const Scene4Model& model) {
-  for (int k = 0; k < Scene4Model::kTreePeople; ++k) {
+void Scene4View::DrawTreePeople(const Scene4Model& model, int first, int last) {
+  for (int k = first; k < last; ++k) {
     const float g = model.growth[Scene4Model::kTreePeople - 1 - k];
     if (g <= 0)
       continue;

@@ -4,6 +4,7 @@
 #include "kit/of.h"
 #include "scene/view.h"
 #include "scene/workerpicture.h"
+#include "scenes/treepeople/backdrop.h"
 #include "scenes/treepeople/scene4model.h"
 
 // Draws the tree people: the background, the five tree people's pictures
@@ -27,7 +28,10 @@ class Scene4View : public View {
   // Where picture k (file number k + 1, tree person 4 - k) has its top-left
   // corner at rise g, before any trembling, in window pixels.
   static ofVec2f PicturePosition(int k, float g);
-  void DrawTreePeople(const Scene4Model& model);
+  // How many pictures, from picture 0 on, have risen all the way.
+  static int StillTreePeople(const Scene4Model& model);
+  // Pictures first to last - 1, back to front.
+  void DrawTreePeople(const Scene4Model& model, int first, int last);
   void DrawParticles(const Scene4Model& model);
   void DrawCourt();
   void DrawNet();
@@ -39,4 +43,6 @@ class Scene4View : public View {
   // numbers 1 to 5, on another, in turn.
   WorkerPicture background;
   std::vector<WorkerPicture> trees;
+  // The background with the pictures that have risen all the way, as one picture.
+  Backdrop backdrop;
 };
