@@ -16,9 +16,8 @@ namespace {
   for (int y = 0; y < a.getHeight(); ++y)
     for (int x = 0; x < a.getWidth(); ++x)
       if (!(a.getColor(x, y) == b.getColor(x, y)))
-        return ::testing::AssertionFailure()
-               << "pixel " << x << ", " << y << ": " << a.getColor(x, y) << " against "
-               << b.getColor(x, y);
+        return ::testing::AssertionFailure() << "pixel " << x << ", " << y << ": "
+                                             << a.getColor(x, y) << " against " << b.getColor(x, y);
   return ::testing::AssertionSuccess();
 }
 
@@ -96,10 +95,10 @@ TEST_F(BackdropTest, PaintsAgainOnlyForAnotherVersion) {
   const ofPixels moved = show(2);
   EXPECT_EQ(paintings, 2);
   EXPECT_TRUE(SamePixels(moved, Render([&] {
-    ofPushStyle();
-    Paint();
-    ofPopStyle();
-  })));
+                           ofPushStyle();
+                           Paint();
+                           ofPopStyle();
+                         })));
   // Moved again under the same version, it still shows the picture of that version.
   tree_left = 300;
   EXPECT_TRUE(SamePixels(moved, show(2)));
