@@ -179,3 +179,12 @@ void ofImage::draw(float x, float y, float z, float w, float h) const {
   releasePixels();
   drawn.draw(x, y, z, w, h);
 }
+
+void ofImage::drawSubsection(float x, float y, float w, float h, float sx, float sy, float sw,
+                             float sh) const {
+  if (!isAllocated())
+    return;
+  const ofTexture& drawn = texture();
+  releasePixels();
+  drawn.drawSubsection(x, y, w, h, sx, sy, sw, sh);
+}

@@ -73,6 +73,9 @@ class ofImage {
   void draw(float x, float y) const;
   void draw(float x, float y, float w, float h) const;
   void draw(float x, float y, float z, float w, float h) const;
+  // The part (sx, sy, sw, sh) of the picture, in its pixels, into (x, y, w, h).
+  void drawSubsection(float x, float y, float w, float h, float sx, float sy, float sw,
+                      float sh) const;
 
  private:
   // The texture follows the pixels lazily, so images can be made before a window exists.

@@ -51,7 +51,7 @@ void Transition::Draw() {
   // page hides are left out: the page is opaque, and drawing beneath it would cost the
   // rasteriser half the window on the frames where the page lies nearly flat.
   const int half = HalfRows();
-  const int hidden = page_shown ? RowsUnderPage(hcl, hch) : 0;
+  const int hidden = page_shown ? RowsUnderPage(page_angle, hcl, hch) : 0;
   const bool over_upper_half = page_angle < 90;
   DrawHalf(new_picture, true, -hcl, 2 * hch, cl, -hch, 0, over_upper_half ? half - hidden : half);
   DrawHalf(old_picture, false, -hcl, hch, cl, -hch, over_upper_half ? 0 : hidden, half);
@@ -67,16 +67,16 @@ void Transition::Draw() {
   }
 }
 
-void Transition::TurnPage(float hch) const {
+void Transition::TurnPage(float angle, float hch) {
   ofTranslate(0, hch, 0);
-  ofRotateX(page_angle);
+  ofRotateX(angle);
   ofTranslate(0, -hch, 0);
 }
 
-int Transition::RowsUnderPage(float hcl, float hch) const {
+int Transition::RowsUnderPage(float angle, float hcl, float hch) {
   const ofVec3f hinge = ofWorldToScreen(ofVec3f(0, hch, 0));
   ofPushMatrix();
-  TurnPage(hch);
+  TurnPage(angle, hch);
   // The page's far edge: the top of the outgoing picture's upper half before the turn.
   const ofVec3f left = ofWorldToScreen(ofVec3f(-hcl, 2 * hch, 0));
   const ofVec3f right = ofWorldToScreen(ofVec3f(hcl, 2 * hch, 0));
@@ -95,7 +95,7 @@ int Transition::RowsUnderPage(float hcl, float hch) const {
 
 void Transition::DrawPage(float hcl, float cl, float hch) {
   ofPushMatrix();
-  TurnPage(hch);
+  TurnPage(page_angle, hch);
 
   const bool front = page_angle < 90;
   const ofVec3f normal = ofVec3f(0, 0, front ? 1 : -1).rotated(page_angle, ofVec3f(1, 0, 0));

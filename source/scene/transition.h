@@ -32,15 +32,18 @@ class Transition {
   // ((a . b) / -2 + 0.5)^2: 1 for a light facing the surface head-on, 0 for
   // one behind it.
   static float HalfLambert(ofVec3f a, ofVec3f b);
+  // Rows of the half a page turned by angle degrees lies over (the upper half below 90) that
+  // it hides from side to side, counted from the hinge, under the current matrix: a page is the
+  // upper half of a court-sized picture, folding down about the court's horizontal centre line.
+  static int RowsUnderPage(float angle, float half_court_length, float half_court_height);
 
  private:
   friend struct TransitionTestPeer;
 
   void DrawPage(float half_court_length, float court_length, float half_court_height);
-  // Turns the current matrix about the hinge, the court's horizontal centre line.
-  void TurnPage(float half_court_height) const;
-  // Rows of the half the page lies over that it hides from side to side, from the hinge.
-  int RowsUnderPage(float half_court_length, float half_court_height) const;
+  // Turns the current matrix by angle degrees about the hinge, the court's horizontal centre
+  // line.
+  static void TurnPage(float angle, float half_court_height);
   // Rows of a picture's half.
   static int HalfRows();
   // Rows [first, last) of the upper (top) or lower half of a picture, counted from the top

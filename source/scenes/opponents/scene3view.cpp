@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "parameters/constants.h"
+#include "scene/transition.h"
 #include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 #include "utilities/utilities.h"
@@ -93,11 +94,29 @@ void Scene3View::Draw(Model& base) {
 // Negative heights run the pictures downward from their corner, which shows
 // them upright under the y-up view matrix. While a flap turns, the lower half
 // still shows the card before.
+// The rows the turning flap hides from side to side are left out: it is drawn, opaque, over
+// everything else.
 void Scene3View::DrawBackdrop(const Scene3Model& model) {
   ofSetColor(255, 255, 255);
-  TopHalf(model.points).draw(-half_court_length, court_height, court_length, -half_court_height);
-  const int lower = model.flap_angle < 180 ? model.points - 1 : model.points;
-  BottomHalf(lower).draw(-half_court_length, half_court_height, court_length, -half_court_height);
+  const float a = model.flap_angle;
+  const bool flap_shown = a >= 0 && a < 180;
+  const int hidden =
+      flap_shown ? Transition::RowsUnderPage(a, half_court_length, half_court_height) : 0;
+  const bool over_upper_half = a < 90;
+  const ofImage& upper = TopHalf(model.points);
+  const int upper_rows = int(upper.getHeight());
+  DrawRows(upper, court_height, 0, over_upper_half ? upper_rows - hidden : upper_rows);
+  const ofImage& lower = BottomHalf(a < 180 ? model.points - 1 : model.points);
+  DrawRows(lower, half_court_height, over_upper_half ? 0 : hidden, int(lower.getHeight()));
+}
+
+void Scene3View::DrawRows(const ofImage& half, float top, int first, int last) {
+  if (last <= first)
+    return;
+  const float row = half_court_height / half.getHeight();
+  half.drawSubsection(-half_court_length, top - float(first) * row, court_length,
+                      -float(last - first) * row, 0, float(first), half.getWidth(),
+                      float(last - first));
 }
 
 // The old card's upper half falls forward about the card's middle line; past

@@ -25,6 +25,9 @@ class Scene3View : public View {
 
  private:
   void DrawBackdrop(const Scene3Model& model);
+  // Rows [first, last) of a card's half (counted from its top) as they lie when the whole half
+  // hangs down from height top across the court.
+  static void DrawRows(const ofImage& half, float top, int first, int last);
   void DrawFlap(const Scene3Model& model);
   void DrawCourt();
   void DrawNet();

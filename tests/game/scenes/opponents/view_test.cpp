@@ -3,6 +3,7 @@
 // frame buffer under a display (xvfb-run) and compared with the card pictures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "kit/of.h"
@@ -12,6 +13,7 @@
 #include "scenes/opponents/scene3view.h"
 #include "support/colourtolerance.h"
 #include "support/stateguard.h"
+#include "support/temporaryfolder.h"
 #include "support/testwindow.h"
 
 namespace {
@@ -90,6 +92,38 @@ TEST_F(MatchView, TheCardFlapsFromTheBeatenOpponentToTheNext) {
     const int lower_other = c.lower == c.points % 10 ? (c.lower + 9) % 10 : c.points % 10;
     EXPECT_GT(Shows(picture, c.upper, upper_other, kUpperTop, kUpperBottom), 0.85f);
     EXPECT_GT(Shows(picture, c.lower, lower_other, kLowerTop, kLowerBottom), 0.85f);
+  }
+}
+
+// The rows of the card the turning flap hides are left out of the backdrop: none of the black
+// beneath may show, at any angle. The cards are plain green here, so that black is the clear.
+TEST_F(MatchView, NothingBeneathTheCardShowsAsTheFlapTurns) {
+  const TemporaryFolder folder("veltrane-cards");
+  ofImage plain;
+  plain.allocate(window_width, window_height, OF_IMAGE_COLOR);
+  for (int y = 0; y < window_height; ++y)
+    for (int x = 0; x < window_width; ++x)
+      plain.setColor(x, y, ofColor(40, 160, 60));
+  ofSetDataPathRoot(folder.Path().string());
+  for (int k = 0; k < Roster::kSize; ++k)
+    ASSERT_TRUE(plain.saveImage(std::to_string(k) + ".png"));
+  Scene3View plain_view;
+  plain_view.Setup();
+  model.points = 1;
+  for (float angle = 1.5f; angle < 180; angle += 16.5f) {
+    model.flap_angle = angle;
+    ofFbo frame;
+    frame.allocate(window_width, window_height, GL_RGBA, 4);
+    frame.begin(true);
+    plain_view.Draw(model);
+    frame.end();
+    ofPixels picture;
+    frame.readToPixels(picture);
+    int black = 0;
+    for (int y = 0; y < window_height; ++y)
+      for (int x = 0; x < window_width; ++x)
+        black += ColourTolerance(30).Near(picture.getColor(x, y), ofColor::black) ? 1 : 0;
+    EXPECT_EQ(black, 0) << "flap at " << angle;
   }
 }
 
