@@ -93,9 +93,8 @@ void Scene3View::Draw(Model& base) {
 
 // Negative heights run the pictures downward from their corner, which shows
 // them upright under the y-up view matrix. While a flap turns, the lower half
-// still shows the card before.
-// The rows the turning flap hides from side to side are left out: it is drawn, opaque, over
-// everything else.
+// still shows the card before, and the rows the flap hides from side to side
+// are left out: it is drawn, opaque, over everything else.
 void Scene3View::DrawBackdrop(const Scene3Model& model) {
   ofSetColor(255, 255, 255);
   const float a = model.flap_angle;
