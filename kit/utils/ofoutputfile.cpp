@@ -45,8 +45,8 @@ bool NamesADescriptor(const std::string& link) {
          std::strncmp(folder, "/proc/", 6) == 0;
 }
 
-bool Classify(const std::string& path, const struct stat& status, bool asStream,
-              Target& target, std::string& error) {
+bool Classify(const std::string& path, const struct stat& status, bool asStream, Target& target,
+              std::string& error) {
   if (S_ISDIR(status.st_mode)) {
     error = "it is a folder";
     return false;
@@ -163,7 +163,8 @@ std::string ofOutputFile::check(const std::string& path) {
 }
 
 bool ofOutputFile::isStandardOutput(const std::string& path) {
-  struct stat output {}, standard {};
+  struct stat output {
+  }, standard{};
   return stat(path.c_str(), &output) == 0 && fstat(STDOUT_FILENO, &standard) == 0 &&
          output.st_dev == standard.st_dev && output.st_ino == standard.st_ino;
 }
