@@ -1,7 +1,8 @@
 // Every output aimed at each kind of thing a path can name: an existing file on a full disk
 // or in a read-only folder keeps its bytes, a link to a file is written through and stays a
 // link, a pipe with a reader and a device node of the test's own get the output and stay as
-// they were (a device that is full too, though the writing fails), a folder or a path whose folder is missing is refused at start-up. Nothing is
+// they were (a device that is full too, though the writing fails), standard output carries
+// the output alone, a folder or a path whose folder is missing is refused at start-up. Nothing is
 // removed that the run did not make. (A new path on a full disk: fulldisk_test.cpp.)
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ enum class Target {
   kFileInReadOnlyFolder,
   kLinkToFile,
   kPipeWithReader,
+  kStandardOutput,
   kDevice,
   kFullDevice,
   kFolder,
@@ -58,10 +60,10 @@ constexpr const char* kNoFolder = "there is no folder";
 
 const TargetCase kCases[] = {
     {"ScreenshotOverFileOnFullDisk", Output::kScreenshot, Target::kFileOnFullDisk, 1, kFull},
-    {"ScreenshotInReadOnlyFolder", Output::kScreenshot, Target::kFileInReadOnlyFolder, 1,
-     kDenied},
+    {"ScreenshotInReadOnlyFolder", Output::kScreenshot, Target::kFileInReadOnlyFolder, 1, kDenied},
     {"ScreenshotThroughLink", Output::kScreenshot, Target::kLinkToFile, 0, nullptr},
     {"ScreenshotToPipe", Output::kScreenshot, Target::kPipeWithReader, 0, nullptr},
+    {"ScreenshotToStandardOutput", Output::kScreenshot, Target::kStandardOutput, 0, nullptr},
     {"ScreenshotToDevice", Output::kScreenshot, Target::kDevice, 0, nullptr},
     {"ScreenshotToFullDevice", Output::kScreenshot, Target::kFullDevice, 1, kFull},
     {"ScreenshotToFolder", Output::kScreenshot, Target::kFolder, 2, kFolder},
@@ -70,6 +72,7 @@ const TargetCase kCases[] = {
     {"SoundInReadOnlyFolder", Output::kSoundRecording, Target::kFileInReadOnlyFolder, 1, kDenied},
     {"SoundThroughLink", Output::kSoundRecording, Target::kLinkToFile, 0, nullptr},
     {"SoundToPipe", Output::kSoundRecording, Target::kPipeWithReader, 0, nullptr},
+    {"SoundToStandardOutput", Output::kSoundRecording, Target::kStandardOutput, 0, nullptr},
     {"SoundToDevice", Output::kSoundRecording, Target::kDevice, 0, nullptr},
     {"SoundToFullDevice", Output::kSoundRecording, Target::kFullDevice, 1, kFull},
     {"SoundToFolder", Output::kSoundRecording, Target::kFolder, 2, kFolder},
@@ -78,6 +81,7 @@ const TargetCase kCases[] = {
     {"InputInReadOnlyFolder", Output::kInputRecording, Target::kFileInReadOnlyFolder, 1, kDenied},
     {"InputThroughLink", Output::kInputRecording, Target::kLinkToFile, 0, nullptr},
     {"InputToPipe", Output::kInputRecording, Target::kPipeWithReader, 0, nullptr},
+    {"InputToStandardOutput", Output::kInputRecording, Target::kStandardOutput, 0, nullptr},
     {"InputToDevice", Output::kInputRecording, Target::kDevice, 0, nullptr},
     {"InputToFullDevice", Output::kInputRecording, Target::kFullDevice, 1, kFull},
     {"InputToFolder", Output::kInputRecording, Target::kFolder, 2, kFolder},
@@ -85,8 +89,7 @@ const TargetCase kCases[] = {
     // The settings are read before they are saved, so a pipe or a device is refused by the
     // reading (hostilefiles_test.cpp).
     {"SettingsOverFileOnFullDisk", Output::kSettingsSave, Target::kFileOnFullDisk, 1, kFull},
-    {"SettingsInReadOnlyFolder", Output::kSettingsSave, Target::kFileInReadOnlyFolder, 1,
-     kDenied},
+    {"SettingsInReadOnlyFolder", Output::kSettingsSave, Target::kFileInReadOnlyFolder, 1, kDenied},
     {"SettingsThroughLink", Output::kSettingsSave, Target::kLinkToFile, 0, nullptr},
     {"SettingsToFolder", Output::kSettingsSave, Target::kFolder, 2, kFolder},
     {"SettingsInMissingFolder", Output::kSettingsSave, Target::kMissingFolder, 2, kNoFolder},
@@ -195,6 +198,12 @@ TEST_P(OutputTarget, WritesWhatItCanAndLeavesEverythingElseAsItWas) {
       ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
       reader = std::make_unique<PipeReader>(file);
       break;
+    case Target::kStandardOutput:
+      // As /dev/stdout, but a link of the test's own.
+      file = folder / "stdout";
+      fs::create_symlink("/proc/self/fd/1", file);
+      named = file;
+      break;
     case Target::kDevice:
     case Target::kFullDevice:
       // The numbers of the device that takes everything, or the one that is always full, as
@@ -259,14 +268,19 @@ TEST_P(OutputTarget, WritesWhatItCanAndLeavesEverythingElseAsItWas) {
     case Target::kMissingFolder:
       EXPECT_FALSE(fs::exists(file.parent_path()));
       break;
+    case Target::kStandardOutput:
+      // The output has standard output to itself: the game's own lines would break it.
+      EXPECT_TRUE(fs::is_symlink(file));
+      EXPECT_EQ(result.out.rfind(Signature(row.output), 0), 0u) << result.out.substr(0, 16);
+      EXPECT_EQ(result.out.find("Playing "), std::string::npos);
+      break;
     case Target::kDevice:
     case Target::kFullDevice:
       break;
   }
   // No temporary is left anywhere.
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
-        << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
   }
 }
 
