@@ -23,6 +23,8 @@ struct Target {
   Kind kind = Kind::kNew;
   std::string path;
   mode_t mode = 0;
+  // A descriptor of this process the path names, or -1.
+  int descriptor = -1;
 };
 
 std::string FolderOf(const std::string& path) {
@@ -37,12 +39,21 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// /dev/stdout, /dev/fd/N and /proc/self/fd/N name a descriptor the process holds already:
-// what they lead to is written as it is, at its own position, whatever it is.
-bool NamesADescriptor(const std::string& link) {
+// /dev/stdout, /dev/fd/N and /proc/self/fd/N name a descriptor a process holds already:
+// what they lead to is written as it is, whatever it is, and through the descriptor itself
+// when it is this process's, so that a file opened for appending is appended to.
+bool NamesADescriptor(const std::string& link, int& descriptor) {
   char folder[PATH_MAX];
-  return realpath(FolderOf(link).c_str(), folder) != nullptr &&
-         std::strncmp(folder, "/proc/", 6) == 0;
+  if (realpath(FolderOf(link).c_str(), folder) == nullptr ||
+      std::strncmp(folder, "/proc/", 6) != 0) {
+    return false;
+  }
+  const std::string own = "/proc/" + std::to_string(getpid()) + "/fd";
+  const std::string name = NameOf(link);
+  char* end = nullptr;
+  const long number = std::strtol(name.c_str(), &end, 10);
+  descriptor = own == folder && !name.empty() && *end == 0 ? int(number) : -1;
+  return true;
 }
 
 bool Classify(const std::string& path, const struct stat& status, bool asStream, Target& target,
@@ -52,11 +63,11 @@ bool Classify(const std::string& path, const struct stat& status, bool asStream,
     return false;
   }
   if (S_ISREG(status.st_mode) && !asStream) {
-    target = {Kind::kRegular, path, mode_t(status.st_mode & 07777)};
+    target = {Kind::kRegular, path, mode_t(status.st_mode & 07777), -1};
     return true;
   }
   if (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)) {
-    target = {Kind::kStream, path, 0};
+    target = {Kind::kStream, path, 0, target.descriptor};
     return true;
   }
   error = "it is not a file, a pipe or a character device";
@@ -79,16 +90,18 @@ bool Resolve(const std::string& path, Target& target, std::string& error) {
         error = "there is no folder " + parent;
         return false;
       }
-      target = {Kind::kNew, at, 0};
+      target = {Kind::kNew, at, 0, -1};
       return true;
     }
     if (!S_ISLNK(status.st_mode))
       return Classify(at, status, false, target, error);
-    if (NamesADescriptor(at)) {
+    int descriptor = -1;
+    if (NamesADescriptor(at, descriptor)) {
       if (stat(at.c_str(), &status) != 0) {
         error = std::strerror(errno);
         return false;
       }
+      target.descriptor = descriptor;
       return Classify(at, status, true, target, error);
     }
     char link[PATH_MAX];
@@ -190,6 +203,15 @@ bool ofOutputFile::open(const std::string& path, std::string& error) {
   Target target;
   if (!Resolve(path, target, error))
     return false;
+  if (target.kind == Kind::kStream && target.descriptor >= 0) {
+    fd_ = fcntl(target.descriptor, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    target_ = target.path;
+    return true;
+  }
   if (target.kind == Kind::kStream) {
     // Not waiting for a reader: a pipe nobody reads would hold the game up for good.
     const int fd = ::open(target.path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);

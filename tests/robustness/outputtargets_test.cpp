@@ -1,9 +1,10 @@
 // Every output aimed at each kind of thing a path can name: an existing file on a full disk
 // or in a read-only folder keeps its bytes, a link to a file is written through and stays a
 // link, a pipe with a reader and a device node of the test's own get the output and stay as
-// they were (a device that is full too, though the writing fails), standard output carries
-// the output alone, a folder or a path whose folder is missing is refused at start-up. Nothing is
-// removed that the run did not make. (A new path on a full disk: fulldisk_test.cpp.)
+// they were (a device that is full, or a pipe whose reader quits, too, though the writing
+// fails), standard output carries the output alone, a folder or a path whose folder is missing is
+// refused at start-up. Nothing is removed that the run did not make. (A new path on a full disk:
+// fulldisk_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -33,6 +34,7 @@ enum class Target {
   kFileInReadOnlyFolder,
   kLinkToFile,
   kPipeWithReader,
+  kPipeWhoseReaderQuits,
   kStandardOutput,
   kDevice,
   kFullDevice,
@@ -57,12 +59,15 @@ constexpr const char* kFull = "No space left on device";
 constexpr const char* kDenied = "Permission denied";
 constexpr const char* kFolder = "it is a folder";
 constexpr const char* kNoFolder = "there is no folder";
+constexpr const char* kReaderGone = "Broken pipe";
 
 const TargetCase kCases[] = {
     {"ScreenshotOverFileOnFullDisk", Output::kScreenshot, Target::kFileOnFullDisk, 1, kFull},
     {"ScreenshotInReadOnlyFolder", Output::kScreenshot, Target::kFileInReadOnlyFolder, 1, kDenied},
     {"ScreenshotThroughLink", Output::kScreenshot, Target::kLinkToFile, 0, nullptr},
     {"ScreenshotToPipe", Output::kScreenshot, Target::kPipeWithReader, 0, nullptr},
+    {"ScreenshotToPipeWhoseReaderQuits", Output::kScreenshot, Target::kPipeWhoseReaderQuits, 1,
+     kReaderGone},
     {"ScreenshotToStandardOutput", Output::kScreenshot, Target::kStandardOutput, 0, nullptr},
     {"ScreenshotToDevice", Output::kScreenshot, Target::kDevice, 0, nullptr},
     {"ScreenshotToFullDevice", Output::kScreenshot, Target::kFullDevice, 1, kFull},
@@ -72,6 +77,8 @@ const TargetCase kCases[] = {
     {"SoundInReadOnlyFolder", Output::kSoundRecording, Target::kFileInReadOnlyFolder, 1, kDenied},
     {"SoundThroughLink", Output::kSoundRecording, Target::kLinkToFile, 0, nullptr},
     {"SoundToPipe", Output::kSoundRecording, Target::kPipeWithReader, 0, nullptr},
+    {"SoundToPipeWhoseReaderQuits", Output::kSoundRecording, Target::kPipeWhoseReaderQuits, 1,
+     kReaderGone},
     {"SoundToStandardOutput", Output::kSoundRecording, Target::kStandardOutput, 0, nullptr},
     {"SoundToDevice", Output::kSoundRecording, Target::kDevice, 0, nullptr},
     {"SoundToFullDevice", Output::kSoundRecording, Target::kFullDevice, 1, kFull},
@@ -118,18 +125,20 @@ std::string Bytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Reads a named pipe to its end on a thread of its own, from before the game opens it until
-// Finish: the test holds a writer of its own meanwhile, so the reader sees no end early.
+// Reads a named pipe to its end, or the first `most` bytes, on a thread of its own, from
+// before the game opens it until Finish: the test holds a writer of its own meanwhile, so
+// the reader sees no end early.
 class PipeReader {
  public:
-  explicit PipeReader(const fs::path& pipe) {
-    reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    keeper = ::open(pipe.c_str(), O_WRONLY);
+  PipeReader(const fs::path& pipe, std::size_t most) {
+    reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    keeper = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
     fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
-    thread = std::thread([this] {
+    thread = std::thread([this, most] {
       char block[65536];
-      for (ssize_t n; (n = ::read(reader, block, sizeof block)) > 0;)
+      for (ssize_t n; bytes.size() < most && (n = ::read(reader, block, sizeof block)) > 0;)
         bytes.append(block, std::size_t(n));
+      ::close(reader);
     });
   }
   ~PipeReader() { Finish(); }
@@ -137,7 +146,6 @@ class PipeReader {
     if (thread.joinable()) {
       ::close(keeper);
       thread.join();
-      ::close(reader);
     }
     return bytes;
   }
@@ -195,8 +203,10 @@ TEST_P(OutputTarget, WritesWhatItCanAndLeavesEverythingElseAsItWas) {
       fs::create_symlink("target", named);
       break;
     case Target::kPipeWithReader:
+    case Target::kPipeWhoseReaderQuits:
       ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-      reader = std::make_unique<PipeReader>(file);
+      reader = std::make_unique<PipeReader>(
+          file, row.target == Target::kPipeWithReader ? std::string::npos : 4096);
       break;
     case Target::kStandardOutput:
       // As /dev/stdout, but a link of the test's own.
@@ -256,7 +266,8 @@ TEST_P(OutputTarget, WritesWhatItCanAndLeavesEverythingElseAsItWas) {
       EXPECT_EQ(bytes.rfind(Signature(row.output), 0), 0u) << bytes.substr(0, 16);
       break;
     }
-    case Target::kPipeWithReader: {
+    case Target::kPipeWithReader:
+    case Target::kPipeWhoseReaderQuits: {
       const std::string bytes = reader->Finish();
       EXPECT_FALSE(bytes.empty());
       EXPECT_EQ(bytes.rfind(Signature(row.output), 0), 0u) << bytes.substr(0, 16);
