@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/options.h"
@@ -12,6 +13,7 @@
 #include "autoplay/autoplay.h"
 #include "kit/of.h"
 #include "kit/utils/oflog.h"
+#include "kit/utils/ofoutputfile.h"
 #include "parameters/constants.h"
 
 namespace {
@@ -66,6 +68,32 @@ std::string SettingsFolder(const std::string& settings_file) {
   return result;
 }
 
+// The first output the command line names that can never be written (a folder, a folder
+// that is not there) is told on one line, and false returned. An output that is standard output
+// itself (`--record-audio /dev/stdout | sox ...`) gets it to itself: the game's own lines
+// would break it.
+bool CheckOutputs(const Options& options) {
+  std::vector<std::pair<const char*, std::string>> outputs = {
+      {"--record", options.run.recordFile},
+      {"--record-audio", options.record_audio_file},
+      {"--settings", options.game.settings_file}};
+  for (const auto& shot : options.run.screenshots)
+    outputs.emplace_back("--screenshot", shot.second);
+  for (const auto& [flag, path] : outputs) {
+    if (path.empty())
+      continue;
+    const std::string reason = ofOutputFile::check(path);
+    if (!reason.empty()) {
+      ofLogLine("app", std::string(flag) + " cannot write " + path + ": " + reason);
+      return false;
+    }
+    if (ofOutputFile::isStandardOutput(path)) {
+      std::cout.setstate(std::ios::badbit);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +114,8 @@ int main(int argc, char** argv) {
     PrintParameters(std::cout);
     return 0;
   }
+  if (!CheckOutputs(options))
+    return 2;
 
   // The process's own settings, once the command line says the game will run and before any
   // thread, window or sound exists: big blocks go back to the system when freed, OpenAL mixes

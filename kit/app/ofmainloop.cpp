@@ -73,11 +73,9 @@ bool ofMainLoop::start() {
     }
   }
   if (!options.recordFile.empty()) {
-    record_.open(options.recordFile);
-    if (!record_) {
-      ofReportOutputFailure("cannot write the record file " + options.recordFile + ": " +
-                            std::strerror(errno));
-    }
+    std::string error;
+    if (!record_.open(options.recordFile, error))
+      failRecord(error);
   }
   state.exitRequested = false;
   state.exitStatus = 0;
@@ -257,21 +255,18 @@ void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
   ofSoundSetMasterGain(paused_ ? 0.0f : ofGetAppState().volume, kFocusFadeSeconds);
 }
 
-void ofMainLoop::failRecord() {
-  const std::string& file = ofGetRunOptions().recordFile;
-  ofReportOutputFailure("cannot write the record file " + file + ": " + std::strerror(errno) +
-                        "; it is removed");
-  record_.close();
-  // A recording cut short would replay a different game; the file is the run's own, made
-  // when it opened.
-  std::remove(file.c_str());
+void ofMainLoop::failRecord(const std::string& reason) {
+  ofReportOutputFailure("cannot write the record file " + ofGetRunOptions().recordFile + ": " +
+                        reason);
+  // A recording cut short would replay a different game: none is kept.
+  record_.abandon();
 }
 
 void ofMainLoop::deliver(const ofInputEvent& event) {
-  if (record_.is_open()) {
-    record_ << ofFormatInputEvent(event) << '\n';
-    if (!record_)
-      failRecord();
+  if (record_.isOpen()) {
+    const std::string line = ofFormatInputEvent(event) + '\n';
+    if (!record_.write(line.data(), line.size()))
+      failRecord(std::strerror(errno));
   }
   ofCoreEvents& events = ofEvents();
   if (event.kind == ofInputEvent::KEY) {
@@ -352,11 +347,9 @@ int ofMainLoop::finish() {
   }
   delete app_;
   app_ = nullptr;
-  if (record_.is_open()) {
-    record_.close();
-    if (!record_)
-      failRecord();
-  }
+  std::string error;
+  if (record_.isOpen() && !record_.commit(error))
+    failRecord(error);
   ofGetEventQueue().clear();
   gamepad_.close();
   paused_ = false;

@@ -7,7 +7,6 @@
 //   }
 //   int status = loop.finish();
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "kit/app/ofeventqueue.h"
 #include "kit/app/ofgamepad.h"
 #include "kit/app/ofinputevent.h"
+#include "kit/utils/ofoutputfile.h"
 
 class ofMainLoop {
  public:
@@ -44,8 +44,9 @@ class ofMainLoop {
   // the clock pauses and the sound fades out; regaining it resumes and fades the sound
   // back in.
   void followFocus(bool focused, ofEventQueue& queue);
-  // The record file, open, could not be written: told once, recording stops and the file goes.
-  void failRecord();
+  // The record file could not be opened or written: told once, and recording stops; the
+  // path is left as it was before the run.
+  void failRecord(const std::string& reason);
   void deliver(const ofInputEvent& event);
   bool screenshotDue(long long frameNumber) const;
   void takeScreenshots(long long frameNumber);
@@ -64,5 +65,5 @@ class ofMainLoop {
   long long framesRun_ = 0;
   std::vector<ofInputEvent> replay_;
   std::size_t replayNext_ = 0;
-  std::ofstream record_;
+  ofOutputFile record_;
 };

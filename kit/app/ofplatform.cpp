@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +67,7 @@ void ConfigureOpenAl(bool own_log_level) {
 
 void ofSetupPlatform() {
   mallopt(M_MMAP_THRESHOLD, kReturnedBlockBytes);
+  std::signal(SIGPIPE, SIG_IGN);
   const bool own_log_level = std::getenv("ALSOFT_LOGLEVEL") == nullptr;
   // OpenAL loads the same libasound, so the handler holds for it too.
   if (own_log_level)

@@ -11,7 +11,9 @@
 //    so that its errors (a device it could not open) give way to the kit's one line. Whoever
 //    sets ALSOFT_CONF or ALSOFT_LOGLEVEL keeps their own; the environment is left as it was;
 //  - ALSA: its complaints while OpenAL looks for a device (no sound card, say) are dropped,
-//    unless ALSOFT_LOGLEVEL asks for logs. The process's standard error is left alone.
+//    unless ALSOFT_LOGLEVEL asks for logs. The process's standard error is left alone;
+//  - a pipe whose reader has gone (an output piped to another program that quit) fails the
+//    write, which is told as a failed output, instead of ending the game at once.
 // Calling it again changes nothing.
 //
 // ofReleaseFreedMemory: hands back to the system what was freed into the allocator's pools

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "kit/utils/ofdatafile.h"
+#include "kit/utils/ofoutputfile.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ bool ofImageCodec::save(const std::string& path, const ofPixels& pixels, std::st
     reason = "the image is empty";
   } else if (encode(pixels.getPixels(), pixels.getWidth(), pixels.getHeight(),
                     pixels.getNumChannels(), png, reason) &&
-             ofWriteOutputFile(path, png, reason)) {
+             ofOutputFile::writeWhole(path, png, reason)) {
     return true;
   }
   error = "cannot save picture " + path + ": " + reason;

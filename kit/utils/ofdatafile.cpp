@@ -84,48 +84,6 @@ bool ofReadDataFile(const std::string& path, long long maxBytes, std::string& by
   return true;
 }
 
-bool ofWriteAll(int fd, const std::string& bytes) {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-bool ofWriteOutputFile(const std::string& path, const std::string& bytes, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  if (!ofCloseOutput(fd, ofWriteAll(fd, bytes), path)) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
-}
-
-bool ofCloseOutput(int fd, bool written, const std::string& path) {
-  int failure = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    failure = errno;
-  }
-  if (!written) {
-    ::unlink(path.c_str());
-    errno = failure;
-  }
-  return written;
-}
-
 std::string ofQuoteForMessage(const std::string& text) {
   constexpr std::size_t kShown = 80;
   std::string quoted;

@@ -19,15 +19,6 @@ int ofOpenDataFile(const std::string& path, long long maxBytes, long long& size,
 // The whole file, under the same conditions; a read error is an error, never an end.
 bool ofReadDataFile(const std::string& path, long long maxBytes, std::string& bytes,
                     std::string& error);
-// Writes every byte (going on after a short write or a signal); false with errno set.
-bool ofWriteAll(int fd, const std::string& bytes);
-// Writes a whole file in one go, replacing one there; a write or a close that fails (a full
-// disk) removes what was written, since half a file is worth less than none. False with the
-// reason.
-bool ofWriteOutputFile(const std::string& path, const std::string& bytes, std::string& error);
-// Closes an output file written through fd; when the writing failed (written false) or the
-// close does, removes it from path. False with errno set then.
-bool ofCloseOutput(int fd, bool written, const std::string& path);
 // Text from a file quoted in a message: at most 80 characters, control bytes as \xNN, and
 // "..." when there was more.
 std::string ofQuoteForMessage(const std::string& text);

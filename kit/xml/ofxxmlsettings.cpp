@@ -1,21 +1,18 @@
 #include "kit/xml/ofxxmlsettings.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <dirent.h>
-#include <signal.h>
-
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <utility>
 
 #include "kit/utils/ofdatafile.h"
 #include "kit/utils/oflog.h"
+#include "kit/utils/ofoutputfile.h"
 
 namespace {
 
@@ -48,87 +45,9 @@ bool Ours(const std::string& text, const tinyxml2::XMLDocument& ours) {
          std::strcmp(root->Name(), ourRoot->Name()) == 0;
 }
 
-std::string FolderOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) {
-    return ".";
-  }
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool Fail(const char* what, const std::string& path, int error) {
-  ofLogLinef("xml", "cannot %s %s: %s", what, path.c_str(), std::strerror(error));
+bool Fail(const char* what, const std::string& path, const std::string& reason) {
+  ofLogLinef("xml", "cannot %s %s: %s", what, path.c_str(), reason.c_str());
   return false;
-}
-
-// Temporaries are named path.tmp-PID-XXXXXX, so that one left by a save that was killed is
-// known by its process being gone.
-std::string TemporaryPrefix(const std::string& path) {
-  return path + ".tmp-";
-}
-
-// Removes the temporaries of saves to path whose process has ended. Another game saving at
-// the same moment keeps its own.
-void RemoveStaleTemporaries(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  const std::size_t slash = path.rfind('/');
-  const std::string prefix =
-      TemporaryPrefix(slash == std::string::npos ? path : path.substr(slash + 1));
-  DIR* listing = opendir(folder.c_str());
-  if (listing == nullptr) {
-    return;
-  }
-  while (const dirent* entry = readdir(listing)) {
-    const std::string name = entry->d_name;
-    if (name.compare(0, prefix.size(), prefix) != 0) {
-      continue;
-    }
-    const char* digits = name.c_str() + prefix.size();
-    char* end = nullptr;
-    const long pid = std::strtol(digits, &end, 10);
-    if (end == digits || *end != '-' || std::strlen(end + 1) != 6) {
-      continue;
-    }
-    const bool gone = pid == long(getpid()) || (kill(pid_t(pid), 0) != 0 && errno == ESRCH);
-    struct stat status {};
-    const std::string file = folder + "/" + name;
-    if (gone && lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-        status.st_uid == geteuid()) {
-      ::unlink(file.c_str());
-    }
-  }
-  closedir(listing);
-}
-
-// A temporary file beside path, flushed to disk, with the old file's permissions (or those
-// a new file gets); returns its name, or an empty string (errno set) when it cannot be
-// written whole.
-std::string WriteTemporary(const std::string& path, const std::string& text) {
-  std::string name = TemporaryPrefix(path) + std::to_string(getpid()) + "-XXXXXX";
-  int fd = mkstemp(name.data());
-  if (fd < 0) {
-    return std::string();
-  }
-  struct stat old {};
-  mode_t mode = 0;
-  if (stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  const bool written = fchmod(fd, mode) == 0 && ofWriteAll(fd, text) && fsync(fd) == 0;
-  return ofCloseOutput(fd, written, name) ? name : std::string();
-}
-
-// Once the rename is flushed with its folder, a crash leaves the old file or the new one.
-void FlushFolder(const std::string& path) {
-  int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {
-    fsync(fd);
-    ::close(fd);
-  }
 }
 
 // Links the file under path.bad, or path.bad.2 and on when that is taken too, so that a file
@@ -203,29 +122,22 @@ bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
                reason.c_str());
     return false;
   }
-  RemoveStaleTemporaries(xmlFile);
   std::string text;
   copyXmlToString(text);
-  std::string temporary = WriteTemporary(xmlFile, text);
-  if (temporary.empty()) {
-    return Fail("save", xmlFile, errno);
-  }
+  ofOutputFile out;
+  if (!out.open(xmlFile, reason))
+    return Fail("save", xmlFile, reason);
+  if (!out.write(text.data(), text.size()))
+    return Fail("save", xmlFile, std::strerror(errno));
   if (state == FileState::kRead && !old.empty() && !Ours(old, document)) {
     std::string kept;
-    if (!KeepAside(xmlFile, kept)) {
-      int error = errno;
-      ::unlink(temporary.c_str());
-      return Fail("keep the old file as", kept, error);
-    }
+    if (!KeepAside(out.target(), kept))
+      return Fail("keep the old file as", kept, std::strerror(errno));
     ofLogLinef("xml", "%s was not a settings file of ours; kept it as %s", xmlFile.c_str(),
                kept.c_str());
   }
-  if (std::rename(temporary.c_str(), xmlFile.c_str()) != 0) {
-    int error = errno;
-    ::unlink(temporary.c_str());
-    return Fail("save", xmlFile, error);
-  }
-  FlushFolder(xmlFile);
+  if (!out.commit(reason))
+    return Fail("save", xmlFile, reason);
   return true;
 }
 

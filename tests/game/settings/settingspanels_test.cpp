@@ -125,7 +125,7 @@ TEST_F(SettingsTest, SavingWritesAWholeDocumentOfItsOwn) {
   };
   Write("earlier");
   fs::copy_file(file, file + ".bad");
-  const std::string stale = file + ".tmp-999999999-AbCdEf";
+  const fs::path stale = folder / ".settings.xml.tmp-999999999-AbCdEf";
   std::ofstream(stale) << "<parameters>";
   racket_speed = 3;
   SettingsPanels panels;
