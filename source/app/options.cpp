@@ -183,7 +183,8 @@ std::vector<std::string> Options::DataFolders(const std::string& executable_fold
     return {data_dir};
   const std::filesystem::path beside(executable_folder);
   return {(beside / "data").string(),
-          (beside / ".." / "share" / "veltrane").lexically_normal().string()};
+          (beside / ".." / "share" / "veltrane").lexically_normal().string(),
+          (beside / ".." / "share" / "games" / "veltrane").lexically_normal().string()};
 }
 
 std::string Options::Usage() {

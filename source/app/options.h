@@ -50,7 +50,8 @@ class Options {
   // The line after an error: where to read the usage.
   static std::string Hint();
   // The folders to look for the game's data in, in order: only --data's when given, else
-  // data/ beside the executable (the build tree), then ../share/veltrane (an install).
+  // data/ beside the executable (the build tree), then ../share/veltrane (an install), then
+  // ../share/games/veltrane (Debian's place for games' data).
   std::vector<std::string> DataFolders(const std::string& executable_folder) const;
 
   bool help = false;

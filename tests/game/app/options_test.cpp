@@ -93,11 +93,13 @@ TEST(Options, ShortHelpAndVersion) {
   }
 }
 
-// --data alone when given; else the build tree's data/, then an install's share/veltrane.
+// --data alone when given; else the build tree's data/, then an install's share/veltrane,
+// then the Debian package's share/games/veltrane.
 TEST(Options, DataFoldersInTheOrderTheyAreSearched) {
   Options installed;
   ASSERT_TRUE(ParseArguments(installed, {}));
-  const std::vector<std::string> searched = {"/opt/game/bin/data", "/opt/game/share/veltrane"};
+  const std::vector<std::string> searched = {"/opt/game/bin/data", "/opt/game/share/veltrane",
+                                             "/opt/game/share/games/veltrane"};
   EXPECT_EQ(installed.DataFolders("/opt/game/bin"), searched);
   Options chosen;
   ASSERT_TRUE(ParseArguments(chosen, {"--data", "/tmp/d"}));
