@@ -12,6 +12,7 @@
 #include "autoplay/autoplay.h"
 #include "kit/of.h"
 #include "kit/utils/oflog.h"
+#include "kit/utils/ofsettingsfolder.h"
 #include "parameters/constants.h"
 
 namespace {
@@ -58,12 +59,8 @@ std::string SettingsFolder(const std::string& settings_file) {
   if (!settings_file.empty()) {
     return std::filesystem::absolute(settings_file).parent_path().string();
   }
-  char* folder = SDL_GetPrefPath("", "veltrane");
-  if (folder == nullptr)
-    return "";
-  std::string result = folder;
-  SDL_free(folder);
-  return result;
+  std::string ignored;
+  return ofSettingsFolder(ignored);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,10 @@ struct SystemFonts {
   bool known;
   int lines;
 };
+
+void PrintTo(const SystemFonts& fonts, std::ostream* out) {
+  *out << fonts.name;
+}
 
 class BitmapText : public InstalledTree, public ::testing::WithParamInterface<SystemFonts> {};
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ struct Package {
   // Paths dpkg-deb -c lists.
   std::vector<std::string> files;
 };
+
+void PrintTo(const Package& package, std::ostream* out) {
+  *out << package.package;
+}
 
 class EachPackage : public Packages, public ::testing::WithParamInterface<Package> {
  protected:
