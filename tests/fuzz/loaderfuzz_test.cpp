@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/gameface.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -158,6 +160,9 @@ TEST_P(LoaderFuzz, SurvivesEmptyGarbageAndInputsThatOnceBrokeIt) {
 }
 
 TEST_P(LoaderFuzz, SurvivesMutatedSeeds) {
+  // The font seeds small enough to mutate are the game's own face.
+  if (std::string(GetParam().target) == "font" && !HasTheGamesFace(VELTRANE_DATA_DIR))
+    GTEST_SKIP() << kNoGameFace;
   std::vector<Bytes> seeds;
   for (const fs::path& seed : Seeds()) {
     if (fs::file_size(seed) <= kMutableSize)

@@ -154,8 +154,7 @@ TEST_F(Packages, ProgramIsHardened) {
 }
 
 // A minimal Debian system (debootstrap's minbase) in a folder of the test's own, from the
-// archive this machine's apt uses. Its /proc is mounted while it lives; it is removed only
-// once nothing is mounted in it.
+// archive this machine's apt uses. Its /proc is mounted while it lives.
 class MinimalDebian {
  public:
   explicit MinimalDebian(fs::path root) : root(std::move(root)) { Remove(); }
@@ -187,9 +186,12 @@ class MinimalDebian {
   }
 
  private:
+  // Also after a run that was cut short: its /proc is unmounted first, and nothing is removed
+  // while anything is still mounted.
   void Remove() {
-    if (mounted && Shell("umount " + Quoted(root / "proc")).status == 0)
-      mounted = false;
+    const std::string proc = Quoted(root / "proc");
+    if (mounted || Shell("mountpoint -q " + proc).status == 0)
+      mounted = Shell("umount " + proc).status != 0;
     if (!mounted && fs::exists(root))
       Shell("rm -rf --one-file-system " + Quoted(root));
   }
