@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/text/fontface.h"
 #include "support/gameface.h"
 
 namespace {
@@ -133,7 +134,14 @@ class LoaderFuzz : public ::testing::TestWithParam<Corpus> {
     ADD_FAILURE() << "no fuzz target " << GetParam().target;
     return false;
   }
-  std::vector<fs::path> Seeds() const { return FilesIn(GetParam().folder, GetParam().extension); }
+  std::vector<fs::path> Seeds() const {
+    std::vector<fs::path> seeds = FilesIn(GetParam().folder, GetParam().extension);
+    // The system's DejaVu Sans Mono, the face the game has from fontconfig, is one too.
+    const std::string system_face = ofStandInFontFile();
+    if (std::string(GetParam().target) == "font" && !system_face.empty())
+      seeds.push_back(system_face);
+    return seeds;
+  }
 };
 
 TEST_P(LoaderFuzz, TakesEverySeed) {
