@@ -1,24 +1,28 @@
-# The install tree (relocatable: the game finds ../share/veltrane beside its own folder) and
-# the Debian package made from it by CPack:
+# The install tree, relocatable: the game finds ../share/veltrane beside its own folder.
 #   bin/veltrane
-#   share/veltrane/                       pictures, sounds, fonts and their licences
+#   share/veltrane/                       pictures, sounds, the font and its licence
 #   share/applications/veltrane.desktop
 #   share/icons/hicolor/SIZExSIZE/apps/veltrane.png
-#   share/metainfo/veltrane.metainfo.xml
+#   share/metainfo/org.veltrane.Veltrane.metainfo.xml
 #   share/man/man6/veltrane.6.gz
 #   share/doc/veltrane/                   README.md, LICENSE, copyright, changelog.gz
+# Two components, one for each Debian package scripts/package makes: "program" and "data"
+# (everything under share/veltrane).
 include(GNUInstallDirs)
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(data_dir ${PROJECT_BINARY_DIR}/data)
 
-install(TARGETS veltrane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${data_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/veltrane)
-install(FILES ${packaging}/veltrane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging}/veltrane.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(TARGETS veltrane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(DIRECTORY ${data_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/veltrane COMPONENT data)
+install(FILES ${packaging}/veltrane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        COMPONENT program)
+install(FILES ${packaging}/org.veltrane.Veltrane.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT program)
 foreach(size 32 64 128 256)
   install(FILES ${data_dir}/icon-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME veltrane.png)
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME veltrane.png
+          COMPONENT program)
 endforeach()
 
 # Debian wants manual pages and changelogs compressed, reproducibly (no name or time inside).
@@ -31,31 +35,7 @@ add_custom_command(OUTPUT ${manual} ${changelog}
   DEPENDS ${packaging}/veltrane.6 ${packaging}/changelog
   COMMENT "Compressing the manual page and the changelog")
 add_custom_target(packaging_files ALL DEPENDS ${manual} ${changelog})
-install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT program)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${packaging}/copyright
               ${changelog}
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME veltrane)
-set(CPACK_PACKAGE_VENDOR "The Veltrane developers")
-set(CPACK_PACKAGE_CONTACT "The Veltrane developers <veltrane@veltrane.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "short, quiet, single-player narrative tennis game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Ten scenes in a loop: an opening picture, a story card, a first match whose\n"
-    "court turns upside down, a match against ten opponents who each bend one rule,\n"
-    "a practice against a ball machine and a match in which every landing of the\n"
-    "ball tells one line of a story about tree people. Tennis is seen from the side\n"
-    "on a physics court. Text types itself out and the music cross-fades from one\n"
-    "part of the game to the next.")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_INSTALL_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debiangames.cmake)
-include(CPack)
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)

@@ -31,12 +31,12 @@ function(veltrane_include_view name path link)
   file(CREATE_LINK ${path} ${view}/${link} SYMBOLIC)
 endfunction()
 
-# veltrane_test(NAME [NEEDS_DATA] [NEEDS_GAME] [DEPS target...])
+# veltrane_test(NAME [NEEDS_DATA] [NEEDS_GAME] [DEPS target...] [PROPERTIES name value...])
 # A GoogleTest executable from every .cpp in the current folder; each test case
 # becomes a ctest entry. NEEDS_DATA builds the game data first, NEEDS_GAME the
-# veltrane binary.
+# veltrane binary; PROPERTIES are given to every ctest entry (labels, fixtures).
 function(veltrane_test name)
-  cmake_parse_arguments(ARG "NEEDS_DATA;NEEDS_GAME" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NEEDS_DATA;NEEDS_GAME" "" "DEPS;PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/source ${PROJECT_SOURCE_DIR}/tests)
@@ -53,7 +53,7 @@ function(veltrane_test name)
     add_dependencies(${name} veltrane game_data)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null" TIMEOUT 600)
+    PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null" TIMEOUT 600 ${ARG_PROPERTIES})
 endfunction()
 
 # veltrane_bench(NAME [DEPS target...]): a Google Benchmark program from the current folder.

@@ -14,6 +14,7 @@
 #include "kit/of.h"
 #include "kit/utils/oflog.h"
 #include "kit/utils/ofoutputfile.h"
+#include "kit/utils/ofsettingsfolder.h"
 #include "parameters/constants.h"
 
 namespace {
@@ -60,12 +61,8 @@ std::string SettingsFolder(const std::string& settings_file) {
   if (!settings_file.empty()) {
     return std::filesystem::absolute(settings_file).parent_path().string();
   }
-  char* folder = SDL_GetPrefPath("", "veltrane");
-  if (folder == nullptr)
-    return "";
-  std::string result = folder;
-  SDL_free(folder);
-  return result;
+  std::string ignored;
+  return ofSettingsFolder(ignored);
 }
 
 // The first output the command line names that can never be written (a folder, a folder

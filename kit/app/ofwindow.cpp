@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 #include "kit/graphics/ofgl.h"
 #include "kit/utils/oflog.h"
@@ -81,9 +82,9 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
   int windowedWidth = width, windowedHeight = height;
   SDL_Rect usable;
   if (grownToDesktop && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    const int scale = windowScale(width, height, usable.w, usable.h);
-    windowedWidth *= scale;
-    windowedHeight *= scale;
+    const Size size = windowSize(width, height, usable.w, usable.h);
+    windowedWidth = size.width;
+    windowedHeight = size.height;
   }
   Attempt attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, samples, title);
   if (!attempt.window && samples > 0) {
@@ -114,11 +115,23 @@ ofWindow::ofWindow(SDL_Window* window, SDL_GLContext context, int width, int hei
       windowedWidth_(windowedWidth),
       windowedHeight_(windowedHeight) {}
 
-int ofWindow::windowScale(int logicalWidth, int logicalHeight, int usableWidth, int usableHeight) {
+ofWindow::Size ofWindow::windowSize(int logicalWidth, int logicalHeight, int usableWidth,
+                                    int usableHeight) {
+  logicalWidth = std::max(1, logicalWidth);
+  logicalHeight = std::max(1, logicalHeight);
   // A fifth of the desktop is left for the window's frame, panels and docks.
-  const int across = usableWidth * 4 / 5 / std::max(1, logicalWidth);
-  const int down = usableHeight * 4 / 5 / std::max(1, logicalHeight);
-  return std::max(1, std::min(across, down));
+  const int across = usableWidth * 4 / 5 / logicalWidth;
+  const int down = usableHeight * 4 / 5 / logicalHeight;
+  const int scale = std::max(1, std::min(across, down));
+  if (usableWidth <= 0 || usableHeight <= 0 ||
+      (logicalWidth <= usableWidth && logicalHeight <= usableHeight)) {
+    return {logicalWidth * scale, logicalHeight * scale};
+  }
+  // Smaller than the game: whole steps of its shape (16:10 is 8 by 5 pixels a step).
+  const int common = std::gcd(logicalWidth, logicalHeight);
+  const int stepWidth = logicalWidth / common, stepHeight = logicalHeight / common;
+  const int steps = std::max(1, std::min(usableWidth / stepWidth, usableHeight / stepHeight));
+  return {stepWidth * steps, stepHeight * steps};
 }
 
 void ofWindow::showCursorFor(bool fullscreen) {

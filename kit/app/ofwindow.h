@@ -25,9 +25,14 @@ class ofWindow {
   // can be opened.
   static std::unique_ptr<ofWindow> open(int width, int height, bool fullscreen, int samples,
                                         const std::string& title, bool grownToDesktop = false);
-  // The whole-number magnification of the logical size the window opens at on a usable
-  // desktop of that size: at least 1.
-  static int windowScale(int logicalWidth, int logicalHeight, int usableWidth, int usableHeight);
+  struct Size {
+    int width;
+    int height;
+  };
+  // The size the window opens at on a usable desktop of that size: the logical size times the
+  // largest whole number that fits in four fifths of it, at least once; where even the logical
+  // size is larger than the desktop, the largest size of the same shape that fits.
+  static Size windowSize(int logicalWidth, int logicalHeight, int usableWidth, int usableHeight);
   ~ofWindow();
   ofWindow(const ofWindow&) = delete;
   ofWindow& operator=(const ofWindow&) = delete;

@@ -28,7 +28,7 @@ BitmapFont& BitmapFont::shared() {
 BitmapFont::BitmapFont() : atlas_(256) {
   const std::string file = ofStandInFontFile();
   if (!face_.open(file)) {
-    const std::string where = file.empty() ? "not in the data folder nor installed" : file;
+    const std::string where = file.empty() ? "not installed: fonts-dejavu-core" : file;
     ofLogLine("text", "bitmap text: cannot read DejaVu Sans Mono (" + where +
                           "); bitmap text is not drawn");
     return;

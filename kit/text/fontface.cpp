@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <new>
 
 #include "kit/text/fontlookup.h"
 #include "kit/utils/ofdatafile.h"
-#include "kit/utils/ofdatapath.h"
 
 namespace {
 
@@ -127,10 +125,6 @@ std::vector<bool> glyphsPastTheEnd(FT_Face face) {
 }  // namespace
 
 std::string ofStandInFontFile() {
-  const std::string copy = ofToDataPath(kStandInFontCopy);
-  std::error_code error;
-  if (std::filesystem::is_regular_file(copy, error))
-    return copy;
   return ofFindFontFile("DejaVu Sans Mono", "Book");
 }
 

@@ -17,9 +17,7 @@
 #include "kit/math/ofvec2f.h"
 
 // The face behind the bitmap text and the stand-in for fonts that fail to load, DejaVu Sans
-// Mono: the copy in the data folder (the build puts one there), else the installed face
-// fontconfig finds; empty when there is neither.
-inline constexpr const char* kStandInFontCopy = "DejaVuSansMono.ttf";
+// Mono, as the system has it installed (fontconfig finds it); empty when it is not.
 std::string ofStandInFontFile();
 
 class FontFace {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "parameters/slot.h"
 
@@ -30,42 +32,57 @@ constexpr long long kMaxFrame = std::numeric_limits<long long>::max();
 
 const std::vector<Options::Flag>& Options::Flags() {
   using Kind = Flag::Kind;
+  using Group = Flag::Group;
   static const std::vector<Flag> flags = {
-      {"--help", "-h", Kind::kSwitch, "-h, --help", "this text", nullptr,
+      {"--help", "-h", Kind::kSwitch, Group::kPlay, "-h, --help", "this text", nullptr,
        [](Options& o, const std::string&) { return o.help = true; }},
-      {"--version", nullptr, Kind::kSwitch, "--version", "print the version", nullptr,
+      {"--version", nullptr, Kind::kSwitch, Group::kPlay, "--version", "print the version", nullptr,
        [](Options& o, const std::string&) { return o.version = true; }},
-      {"--data", nullptr, Kind::kValue, "--data DIR",
-       "read pictures, sounds and the font from DIR (default:\n"
-       "data/ next to the executable, else ../share/veltrane)",
+      {"--scene", nullptr, Kind::kValue, Group::kPlay, "--scene N",
+       "start at scene N (0 to 9), with its music", "--scene needs a scene from 0 to 9",
+       [](Options& o, const std::string& value) {
+         return ParseNumber(value, 0u, kSlotCount - 1, o.game.first_slot);
+       }},
+      {"--fullscreen", nullptr, Kind::kSwitch, Group::kPlay, "--fullscreen", "start full screen",
+       nullptr, [](Options& o, const std::string&) { return o.run.fullscreen = true; }},
+      {"--mute", nullptr, Kind::kSwitch, Group::kPlay, "--mute",
+       "start with no sound output (m turns it on)", nullptr,
+       [](Options& o, const std::string&) { return o.game.mute = true; }},
+      {"--settings", nullptr, Kind::kValue, Group::kPlay, "--settings FILE",
+       "the file the settings panels save to and load from\n"
+       "(default: ~/.config/veltrane/settings.xml)",
+       "--settings needs a file",
+       [](Options& o, const std::string& value) {
+         o.game.settings_file = value;
+         return !value.empty();
+       }},
+      {"--data", nullptr, Kind::kValue, Group::kPlay, "--data DIR",
+       "read pictures, sounds and the font from DIR\n"
+       "(default: data/ beside the program, else\n"
+       "../share/veltrane or ../share/games/veltrane)",
        "--data needs a folder",
        [](Options& o, const std::string& value) {
          o.data_dir = value;
          return !value.empty();
        }},
-      {"--seed", nullptr, Kind::kValue, "--seed N", "seed the random numbers",
-       "--seed needs a whole number from 0 to 4294967295",
+      {"--seed", nullptr, Kind::kValue, Group::kTest, "--seed N",
+       "seed the random numbers and noise", "--seed needs a whole number from 0 to 4294967295",
        [](Options& o, const std::string& value) {
          if (!ParseNumber(value, 0u, kMaxSeed, o.seed))
            return false;
          return o.seeded = true;
        }},
-      {"--fixed-clock", nullptr, Kind::kSwitch, "--fixed-clock",
-       "time is exactly frame / 60 seconds", nullptr,
+      {"--fixed-clock", nullptr, Kind::kSwitch, Group::kTest, "--fixed-clock",
+       "game time is exactly frame / 60 seconds", nullptr,
        [](Options& o, const std::string&) { return o.run.fixedClock = true; }},
-      {"--uncapped", nullptr, Kind::kSwitch, "--uncapped", "no frame rate cap", nullptr,
-       [](Options& o, const std::string&) { return o.run.uncapped = true; }},
-      {"--frames", nullptr, Kind::kValue, "--frames N", "quit after N frames",
+      {"--uncapped", nullptr, Kind::kSwitch, Group::kTest, "--uncapped", "no frame rate cap",
+       nullptr, [](Options& o, const std::string&) { return o.run.uncapped = true; }},
+      {"--frames", nullptr, Kind::kValue, Group::kTest, "--frames N", "quit after N frames",
        "--frames needs a whole number of at least 1",
        [](Options& o, const std::string& value) {
          return ParseNumber(value, 1LL, kMaxFrame, o.run.maxFrames);
        }},
-      {"--scene", nullptr, Kind::kValue, "--scene N", "start at slot N (0 to 9)",
-       "--scene needs a slot from 0 to 9",
-       [](Options& o, const std::string& value) {
-         return ParseNumber(value, 0u, kSlotCount - 1, o.game.first_slot);
-       }},
-      {"--autoplay", nullptr, Kind::kOptional, "--autoplay[=quit]",
+      {"--autoplay", nullptr, Kind::kOptional, Group::kTest, "--autoplay[=quit]",
        "a bot plays; it answers y at the end, n with =quit", "--autoplay takes no value or =quit",
        [](Options& o, const std::string& value) {
          if (value.empty())
@@ -74,19 +91,19 @@ const std::vector<Options::Flag>& Options::Flags() {
            o.autoplay = Autoplay::kQuit;
          return value.empty() || value == "quit";
        }},
-      {"--record", nullptr, Kind::kValue, "--record FILE", "record key and mouse events by frame",
-       "--record needs a file",
+      {"--record", nullptr, Kind::kValue, Group::kTest, "--record FILE",
+       "record key and mouse events by frame", "--record needs a file",
        [](Options& o, const std::string& value) {
          o.run.recordFile = value;
          return !value.empty();
        }},
-      {"--input", nullptr, Kind::kValue, "--input FILE", "replay key and mouse events from FILE",
-       "--input needs a file",
+      {"--input", nullptr, Kind::kValue, Group::kTest, "--input FILE",
+       "replay key and mouse events from FILE", "--input needs a file",
        [](Options& o, const std::string& value) {
          o.run.inputFile = value;
          return !value.empty();
        }},
-      {"--screenshot", nullptr, Kind::kValue, "--screenshot FRAME:FILE",
+      {"--screenshot", nullptr, Kind::kValue, Group::kTest, "--screenshot FRAME:FILE",
        "save the window at FRAME as a PNG (repeatable)", "--screenshot needs FRAME:FILE",
        [](Options& o, const std::string& value) {
          const auto colon = value.find(':');
@@ -98,33 +115,22 @@ const std::vector<Options::Flag>& Options::Flags() {
          o.run.screenshots.emplace_back(frame, value.substr(colon + 1));
          return true;
        }},
-      {"--record-audio", nullptr, Kind::kValue, "--record-audio FILE",
+      {"--record-audio", nullptr, Kind::kValue, Group::kTest, "--record-audio FILE",
        "write the mixed sound as WAV", "--record-audio needs a file",
        [](Options& o, const std::string& value) {
          o.record_audio_file = value;
          return !value.empty();
        }},
-      {"--mute", nullptr, Kind::kSwitch, "--mute", "start with no sound output (m turns it on)",
-       nullptr, [](Options& o, const std::string&) { return o.game.mute = true; }},
-      {"--fullscreen", nullptr, Kind::kSwitch, "--fullscreen", "full-screen window", nullptr,
-       [](Options& o, const std::string&) { return o.run.fullscreen = true; }},
-      {"--no-draw", nullptr, Kind::kSwitch, "--no-draw",
-       "draw only the frames --screenshot asks for (long test runs)", nullptr,
+      {"--no-draw", nullptr, Kind::kSwitch, Group::kTest, "--no-draw",
+       "draw only the frames --screenshot asks for", nullptr,
        [](Options& o, const std::string&) { return o.run.drawOnlyScreenshots = true; }},
-      {"--list-parameters", nullptr, Kind::kSwitch, "--list-parameters",
-       "print every parameter's name, type and value, then exit", nullptr,
+      {"--list-parameters", nullptr, Kind::kSwitch, Group::kTest, "--list-parameters",
+       "print every parameter's name, type and value; exit", nullptr,
        [](Options& o, const std::string&) { return o.list_parameters = true; }},
-      {"--trace", nullptr, Kind::kSwitch, "--trace",
-       "scene changes, the state's checksum and the last frame on stderr", nullptr,
-       [](Options& o, const std::string&) { return o.game.trace = true; }},
-      {"--settings", nullptr, Kind::kValue, "--settings FILE",
-       "save and load file of the settings panels\n"
-       "(default: settings.xml in the user's settings folder)",
-       "--settings needs a file",
-       [](Options& o, const std::string& value) {
-         o.game.settings_file = value;
-         return !value.empty();
-       }},
+      {"--trace", nullptr, Kind::kSwitch, Group::kTest, "--trace",
+       "scene changes, a checksum of the state and the\n"
+       "exit frame on standard error",
+       nullptr, [](Options& o, const std::string&) { return o.game.trace = true; }},
   };
   return flags;
 }
@@ -140,6 +146,9 @@ bool Options::Parse(int argc, const char* const* argv) {
       value = name.substr(equals + 1);
       name.resize(equals);
       has_value = true;
+    }
+    if (name.empty() || name[0] != '-') {
+      return Fail("unexpected argument '" + name.substr(0, 80) + "': the game takes only flags");
     }
     const auto& flags = Flags();
     const auto flag = std::find_if(flags.begin(), flags.end(), [&](const Flag& candidate) {
@@ -183,40 +192,56 @@ std::vector<std::string> Options::DataFolders(const std::string& executable_fold
     return {data_dir};
   const std::filesystem::path beside(executable_folder);
   return {(beside / "data").string(),
-          (beside / ".." / "share" / "veltrane").lexically_normal().string()};
+          (beside / ".." / "share" / "veltrane").lexically_normal().string(),
+          (beside / ".." / "share" / "games" / "veltrane").lexically_normal().string()};
 }
 
 std::string Options::Usage() {
-  // Each help line starts in one column; a synopsis too wide for it keeps two spaces.
-  constexpr std::size_t kColumn = 23;
-  std::string usage = "usage: veltrane [flags]\n";
-  for (const Flag& flag : Flags()) {
-    const std::string synopsis = flag.synopsis;
-    const std::size_t gap = synopsis.size() < kColumn ? kColumn - synopsis.size() : 2;
-    usage += "  " + synopsis + std::string(gap, ' ');
-    std::string help = flag.help;
-    for (std::size_t newline; (newline = help.find('\n')) != std::string::npos;) {
-      usage += help.substr(0, newline + 1) + std::string(2 + kColumn, ' ');
-      help.erase(0, newline + 1);
+  // Every help text starts in one column, past the longest synopsis; a left side too long
+  // for it has its text on the next line.
+  constexpr std::size_t kColumn = 25;
+  const auto row = [](const std::string& left, std::string text) {
+    std::string rows = "  " + left;
+    rows += left.size() < kColumn ? std::string(kColumn - left.size(), ' ')
+                                  : "\n" + std::string(2 + kColumn, ' ');
+    for (std::size_t newline; (newline = text.find('\n')) != std::string::npos;) {
+      rows += text.substr(0, newline + 1) + std::string(2 + kColumn, ' ');
+      text.erase(0, newline + 1);
     }
-    usage += help + "\n";
+    return rows + text + "\n";
+  };
+  std::string usage = "usage: veltrane [flags]\n";
+  for (Flag::Group group : {Flag::Group::kPlay, Flag::Group::kTest}) {
+    if (group == Flag::Group::kTest)
+      usage += "testing and recording:\n";
+    for (const Flag& flag : Flags()) {
+      if (flag.group == group)
+        usage += row(flag.synopsis, flag.help);
+    }
   }
-  return usage +
-         "keys:\n"
-         "  LEFT, RIGHT            move your racket; you hit the ball by being near it\n"
-         "  Delete                 take the ball out of play (a new one comes)\n"
-         "  y, n                   at the end: play again, quit\n"
-         "  `                      show or hide the settings panels (drag the sliders with\n"
-         "                         the mouse; save and load use the settings file)\n"
-         "  r, [, ]                restart the scene, previous scene, next scene\n"
-         "  Esc                    pause and ask whether to quit: Enter quits, Esc plays on\n"
-         "  m                      mute or unmute\n"
-         "  -, =                   master volume down, up (10 % steps, for this run)\n"
-         "  F11, Alt+Enter         full screen or window\n"
-         "  any other key, a mouse button  leave the opening picture\n"
-         "game controller:\n"
-         "  stick, d-pad           LEFT, RIGHT\n"
-         "  A                      Enter\n"
-         "  B, Start               Esc\n"
-         "  Y, X                   y, n\n";
+  usage += "keys:\n";
+  for (const auto& [keys, text] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"LEFT, RIGHT", "move your racket; you hit the ball by being near it"},
+           {"Delete", "take the ball out of play (a new one comes)"},
+           {"y, n", "at the end: play again, quit"},
+           {"`",
+            "show or hide the settings panels (drag the\nsliders with the mouse; save and "
+            "load use the\nsettings file)"},
+           {"r, [, ]", "restart the scene, previous scene, next scene"},
+           {"Esc", "pause and ask whether to quit: Enter quits,\nEsc plays on"},
+           {"m", "mute or unmute"},
+           {"-, =", "master volume down, up (10 % steps, this run)"},
+           {"F11, Alt+Enter", "full screen or window"},
+           {"any other key, a mouse button", "leave the opening picture"}}) {
+    usage += row(keys, text);
+  }
+  usage += "game controller:\n";
+  for (const auto& [control, key] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"stick, d-pad", "LEFT, RIGHT"},
+                                                                  {"A", "Enter"},
+                                                                  {"B, Start", "Esc"},
+                                                                  {"Y, X", "y, n"}}) {
+    usage += row(control, key);
+  }
+  return usage;
 }

@@ -24,10 +24,13 @@ class Options {
   struct Flag {
     // No value; a value after "=" or as the next argument; a value only after "=".
     enum class Kind { kSwitch, kValue, kOptional };
+    // A player's flag, or one for testing and recording (listed apart in --help).
+    enum class Group { kPlay, kTest };
     const char* name;
     // A short spelling of a switch, or null.
     const char* alias;
     Kind kind;
+    Group group;
     // The flag as --help shows it, with its value: "--seed N".
     const char* synopsis;
     // Its --help text, lines separated by '\n'.
@@ -50,7 +53,8 @@ class Options {
   // The line after an error: where to read the usage.
   static std::string Hint();
   // The folders to look for the game's data in, in order: only --data's when given, else
-  // data/ beside the executable (the build tree), then ../share/veltrane (an install).
+  // data/ beside the executable (the build tree), then ../share/veltrane (an install), then
+  // ../share/games/veltrane (Debian's place for games' data).
   std::vector<std::string> DataFolders(const std::string& executable_folder) const;
 
   bool help = false;

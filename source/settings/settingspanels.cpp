@@ -1,7 +1,5 @@
 #include "settings/settingspanels.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -13,6 +11,7 @@
 #include "kit/utils/ofdatafile.h"
 #include "kit/utils/oflog.h"
 #include "kit/utils/ofoutputfailure.h"
+#include "kit/utils/ofsettingsfolder.h"
 #include "kit/xml/xml.h"
 #include "parameters/constants.h"
 #include "settings/slider.h"
@@ -45,16 +44,49 @@ void ReadAll() {
 // Problems a load reports one line each, up to this many; then one line says how many more.
 constexpr int kMostLinesTold = 10;
 
-// "settings.xml" in the user's settings folder, made if need be; empty (the reason in
-// problem) when there is none to be had. Never the current folder: that may be anyone's.
+// "settings.xml" in the user's settings folder; empty (the reason in problem) when there is
+// none to be had. Never the current folder: that may be anyone's.
 std::string DefaultFile(std::string& problem) {
-  char* folder = SDL_GetPrefPath("", "veltrane");
-  if (folder == nullptr) {
-    problem = SDL_GetError();
-    return std::string();
+  const std::string folder = ofSettingsFolder(problem);
+  return folder.empty() ? std::string() : folder + "/settings.xml";
+}
+
+// The file a load reads: file itself, except the first time, when a settings file is only at
+// the place the game kept it before: it moves to file (its folder made), and where it cannot
+// move it is read where it is. Never removed before its copy is whole.
+std::string FileToRead(const std::string& file) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::string ignored;
+  const std::string old_folder = ofOldSettingsFolder(ignored);
+  const fs::path old = fs::path(old_folder) / "settings.xml";
+  if (old_folder.empty() || fs::exists(file, error) || !fs::is_regular_file(old, error)) {
+    return file;
   }
-  std::string file = std::string(folder) + "settings.xml";
-  SDL_free(folder);
+  fs::create_directories(fs::path(file).parent_path(), error);
+  if (!error) {
+    fs::rename(old, file, error);
+  }
+  if (error == std::errc::cross_device_link) {
+    const std::string moving = file + ".moving";
+    error.clear();
+    fs::copy_file(old, moving, fs::copy_options::overwrite_existing, error);
+    if (!error) {
+      fs::rename(moving, file, error);
+    }
+    if (error) {
+      std::error_code left;
+      fs::remove(moving, left);
+    } else {
+      fs::remove(old, error);
+      error.clear();  // a copy left behind is kept, and never read again
+    }
+  }
+  if (error) {
+    ofLogLinef("settings", "cannot move %s to %s (%s); reading it where it is",
+               old.string().c_str(), file.c_str(), error.message().c_str());
+    return old.string();
+  }
   return file;
 }
 
@@ -130,6 +162,7 @@ void SettingsPanels::Draw() {
 const std::string& SettingsPanels::GetFile() {
   if (file.empty()) {
     file = DefaultFile(folder_problem);
+    in_settings_folder = !file.empty();
   }
   return file;
 }
@@ -146,6 +179,11 @@ bool SettingsPanels::Save() {
   ofxXmlSettings settings;
   for (const auto& [slider, parameter] : sliders) {
     slider->saveToXml(settings);
+  }
+  if (in_settings_folder) {
+    // Made with the first save; where it cannot be, the save says why.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
   }
   if (!settings.saveFile(GetFile())) {
     ofNoteOutputFailure();
@@ -170,10 +208,11 @@ bool SettingsPanels::LoadFile() {
     return false;
   }
   ofxXmlSettings settings;
-  if (!settings.loadFile(GetFile())) {
+  const std::string read = in_settings_folder ? FileToRead(file) : file;
+  if (!settings.loadFile(read)) {
     std::error_code ignored;
-    if (!std::filesystem::exists(GetFile(), ignored)) {
-      ofLogLinef("settings", "nothing saved in %s yet", GetFile().c_str());
+    if (!std::filesystem::exists(read, ignored)) {
+      ofLogLinef("settings", "nothing saved in %s yet", read.c_str());
     }
     return false;
   }

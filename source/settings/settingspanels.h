@@ -36,8 +36,9 @@ class SettingsPanels {
   bool Save();
   bool Load();
 
-  // The settings file; the user's settings folder is made when first asked for. Empty when
-  // there is no such folder to be had: nothing is then saved or loaded.
+  // The settings file: without one given, settings.xml in the user's settings folder
+  // ($XDG_CONFIG_HOME/veltrane, made by the first save). Empty when there is no such folder to
+  // be had: nothing is then saved or loaded.
   const std::string& GetFile();
 
  private:
@@ -72,6 +73,9 @@ class SettingsPanels {
   Panel float_panel{*this};
   Panel int_panel{*this};
   std::string file;
+  // The file is the one in the user's settings folder (no --settings): its folder is made by
+  // the first save, and a file at the old place moves there on the first load.
+  bool in_settings_folder = false;
   // Why there is no settings folder, when there is none.
   std::string folder_problem;
   // Every slider with the parameter it edits.

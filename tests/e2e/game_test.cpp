@@ -27,14 +27,18 @@ class Game : public ::testing::Test {
 };
 
 // The window opens at the largest whole multiple of the game's size within four fifths of
-// the screen, and the picture fills it: on the tests' 1280 x 800 screen the game's own size,
-// on a 3840 x 2160 one twice that.
+// the screen, never larger than the screen, and the picture fills it: on the tests' 1280 x 800
+// screen and on a 1280 x 720 one the game's own size, on a 3840 x 2160 one twice that, on an
+// 800 x 600 one the largest 16:10 that fits.
 TEST_F(Game, RunsAndTakesAScreenshotOfTheWholeWindow) {
   struct Case {
     const char* screen;  // nullptr: the tests' own display
     int width, height;
   };
-  const Case cases[] = {{nullptr, 1024, 640}, {"-screen 0 3840x2160x24", 2048, 1280}};
+  const Case cases[] = {{nullptr, 1024, 640},
+                        {"-screen 0 3840x2160x24", 2048, 1280},
+                        {"-screen 0 1280x720x24", 1024, 640},
+                        {"-screen 0 800x600x24", 800, 500}};
   for (const Case& c : cases) {
     GameProcess run_on;
     if (c.screen != nullptr) {

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/text/fontface.h"
+#include "support/gameface.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,7 +134,14 @@ class LoaderFuzz : public ::testing::TestWithParam<Corpus> {
     ADD_FAILURE() << "no fuzz target " << GetParam().target;
     return false;
   }
-  std::vector<fs::path> Seeds() const { return FilesIn(GetParam().folder, GetParam().extension); }
+  std::vector<fs::path> Seeds() const {
+    std::vector<fs::path> seeds = FilesIn(GetParam().folder, GetParam().extension);
+    // The system's DejaVu Sans Mono, the face the game has from fontconfig, is one too.
+    const std::string system_face = ofStandInFontFile();
+    if (std::string(GetParam().target) == "font" && !system_face.empty())
+      seeds.push_back(system_face);
+    return seeds;
+  }
 };
 
 TEST_P(LoaderFuzz, TakesEverySeed) {
@@ -158,6 +168,9 @@ TEST_P(LoaderFuzz, SurvivesEmptyGarbageAndInputsThatOnceBrokeIt) {
 }
 
 TEST_P(LoaderFuzz, SurvivesMutatedSeeds) {
+  // The font seeds small enough to mutate are the game's own face.
+  if (std::string(GetParam().target) == "font" && !HasTheGamesFace(VELTRANE_DATA_DIR))
+    GTEST_SKIP() << kNoGameFace;
   std::vector<Bytes> seeds;
   for (const fs::path& seed : Seeds()) {
     if (fs::file_size(seed) <= kMutableSize)

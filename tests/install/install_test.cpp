@@ -1,46 +1,22 @@
 // The game as a user installs it: the install tree moved to another place still finds its
-// data, says so in one line when the data is gone, draws its text with no system fonts, and
-// its desktop entry, metainfo and Debian package pass their validators.
+// data, also in Debian's games folder, says so in one line when the data is gone, draws its
+// text with the system's DejaVu Sans Mono, and its desktop entry, metainfo and copyright
+// file pass their validators.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "e2e/gameprocess.h"
 #include "kit/of.h"
+#include "support/shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Command {
-  int status = -1;
-  std::string output;  // standard output and error together
-};
-
-Command Shell(const std::string& command) {
-  Command result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr)
-    return result;
-  char buffer[4096];
-  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    result.output.append(buffer, got);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
-
-bool Installed(const std::string& tool) {
-  return Shell("command -v " + tool).status == 0;
-}
 
 // An install into a scratch prefix that is then moved, as a relocated install would be.
 class InstalledTree : public ::testing::Test {
@@ -63,13 +39,12 @@ TEST_F(InstalledTree, HasEveryPartWhereTheDesktopLooks) {
   for (const char* part :
        {"bin/veltrane", "share/veltrane/tree bg.png", "share/veltrane/hit.wav",
         "share/veltrane/UbuntuMono-R.ttf", "share/veltrane/UbuntuMono-R.LICENCE.txt",
-        "share/veltrane/DejaVuSansMono.ttf", "share/applications/veltrane.desktop",
-        "share/icons/hicolor/32x32/apps/veltrane.png",
+        "share/applications/veltrane.desktop", "share/icons/hicolor/32x32/apps/veltrane.png",
         "share/icons/hicolor/64x64/apps/veltrane.png",
         "share/icons/hicolor/128x128/apps/veltrane.png",
-        "share/icons/hicolor/256x256/apps/veltrane.png", "share/metainfo/veltrane.metainfo.xml",
-        "share/man/man6/veltrane.6.gz", "share/doc/veltrane/README.md",
-        "share/doc/veltrane/LICENSE"}) {
+        "share/icons/hicolor/256x256/apps/veltrane.png",
+        "share/metainfo/org.veltrane.Veltrane.metainfo.xml", "share/man/man6/veltrane.6.gz",
+        "share/doc/veltrane/README.md", "share/doc/veltrane/LICENSE"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix / part)) << part;
   }
   for (int size : {32, 64, 128, 256}) {
@@ -82,11 +57,24 @@ TEST_F(InstalledTree, HasEveryPartWhereTheDesktopLooks) {
   }
 }
 
-TEST_F(InstalledTree, PlaysFromWhereverItWasMoved) {
+// Where the data sits beside bin/: as cmake --install lays it out, or as Debian keeps games'.
+class DataFolder : public InstalledTree, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DataFolder, PlaysFromWhereverItWasMoved) {
+  const fs::path folder = prefix / "share" / GetParam() / "veltrane";
+  if (!fs::exists(folder)) {
+    fs::create_directories(folder.parent_path());
+    fs::rename(prefix / "share" / "veltrane", folder);
+  }
   const GameProcess::Output run = game.Run("--fixed-clock --uncapped --mute --frames 120");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Installs, DataFolder, ::testing::Values("", "games"),
+                         [](const auto& info) {
+                           return std::string(*info.param ? "SharedGames" : "Shared");
+                         });
 
 TEST_F(InstalledTree, WithoutItsDataNamesTheFoldersInOneLine) {
   fs::remove_all(prefix / "share" / "veltrane");
@@ -97,21 +85,41 @@ TEST_F(InstalledTree, WithoutItsDataNamesTheFoldersInOneLine) {
   ASSERT_EQ(lines.size(), 1u) << run.err;
   EXPECT_NE(lines[0].find((prefix / "bin" / "data").string()), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find((prefix / "share" / "veltrane").string()), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find((prefix / "share" / "games" / "veltrane").string()), std::string::npos)
+      << lines[0];
 }
 
-// The story card's first line is bitmap text, whose face fontconfig would find among the
-// system's fonts: with a configuration that knows no font folder it still comes from the
-// game's own data.
-TEST_F(InstalledTree, DrawsTextWithNoSystemFonts) {
-  const fs::path config = game.Folder() / "no-fonts.conf";
-  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                           "<fontconfig></fontconfig>\n";
-  game.Set("FONTCONFIG_FILE", config.string());
+// The story card's first line is bitmap text in DejaVu Sans Mono, which the game has from the
+// system through fontconfig: drawn where the system has it, one line naming its package where
+// fontconfig knows no font at all (the game plays on).
+struct SystemFonts {
+  const char* name;
+  bool known;
+  int lines;
+};
+
+void PrintTo(const SystemFonts& fonts, std::ostream* out) {
+  *out << fonts.name;
+}
+
+class BitmapText : public InstalledTree, public ::testing::WithParamInterface<SystemFonts> {};
+
+TEST_P(BitmapText, ComesFromTheSystemsFonts) {
+  if (!GetParam().known) {
+    const fs::path config = game.Folder() / "no-fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                             "<fontconfig></fontconfig>\n";
+    game.Set("FONTCONFIG_FILE", config.string());
+  }
   const std::string shot = game.File("story.png");
   const GameProcess::Output run =
       game.Run("--fixed-clock --uncapped --mute --scene 1 --frames 200 --screenshot 180:" + shot);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = GameProcess::Lines(run.err);
+  ASSERT_EQ(lines.size(), std::size_t(GetParam().lines)) << run.err;
+  if (!lines.empty()) {
+    EXPECT_NE(lines[0].find("fonts-dejavu-core"), std::string::npos) << lines[0];
+  }
   ofImage picture;
   ASSERT_TRUE(picture.loadImage(shot));
   // The line types itself out from (100, 95), white on black.
@@ -120,8 +128,17 @@ TEST_F(InstalledTree, DrawsTextWithNoSystemFonts) {
     for (int x = 100; x < 460; ++x)
       lit += picture.getColor(x, y).r > 128;
   }
-  EXPECT_GT(lit, 400);
+  if (GetParam().known) {
+    EXPECT_GT(lit, 400);
+  } else {
+    EXPECT_EQ(lit, 0);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fonts, BitmapText,
+                         ::testing::Values(SystemFonts{"Installed", true, 0},
+                                           SystemFonts{"NoneKnown", false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstalledTree, DesktopEntryAndMetainfoAreValid) {
   if (!Installed("desktop-file-validate") || !Installed("appstreamcli")) {
@@ -131,29 +148,30 @@ TEST_F(InstalledTree, DesktopEntryAndMetainfoAreValid) {
       Shell("desktop-file-validate " + Quoted(prefix / "share/applications/veltrane.desktop"));
   EXPECT_EQ(entry.status, 0) << entry.output;
   EXPECT_EQ(entry.output, "");
-  const Command metainfo = Shell("appstreamcli validate --no-net " +
-                                 Quoted(prefix / "share/metainfo/veltrane.metainfo.xml"));
+  const Command metainfo =
+      Shell("appstreamcli validate --no-net " +
+            Quoted(prefix / "share/metainfo/org.veltrane.Veltrane.metainfo.xml"));
   EXPECT_EQ(metainfo.status, 0) << metainfo.output;
 }
 
-TEST(Package, IsAGameWithItsLibrariesAndLintsWithoutErrors) {
-  if (!Installed("lintian"))
-    GTEST_SKIP() << "lintian is not installed (scripts/install-deps --dev)";
-  GameProcess scratch;
-  const fs::path out = scratch.Folder();
-  const Command pack = Shell("cd " + Quoted(VELTRANE_BUILD_DIR) + " && " + CPACK_COMMAND +
-                             " -G DEB -B " + Quoted(out));
-  ASSERT_EQ(pack.status, 0) << pack.output;
-  const fs::path deb = out / "veltrane_1.0.0_amd64.deb";
-  ASSERT_TRUE(fs::is_regular_file(deb)) << pack.output;
-  const Command fields = Shell("dpkg-deb -f " + Quoted(deb) + " Section Depends");
-  EXPECT_NE(fields.output.find("Section: games"), std::string::npos) << fields.output;
-  for (const char* library : {"libsdl2", "libopenal", "libbox2d", "libfontconfig"}) {
-    EXPECT_NE(fields.output.find(library), std::string::npos) << library << " in " << fields.output;
-  }
-  const Command lint = Shell("lintian " + Quoted(deb));
-  for (const std::string& line : GameProcess::Lines(lint.output))
-    EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
+// Debian's machine-readable form, with the whole text of every licence a Files paragraph
+// names.
+TEST_F(InstalledTree, CopyrightIsMachineReadableWithEveryLicence) {
+  if (Shell("/usr/bin/python3 -c 'import debian.copyright'").status != 0)
+    GTEST_SKIP() << "python3-debian is not installed (scripts/install-deps --dev)";
+  const Command parsed = Shell(
+      "/usr/bin/python3 -c '"
+      "import sys\n"
+      "from debian.copyright import Copyright\n"
+      "c = Copyright(open(sys.argv[1]), strict=True)\n"
+      "whole = {p.license.synopsis for p in c.all_license_paragraphs() if p.license.text.strip()}\n"
+      "for p in c.all_files_paragraphs():\n"
+      "    if p.license.synopsis not in whole and not p.license.text.strip():\n"
+      "        print(\"no text for\", p.license.synopsis)\n"
+      "' " +
+      Quoted(prefix / "share/doc/veltrane/copyright"));
+  EXPECT_EQ(parsed.status, 0) << parsed.output;
+  EXPECT_EQ(parsed.output, "");
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(ReadOnly, NoUserSettingsFolder) {
 
   const GameRun::Result result =
       Run()
-          .Environment("XDG_DATA_HOME", shared.string())
+          .Environment("XDG_CONFIG_HOME", shared.string())
           .WorkingFolder(here)
           .Play({"--input", (folder / "input.txt").string(), "--scene", "9", "--autoplay=quit",
                  "--fixed-clock", "--uncapped", "--mute", "--seed", "1", "--trace"});

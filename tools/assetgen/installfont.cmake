@@ -1,9 +1,9 @@
 # cmake -DSOURCE_DIR=<repo> -DDATA_DIR=<data> [-DFC_MATCH=<fc-match>] -P installfont.cmake
-# Puts the faces the game draws with into the data folder, each with its licence, so that the
-# game needs no system font path: the game's face, Ubuntu Mono (fetched by
-# scripts/install-deps), as UbuntuMono-R.ttf, and DejaVu Sans Mono, the bitmap text's face
-# and the stand-in for a font that fails, as DejaVuSansMono.ttf. DejaVu Sans Mono is found
-# wherever fontconfig knows it; it also stands in for Ubuntu Mono when that is missing.
+# Puts the game's own face, Ubuntu Mono (fetched by scripts/install-deps), into the data
+# folder as UbuntuMono-R.ttf with its licence. DejaVu Sans Mono, the bitmap text's face, is
+# the system's (fonts-dejavu-core), found through fontconfig when the game runs; where Ubuntu
+# Mono is missing a copy of it stands in, so that a build without scripts/install-deps still
+# draws its dialogue (scripts/package refuses such a build).
 set(package ${SOURCE_DIR}/.deps/node_modules/@expo-google-fonts/ubuntu-mono)
 set(font ${package}/400Regular/UbuntuMono_400Regular.ttf)
 set(licence ${package}/LICENSE_FONT)
@@ -26,15 +26,8 @@ foreach(candidate /usr/share/doc/fonts-dejavu-core/copyright ${dejavu_folder}/LI
 endforeach()
 
 file(MAKE_DIRECTORY ${DATA_DIR})
-if(dejavu)
-  file(COPY_FILE ${dejavu} ${DATA_DIR}/DejaVuSansMono.ttf ONLY_IF_DIFFERENT)
-  if(dejavu_licence)
-    file(COPY_FILE ${dejavu_licence} ${DATA_DIR}/DejaVuSansMono.LICENCE.txt ONLY_IF_DIFFERENT)
-  endif()
-else()
-  message(WARNING "game_data: fontconfig finds no DejaVu Sans Mono (install fonts-dejavu-core); "
-                  "bitmap text will use an installed copy if there is one at run time")
-endif()
+# A build folder made before the system's DejaVu was used keeps no copy of it.
+file(REMOVE ${DATA_DIR}/DejaVuSansMono.ttf ${DATA_DIR}/DejaVuSansMono.LICENCE.txt)
 
 if(NOT EXISTS ${font})
   if(NOT dejavu)

@@ -15,6 +15,7 @@
 #include "e2e/gameprocess.h"
 #include "kit/image/ofimagecodec.h"
 #include "support/colourtolerance.h"
+#include "support/gameface.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ struct PlayedRun {
   std::vector<std::string> arguments;
   std::string input;
   std::vector<Shot> shots;
+  // Its shots show dialogue, whose letters are the game's own face.
+  bool shows_dialogue = true;
 };
 
 const std::string kReferences = VELTRANE_SOURCE_DIR "/tests/e2e/pictures/references";
@@ -63,7 +66,7 @@ const std::vector<PlayedRun>& Runs() {
         {"tree-people", 23500},
         {"tree-story", 27000},
         {"ending", 30050}}},
-      {{"--scene", "2", "--seed", "2"}, "10 key 96 down\n11 key 96 up\n", {{"panels", 30}}},
+      {{"--scene", "2", "--seed", "2"}, "10 key 96 down\n11 key 96 up\n", {{"panels", 30}}, false},
       {{"--scene", "4", "--seed", "2"}, "100 key 27 down\n101 key 27 up\n", {{"pause", 160}}},
   };
   return runs;
@@ -107,6 +110,8 @@ class ReferencePictures : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(ReferencePictures, EveryShotLooksAsItsReference) {
   const PlayedRun& run = Runs()[GetParam()];
+  if (run.shows_dialogue && !HasTheGamesFace(VELTRANE_DATA_DIR))
+    GTEST_SKIP() << kNoGameFace;
   const bool updating = std::getenv("VELTRANE_UPDATE_REFERENCES") != nullptr;
   GameProcess game;
   std::vector<std::string> arguments = {"--fixed-clock", "--uncapped", "--no-draw", "--mute"};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -93,11 +94,13 @@ TEST(Options, ShortHelpAndVersion) {
   }
 }
 
-// --data alone when given; else the build tree's data/, then an install's share/veltrane.
+// --data alone when given; else the build tree's data/, then an install's share/veltrane,
+// then the Debian package's share/games/veltrane.
 TEST(Options, DataFoldersInTheOrderTheyAreSearched) {
   Options installed;
   ASSERT_TRUE(ParseArguments(installed, {}));
-  const std::vector<std::string> searched = {"/opt/game/bin/data", "/opt/game/share/veltrane"};
+  const std::vector<std::string> searched = {"/opt/game/bin/data", "/opt/game/share/veltrane",
+                                             "/opt/game/share/games/veltrane"};
   EXPECT_EQ(installed.DataFolders("/opt/game/bin"), searched);
   Options chosen;
   ASSERT_TRUE(ParseArguments(chosen, {"--data", "/tmp/d"}));
@@ -152,6 +155,44 @@ TEST(Options, ErrorNamesTheUnknownFlag) {
   Options options;
   EXPECT_FALSE(ParseArguments(options, {"--fixed-clock", "--wobble"}));
   EXPECT_NE(options.GetError().find("--wobble"), std::string::npos);
+}
+
+// A stray word is not taken for a flag: its own line says what it is.
+TEST(Options, APositionalArgumentHasItsOwnError) {
+  Options options;
+  EXPECT_FALSE(ParseArguments(options, {"--mute", "level3"}));
+  EXPECT_EQ(options.GetError(),
+            "veltrane: unexpected argument 'level3': the game takes only flags");
+}
+
+// --help as a person reads it in a terminal: within 80 columns, every text in one column, the
+// player's flags first and the testing and recording flags under their own heading.
+TEST(Options, UsageReadsInEightyColumnsWithThePlayersFlagsFirst) {
+  const std::string usage = Options::Usage();
+  std::istringstream lines(usage);
+  const std::string heading = "testing and recording:";
+  bool testing = false;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+    testing = testing || line == heading;
+    if (line.rfind("  ", 0) != 0)
+      continue;
+    // The text column is 27: after the left side and its gap, or on a line of its own.
+    const bool continued = line[2] == ' ';
+    const std::size_t gap = line.find("  ", 2);
+    if (continued || gap != std::string::npos) {
+      EXPECT_EQ(line.find_first_not_of(' ', continued ? 0 : gap), 27u) << line;
+    }
+    if (line.rfind("  --", 0) != 0 && line.rfind("  -h", 0) != 0)
+      continue;
+    const std::string name =
+        line.substr(line.find("--"), line.find_first_of(" [=", line.find("--")) - line.find("--"));
+    const auto flag = std::find_if(Options::Flags().begin(), Options::Flags().end(),
+                                   [&](const Options::Flag& f) { return name == f.name; });
+    ASSERT_NE(flag, Options::Flags().end()) << line;
+    EXPECT_EQ(flag->group == Options::Flag::Group::kTest, testing) << line;
+  }
+  EXPECT_TRUE(testing) << "no heading \"" << heading << "\"";
 }
 
 // Every "--flag" written in the text.

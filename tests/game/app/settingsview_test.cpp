@@ -14,6 +14,7 @@
 #include "scene/rallystate.h"
 #include "scene/scene.h"
 #include "settings/settingspanels.h"
+#include "support/environmentguard.h"
 #include "support/gamedriver.h"
 #include "support/stateguard.h"
 #include "support/temporaryfolder.h"
@@ -68,13 +69,11 @@ TEST(SettingsView, SettingsKeyShowsBothPanelsTopLeft) {
 
 TEST(SettingsView, WithoutASettingsFlagThePanelsKeepToTheUsersSettingsFolder) {
   const TemporaryFolder folder("veltrane-settings");
-  setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
-  {
-    GameDriver game{Veltrane::Config()};
-    EXPECT_EQ(VeltraneTestPeer::Panels(game.App()).GetFile(),
-              (folder.Path() / "veltrane" / "settings.xml").string());
-  }
-  unsetenv("XDG_DATA_HOME");
+  EnvironmentGuard environment({"XDG_CONFIG_HOME"});
+  EnvironmentGuard::Set("XDG_CONFIG_HOME", folder.Path().string());
+  GameDriver game{Veltrane::Config()};
+  EXPECT_EQ(VeltraneTestPeer::Panels(game.App()).GetFile(),
+            (folder.Path() / "veltrane" / "settings.xml").string());
 }
 
 TEST(SettingsView, DraggingTheRacketSpeedSliderSpeedsUpThePlayer) {

@@ -15,6 +15,7 @@
 #include "kit/utils/utils.h"
 #include "kit/xml/xml.h"
 #include "parameters/constants.h"
+#include "support/environmentguard.h"
 #include "support/stateguard.h"
 #include "support/temporaryfolder.h"
 
@@ -244,19 +245,77 @@ TEST_F(SettingsTest, FilesThatCannotBeUsedLoseNothing) {
   EXPECT_EQ(Read(blocker), "x");
 }
 
-TEST_F(SettingsTest, FileDefaultsToTheUsersSettingsFolder) {
-  const char* old = std::getenv("XDG_DATA_HOME");
-  std::string kept = old == nullptr ? "" : old;
-  setenv("XDG_DATA_HOME", folder.c_str(), 1);
+// Without --settings the file is in the user's settings folder, which only a save makes.
+TEST_F(SettingsTest, FileDefaultsToTheUsersSettingsFolderMadeByTheFirstSave) {
+  EnvironmentGuard environment({"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"});
+  EnvironmentGuard::Set("HOME", (folder / "home").string());
+  EnvironmentGuard::Unset("XDG_CONFIG_HOME");
+  EnvironmentGuard::Unset("XDG_DATA_HOME");
+  const fs::path settings = folder / "home" / ".config" / "veltrane";
   SettingsPanels panels;
   panels.Setup();
-  EXPECT_EQ(panels.GetFile(), (folder / "veltrane" / "settings.xml").string());
+  EXPECT_EQ(panels.GetFile(), (settings / "settings.xml").string());
+  CaptureStderr();
+  EXPECT_FALSE(panels.Load());
+  EXPECT_EQ(Lines(GetCapturedStderr()), 1) << "nothing saved yet";
+  EXPECT_FALSE(fs::exists(folder / "home"));
   EXPECT_TRUE(panels.Save());
-  EXPECT_TRUE(fs::exists(folder / "veltrane" / "settings.xml"));
-  if (old == nullptr) {
-    unsetenv("XDG_DATA_HOME");
-  } else {
-    setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  EXPECT_TRUE(fs::is_regular_file(settings / "settings.xml"));
+}
+
+// A settings file where the game kept it before ($XDG_DATA_HOME/veltrane) is read by the first
+// load and moved to the settings folder; never lost, and never read again once moved.
+TEST_F(SettingsTest, FileAtTheOldPlaceIsReadOnceAndMoved) {
+  struct Case {
+    const char* what;
+    bool newer;     // a file in the settings folder already
+    bool blocked;   // the settings folder cannot be made
+    float read;     // racket_speed after the load
+    bool old_kept;  // the old file is still at the old place
+    int stderr_lines;
+  };
+  const Case cases[] = {
+      {"only at the old place", false, false, 7, false, 0},
+      {"at both places", true, false, 5, true, 0},
+      {"settings folder cannot be made", false, true, 7, true, 1},
+  };
+  for (const Case& c : cases) {
+    const TemporaryFolder place("settingsmove");
+    EnvironmentGuard environment({"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"});
+    EnvironmentGuard::Set("HOME", (place.Path() / "home").string());
+    EnvironmentGuard::Set("XDG_CONFIG_HOME", (place.Path() / "config").string());
+    EnvironmentGuard::Set("XDG_DATA_HOME", (place.Path() / "data").string());
+    const fs::path old = place.Path() / "data" / "veltrane" / "settings.xml";
+    const fs::path moved = place.Path() / "config" / "veltrane" / "settings.xml";
+    fs::create_directories(old.parent_path());
+    const auto save = [](const fs::path& where, float speed) {
+      racket_speed = speed;
+      SettingsPanels panels;
+      panels.Setup(where.string());
+      ASSERT_TRUE(panels.Save());
+    };
+    save(old, 7);
+    const std::string old_bytes = Read(old.string());
+    if (c.newer) {
+      fs::create_directories(moved.parent_path());
+      save(moved, 5);
+    }
+    if (c.blocked)
+      std::ofstream(place.Path() / "config") << "x";
+    racket_speed = 4;
+    SettingsPanels panels;
+    panels.Setup();
+    CaptureStderr();
+    EXPECT_TRUE(panels.Load()) << c.what;
+    const std::string errors = GetCapturedStderr();
+    EXPECT_EQ(Lines(errors), c.stderr_lines) << c.what << ": " << errors;
+    EXPECT_FLOAT_EQ(float(racket_speed), c.read) << c.what;
+    EXPECT_EQ(fs::exists(old), c.old_kept) << c.what;
+    if (c.old_kept) {
+      EXPECT_EQ(Read(old.string()), old_bytes) << c.what;
+    } else {
+      EXPECT_EQ(Read(moved.string()), old_bytes) << c.what;
+    }
   }
 }
 

@@ -11,15 +11,21 @@
 
 namespace {
 
-TEST(WindowScale, LargestWholeMultipleWithinFourFifthsOfTheDesktop) {
+// The largest whole multiple of the game's size within four fifths of the usable desktop;
+// on a desktop smaller than the game, the largest 16:10 size that fits it.
+TEST(WindowSize, NeverLargerThanTheUsableDesktop) {
   struct Case {
-    int width, height, scale;
+    int usableWidth, usableHeight, width, height;
   };
-  const Case cases[] = {{3840, 2160, 2}, {1920, 1080, 1}, {1280, 800, 1}, {2560, 1600, 2},
-                        {5120, 2880, 3}, {7680, 4320, 5}, {800, 600, 1},  {0, 0, 1}};
+  const Case cases[] = {
+      {3840, 2160, 2048, 1280}, {1920, 1080, 1024, 640},  {1280, 800, 1024, 640},
+      {2560, 1600, 2048, 1280}, {5120, 2880, 3072, 1920}, {7680, 4320, 5120, 3200},
+      {1280, 720, 1024, 640},   {1024, 640, 1024, 640},   {800, 600, 800, 500},
+      {1366, 610, 976, 610},    {1023, 700, 1016, 635},   {0, 0, 1024, 640}};
   for (const Case& c : cases) {
-    EXPECT_EQ(ofWindow::windowScale(1024, 640, c.width, c.height), c.scale)
-        << c.width << " x " << c.height;
+    const ofWindow::Size size = ofWindow::windowSize(1024, 640, c.usableWidth, c.usableHeight);
+    EXPECT_EQ(size.width, c.width) << c.usableWidth << " x " << c.usableHeight;
+    EXPECT_EQ(size.height, c.height) << c.usableWidth << " x " << c.usableHeight;
   }
 }
 
