@@ -21,11 +21,8 @@ using tinyxml2::XMLNode;
 
 enum class FileState { kRead, kMissing, kUnreadable };
 
-// Settings files are a few kilobytes; this holds tens of thousands of entries.
-constexpr long long kMaxFileBytes = 4LL << 20;
-
 FileState ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-  if (ofReadDataFile(path, kMaxFileBytes, text, error)) {
+  if (ofReadDataFile(path, ofxXmlSettings::kMaxFileBytes, text, error)) {
     return FileState::kRead;
   }
   // A path through something that is not a folder cannot hold a file either.

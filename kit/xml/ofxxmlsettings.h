@@ -20,6 +20,9 @@
 
 class ofxXmlSettings {
  public:
+  // Settings files are a few kilobytes; this holds tens of thousands of entries.
+  static constexpr long long kMaxFileBytes = 4LL << 20;
+
   ofxXmlSettings();
   explicit ofxXmlSettings(const std::string& xmlFile);
   ofxXmlSettings(const ofxXmlSettings&) = delete;

@@ -11,6 +11,7 @@
 #include "kit/utils/ofdatafile.h"
 #include "kit/utils/oflog.h"
 #include "kit/utils/ofoutputfailure.h"
+#include "kit/utils/ofoutputfile.h"
 #include "kit/utils/ofsettingsfolder.h"
 #include "kit/xml/xml.h"
 #include "parameters/constants.h"
@@ -67,24 +68,21 @@ std::string FileToRead(const std::string& file) {
   if (!error) {
     fs::rename(old, file, error);
   }
+  std::string reason = error.message();
+  // Across file systems the old file is copied through the one output path (a temporary
+  // renamed into place), and removed only once its copy is whole.
   if (error == std::errc::cross_device_link) {
-    const std::string moving = file + ".moving";
-    error.clear();
-    fs::copy_file(old, moving, fs::copy_options::overwrite_existing, error);
-    if (!error) {
-      fs::rename(moving, file, error);
-    }
-    if (error) {
+    std::string bytes;
+    if (ofReadDataFile(old.string(), ofxXmlSettings::kMaxFileBytes, bytes, reason) &&
+        ofOutputFile::writeWhole(file, bytes, reason)) {
+      error.clear();
       std::error_code left;
-      fs::remove(moving, left);
-    } else {
-      fs::remove(old, error);
-      error.clear();  // a copy left behind is kept, and never read again
+      fs::remove(old, left);  // a copy left behind is kept, and never read again
     }
   }
   if (error) {
     ofLogLinef("settings", "cannot move %s to %s (%s); reading it where it is",
-               old.string().c_str(), file.c_str(), error.message().c_str());
+               old.string().c_str(), file.c_str(), reason.c_str());
     return old.string();
   }
   return file;
