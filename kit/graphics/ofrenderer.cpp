@@ -18,21 +18,35 @@ const char* const kVertexShader = R"(#version 120
 attribute vec4 position;
 attribute vec2 texcoord;
 attribute vec4 color;
+attribute vec4 edges;
 varying vec2 fragmentTexcoord;
 varying vec4 fragmentColor;
+varying vec4 fragmentEdges;
+varying float fragmentW;
 void main() {
   gl_Position = position;
   fragmentTexcoord = texcoord;
   fragmentColor = color;
+  // Distances are in pixels, so they must run linearly across the window, not across the
+  // shape in depth: interpolated times w and divided by w again, they do.
+  fragmentEdges = edges * position.w;
+  fragmentW = position.w;
 }
 )";
 
+// A pixel's coverage by the band between two opposite edges is the sum of its shares inside
+// each, less one; the two bands' coverages multiply.
 const char* const kFragmentShader = R"(#version 120
 uniform sampler2D picture;
 varying vec2 fragmentTexcoord;
 varying vec4 fragmentColor;
+varying vec4 fragmentEdges;
+varying float fragmentW;
 void main() {
-  gl_FragColor = texture2D(picture, fragmentTexcoord) * fragmentColor;
+  vec4 inside = min(fragmentEdges / fragmentW + 0.5, 1.0);
+  vec2 bands = clamp(inside.xz + inside.yw - 1.0, 0.0, 1.0);
+  vec4 colour = texture2D(picture, fragmentTexcoord) * fragmentColor;
+  gl_FragColor = vec4(colour.rgb, colour.a * bands.x * bands.y);
 }
 )";
 
@@ -110,6 +124,7 @@ void ofRenderer::contextCreated() {
   glBindAttribLocation(program_, 0, "position");
   glBindAttribLocation(program_, 1, "texcoord");
   glBindAttribLocation(program_, 2, "color");
+  glBindAttribLocation(program_, 3, "edges");
   glLinkProgram(program_);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
@@ -168,9 +183,10 @@ void ofRenderer::warmUp() {
   for (const Variant& variant : variants) {
     ofVertex* v = addTriangles(variant.texture, variant.blending, 1, variant.nearest);
     // A sliver in the corner, fully transparent.
-    v[0] = {-1, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
-    v[1] = {-0.99f, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
-    v[2] = {-1, -0.99f, 0, 1, white.u, white.v, 0, 0, 0, 0};
+    const float far = ofVertex::kFar;
+    v[0] = {-1, -1, 0, 1, white.u, white.v, 0, 0, 0, 0, {far, far, far, far}};
+    v[1] = {-0.99f, -1, 0, 1, white.u, white.v, 0, 0, 0, 0, {far, far, far, far}};
+    v[2] = {-1, -0.99f, 0, 1, white.u, white.v, 0, 0, 0, 0, {far, far, far, far}};
     flush();
   }
   clear(ofColor::black);
@@ -256,12 +272,15 @@ void ofRenderer::flush() {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
+  glEnableVertexAttribArray(3);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(ofVertex, x)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(ofVertex, u)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(ofVertex, r)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(ofVertex, edges)));
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   ++drawCalls_;
   vertices_.clear();
