@@ -74,8 +74,10 @@ class ofRenderer {
   // the 3 * count vertices returned, before the next call. A picture is filtered linearly
   // unless nearest says its texels land one on each pixel, where the nearest texel is the
   // same picture for a quarter of the rasteriser's reads.
+  // Smooth triangles take their coverage from their vertices' edges (see above); the others
+  // cover whole pixels and leave their edges unread.
   ofVertex* addTriangles(unsigned int texture, bool blending, std::size_t count,
-                         bool nearest = false);
+                         bool nearest = false, bool smooth = false);
   // Whether shapes smooth their own edges (the window's "samples"); on until told.
   void setSmoothEdges(bool smooth) { smoothEdges_ = smooth; }
   bool getSmoothEdges() const { return smoothEdges_; }
@@ -112,6 +114,7 @@ class ofRenderer {
   unsigned int batchTexture_ = 0;
   bool batchBlending_ = false;
   bool batchNearest_ = false;
+  bool batchSmooth_ = false;
   bool smoothEdges_ = true;
 
   // The clear not done yet: its colour and the rows from the target's top it still has to fill.
@@ -125,10 +128,11 @@ class ofRenderer {
 
   unsigned int generation_ = 0;
   unsigned int nextGeneration_ = 1;
-  unsigned int program_ = 0;
+  // Without smooth edges, and with them.
+  unsigned int programs_[2] = {0, 0};
   unsigned int buffer_ = 0;
   unsigned int whiteTexture_ = 0;
-  int textureUniform_ = -1;
+  int textureUniforms_[2] = {-1, -1};
   int drawCalls_ = 0;
   int lastFrameDrawCalls_ = 0;
 };

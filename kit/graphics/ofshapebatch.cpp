@@ -231,8 +231,8 @@ void ofShapeBatch::fillConvex(const ofVec3f* points, std::size_t count) {
   const bool smooth = smoothsEdges(style);
   const ofSmoothEdges edges(renderer.getTarget(), smooth);
   const std::size_t triangles = edges.polygonTriangles(count);
-  ofVertex* out =
-      renderer.addTriangles(renderer.getWhiteTexture(), style.blending || smooth, triangles);
+  ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending || smooth,
+                                        triangles, false, smooth);
   edges.polygon(clip.data(), count, style.color, out);
 }
 
@@ -260,7 +260,7 @@ void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed)
   const bool smooth = smoothsEdges(style);
   const ofSmoothEdges edges(renderer.getTarget(), smooth);
   ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending || smooth,
-                                        ofSmoothEdges::kQuadTriangles * segments);
+                                        ofSmoothEdges::kQuadTriangles * segments, false, smooth);
   for (std::size_t i = 0; i < segments; ++i, out += 6) {
     const ofClipPoint& a = clip[i];
     const ofClipPoint& b = clip[(i + 1) % count];
@@ -296,7 +296,7 @@ void ofShapeBatch::texturedQuad(const ofQuadPicture& picture, const ofVec3f corn
         std::min(quad.x[0], quad.x[1]) - kSlack, std::min(quad.y[0], quad.y[3]) - kSlack,
         std::max(quad.x[0], quad.x[1]) + kSlack, std::max(quad.y[0], quad.y[3]) + kSlack);
   }
-  ofVertex* out =
-      renderer.addTriangles(picture.texture, blending, ofSmoothEdges::kQuadTriangles, exact);
+  ofVertex* out = renderer.addTriangles(picture.texture, blending, ofSmoothEdges::kQuadTriangles,
+                                        exact, smooth);
   ofSmoothEdges(renderer.getTarget(), smooth).quad(clip.data(), uv, style.color, out);
 }

@@ -73,8 +73,8 @@ double discCoverage(double cx, double cy, double r, int x, int y) {
 std::vector<Point> rotatedRectangle(double cx, double cy, double w, double h, double degrees) {
   const double a = degrees * PI / 180, c = std::cos(a), s = std::sin(a);
   std::vector<Point> corners;
-  for (const Point& p : {Point{-w / 2, -h / 2}, Point{w / 2, -h / 2}, Point{w / 2, h / 2},
-                         Point{-w / 2, h / 2}})
+  for (const Point& p :
+       {Point{-w / 2, -h / 2}, Point{w / 2, -h / 2}, Point{w / 2, h / 2}, Point{-w / 2, h / 2}})
     corners.push_back({cx + p.x * c - p.y * s, cy + p.x * s + p.y * c});
   return corners;
 }
@@ -120,8 +120,7 @@ const ShapeCase kShapes[] = {
      [](double dx, double dy, int x, int y) {
        return discCoverage(31.4 + dx, 29.7 + dy, 21.3, x, y);
      }},
-    {"thin_line",
-     [](float dx, float dy) { ofLine(5.3f + dx, 7.6f + dy, 58.1f + dx, 40.2f + dy); },
+    {"thin_line", [](float dx, float dy) { ofLine(5.3f + dx, 7.6f + dy, 58.1f + dx, 40.2f + dy); },
      [](double dx, double dy, int x, int y) {
        return polygonCoverage(band({5.3 + dx, 7.6 + dy}, {58.1 + dx, 40.2 + dy}, 1), x, y);
      }},
@@ -164,7 +163,8 @@ struct Offset {
   float dx, dy;
 };
 
-const Offset kOffsets[] = {{"on_grid", 0, 0}, {"quarter", 0.25f, 0.25f}, {"off_centre", 0.6f, 0.3f}};
+const Offset kOffsets[] = {
+    {"on_grid", 0, 0}, {"quarter", 0.25f, 0.25f}, {"off_centre", 0.6f, 0.3f}};
 
 struct Case {
   const ShapeCase* shape;
