@@ -1,17 +1,18 @@
 // The whole game as a player meets it, on this machine's GL under the game's own window
-// (multisampled, as main.cpp asks), the bot playing with the fixed clock and no frame cap.
+// (with the smooth edges main.cpp asks for), the bot playing with the fixed clock and no frame
+// cap.
 //
-// EmptyFrame is the baseline: a frame of the same window that only clears, with and without
-// multisampling. Playthrough plays the game from the introduction to the ending's "n" and
-// reports, for each slot, the 99th percentile and the worst frame (the page turns apart), the
-// share of a frame the game itself spends in update and draw, the extra work of each scene
-// change in frames of 1/60 s, and the peak resident memory. ColdStart is a fresh process up
-// to its first frame on screen: the exec and library loading of the real binary (timed by
-// running it with --help) plus window, sounds, first scene and the first two frames, timed
-// in a forked child that has not touched the window system yet. The loop shows a frame
-// once the next one has updated, so the second frame's drawing counts too: a little more
-// than the first frame's showing. It also gives the resident memory of the bare window: the
-// floor the GL driver sets before the game loads anything.
+// EmptyFrame is the baseline: a frame of the same window that only clears, with smooth edges asked
+// for and without (the window is the same plain one either way). Playthrough plays the game from
+// the introduction to the ending's "n" and reports, for each slot, the 99th percentile and the
+// worst frame (the page turns apart), the share of a frame the game itself spends in update and
+// draw, the extra work of each scene change in frames of 1/60 s, and the peak resident memory.
+// ColdStart is a fresh process up to its first frame on screen: the exec and library loading of the
+// real binary (timed by running it with --help) plus window, sounds, first scene and the first two
+// frames, timed in a forked child that has not touched the window system yet. The loop shows a
+// frame once the next one has updated, so the second frame's drawing counts too: a little more than
+// the first frame's showing. It also gives the resident memory of the bare window: the floor the GL
+// driver sets before the game loads anything.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -270,6 +270,12 @@ void ofTrueTypeFont::drawStringAsShapes(const std::string& text, float x, float 
                     std::fabs(std::hypot(down.x, down.y) * ofGetPixelDensity() - em) < 1e-3 * em;
   GlyphAtlas* shown = flat && ofGetRenderer().getSmoothEdges() ? loaded_->shapeAtlas(em) : nullptr;
   if (shown != nullptr) {
+    // Every glyph rendered first: the atlas then goes to GL once, not once for each new one.
+    const std::u32string codes = decodeUtf8(text);
+    for (char32_t c : codes) {
+      if (c != '\n')
+        loaded_->shapeGlyph(*shown, c);
+    }
     ofPushStyle();
     ofEnableAlphaBlending();
     ofSetRectMode(OF_RECTMODE_CORNER);
