@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/graphics/ofmatrixstack.h"
 #include "support/windowtest.h"
 
 namespace {
@@ -148,6 +149,36 @@ const ShapeCase kShapes[] = {
      [](double dx, double dy, int x, int y) {
        return polygonCoverage(rotatedRectangle(32.4 + dx, 31.7 + dy, 36, 24, -33), x, y);
      }},
+    {"rectangle_in_depth",
+     [](float dx, float dy) {
+       ofTranslate(32.4f + dx, 31.7f + dy);
+       ofRotateX(55);
+       ofRotateZ(12);
+       ofSetRectMode(OF_RECTMODE_CENTER);
+       ofRect(0, 0, 44, 30);
+     },
+     [](double dx, double dy, int x, int y) {
+       // Where the kit's own projection puts the corners: the shape is the quad between.
+       static std::vector<Point> corners;
+       static double shiftedBy[2] = {-1, -1};
+       if (shiftedBy[0] != dx || shiftedBy[1] != dy) {
+         const ofMatrixStack::State before = ofGetMatrixStack().save();
+         ofSetupScreenPerspective(kSize, kSize);
+         ofTranslate(32.4f + static_cast<float>(dx), 31.7f + static_cast<float>(dy));
+         ofRotateX(55);
+         ofRotateZ(12);
+         corners.clear();
+         for (const ofVec3f& c :
+              {ofVec3f(-22, -15), ofVec3f(22, -15), ofVec3f(22, 15), ofVec3f(-22, 15)}) {
+           const ofVec3f p = ofWorldToScreen(c);
+           corners.push_back({p.x, p.y});
+         }
+         ofGetMatrixStack().restore(before);
+         shiftedBy[0] = dx;
+         shiftedBy[1] = dy;
+       }
+       return polygonCoverage(corners, x, y);
+     }},
     {"triangle_fan",
      [](float dx, float dy) {
        ofSetCircleResolution(7);
@@ -211,6 +242,9 @@ TEST_P(SmoothEdges, EachEdgePixelShowsTheShareTheShapeCovers) {
     }
   }
   ASSERT_GT(edgePixels, 0);
+  RecordProperty("edge_pixels", edgePixels);
+  RecordProperty("mean_error", std::to_string(errorSum / edgePixels));
+  RecordProperty("worst_error", worst);
   EXPECT_LE(errorSum / edgePixels, 8.0) << "mean error over " << edgePixels << " edge pixels";
   EXPECT_LE(worst, 48) << "at pixel " << worstX << ", " << worstY;
 }
