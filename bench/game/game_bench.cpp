@@ -1,17 +1,18 @@
 // The whole game as a player meets it, on this machine's GL under the game's own window
-// (multisampled, as main.cpp asks), the bot playing with the fixed clock and no frame cap.
+// (with the smooth edges main.cpp asks for), the bot playing with the fixed clock and no frame
+// cap.
 //
-// EmptyFrame is the baseline: a frame of the same window that only clears, with and without
-// multisampling. Playthrough plays the game from the introduction to the ending's "n" and
-// reports, for each slot, the 99th percentile and the worst frame (the page turns apart), the
-// share of a frame the game itself spends in update and draw, the extra work of each scene
-// change in frames of 1/60 s, and the peak resident memory. ColdStart is a fresh process up
-// to its first frame on screen: the exec and library loading of the real binary (timed by
-// running it with --help) plus window, sounds, first scene and the first two frames, timed
-// in a forked child that has not touched the window system yet. The loop shows a frame
-// once the next one has updated, so the second frame's drawing counts too: a little more
-// than the first frame's showing. It also gives the resident memory of the bare window: the
-// floor the GL driver sets before the game loads anything.
+// EmptyFrame is the baseline: a frame of the same window that only clears, with smooth edges asked
+// for and without (the window is the same plain one either way). Playthrough plays the game from
+// the introduction to the ending's "n" and reports, for each slot, the 99th percentile and the
+// worst frame (the page turns apart), the share of a frame the game itself spends in update and
+// draw, the extra work of each scene change in frames of 1/60 s, and the peak resident memory.
+// ColdStart is a fresh process up to its first frame on screen: the exec and library loading of the
+// real binary (timed by running it with --help) plus window, sounds, first scene and the first two
+// frames, timed in a forked child that has not touched the window system yet. The loop shows a
+// frame once the next one has updated, so the second frame's drawing counts too: a little more than
+// the first frame's showing. It also gives the resident memory of the bare window: the floor the GL
+// driver sets before the game loads anything.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -47,6 +49,20 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// CPU time of every thread of this process so far.
+double ProcessCpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (double value : values)
+    sum += value;
+  return values.empty() ? 0 : sum / double(values.size());
 }
 
 bool OpenGameWindow(int samples) {
@@ -166,9 +182,12 @@ void Playthrough(benchmark::State& state) {
     if (loop.start()) {
       for (bool more = true; more;) {
         const auto frame_start = Clock::now();
+        const double cpu_start = ProcessCpuMilliseconds();
         more = loop.frame();
-        if (!frames.empty())
+        if (!frames.empty()) {
           frames.back().frame_ms = MillisecondsSince(frame_start);
+          frames.back().cpu_ms = ProcessCpuMilliseconds() - cpu_start;
+        }
         // Sampled outside the timed frame, often enough to see each scene's peak.
         if (frames.size() % 30 == 0 || (!frames.empty() && frames.back().scene_started)) {
           const Memory now = Memory::Now();
@@ -187,7 +206,9 @@ void Playthrough(benchmark::State& state) {
     std::map<unsigned, std::vector<double>> by_slot;
     std::map<unsigned, std::vector<double>> update_by_slot;
     std::map<unsigned, std::vector<double>> draw_by_slot;
+    std::map<unsigned, std::vector<double>> cpu_by_slot;
     std::vector<double> page_turn;
+    std::vector<double> page_turn_cpu;
     std::vector<double> change_frames;
     std::vector<double> recent;
     for (const TimedApp::Frame& frame : frames) {
@@ -200,7 +221,9 @@ void Playthrough(benchmark::State& state) {
         recent.clear();
       } else if (frame.turning_page) {
         page_turn.push_back(frame.frame_ms);
+        page_turn_cpu.push_back(frame.cpu_ms);
       } else {
+        cpu_by_slot[frame.slot].push_back(frame.cpu_ms);
         by_slot[frame.slot].push_back(frame.frame_ms);
         update_by_slot[frame.slot].push_back(frame.update_ms);
         draw_by_slot[frame.slot].push_back(frame.draw_ms);
@@ -219,10 +242,12 @@ void Playthrough(benchmark::State& state) {
       // batch flush, the rasteriser and the swap).
       state.counters[name + "update_p99_ms"] = Percentile(update_by_slot[slot], 0.99);
       state.counters[name + "draw_p99_ms"] = Percentile(draw_by_slot[slot], 0.99);
+      state.counters[name + "cpu_ms"] = Mean(cpu_by_slot[slot]);
     }
     state.counters["turn_p50_ms"] = Percentile(page_turn, 0.5);
     state.counters["turn_p99_ms"] = Percentile(page_turn, 0.99);
     state.counters["turn_worst_ms"] = Worst(page_turn);
+    state.counters["turn_cpu_ms"] = Mean(page_turn_cpu);
     state.counters["change_worst_frames"] = Worst(change_frames);
     state.counters["change_median_frames"] = Percentile(change_frames, 0.5);
     state.counters["changes"] = double(change_frames.size());

@@ -25,8 +25,10 @@ class TimedApp : public ofBaseApp {
     bool turning_page = false;
     double update_ms = 0;
     double draw_ms = 0;
-    // The whole frame, filled in by whoever drives the loop.
+    // The whole frame, filled in by whoever drives the loop: its wall time and the CPU time
+    // of the whole process in it (the rasteriser's threads too).
     double frame_ms = 0;
+    double cpu_ms = 0;
   };
 
   // Owns game; appends one Frame to frames per frame drawn.

@@ -20,8 +20,9 @@
 
 constexpr double kFramePeriod = 1.0 / 60;
 
-// Multisampled, fixed clock, no frame cap, muted, the generated data. A busy virtual display
-// sometimes refuses a window asked for just after the last one closed, so it tries again.
+// Smooth edges as the game asks for them, fixed clock, no frame cap, muted, the generated data. A
+// busy virtual display sometimes refuses a window asked for just after the last one closed, so it
+// tries again.
 bool OpenSceneWindow(benchmark::State& state);
 
 // Processor seconds of the calling thread: the game and the drawing it hands on, not the

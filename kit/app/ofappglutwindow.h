@@ -1,9 +1,10 @@
 #pragma once
 // Describes the window ofSetupOpenGL opens. The display string asks for the frame buffer
 // the way GLUT display strings do; the kit reads its "samples" request (for example
-// "rgba double depth alpha samples>=4"), always opens an RGBA double-buffered window
-// (without a depth buffer: the kit never depth-tests), and asks for 4 samples when the
-// string names none.
+// "rgba double depth alpha samples>=4") as the smooth edges it stands for, which the shapes
+// draw themselves, and always opens a plain RGBA double-buffered window (neither
+// multisampled nor with a depth buffer: the kit never depth-tests). A string that names no samples
+// gets smooth edges; "samples=0" leaves them hard.
 //
 // The icon is a picture file (in the data folder when relative) that the window manager
 // shows for the window; none when not set. Grown to the desktop, the window opens at the
@@ -23,7 +24,8 @@ enum ofWindowMode { OF_WINDOW = 0, OF_FULLSCREEN = 1 };
 class ofAppGlutWindow {
  public:
   void setDisplayString(const std::string& displayString);
-  // Multisampling samples the display string asks for; 4 when it does not say.
+  // Samples the display string asks for (smooth edges when more than none); 4 when it does
+  // not say.
   int getRequestedSamples() const;
   void setIconFile(const std::string& file) { iconFile_ = file; }
   const std::string& getIconFile() const { return iconFile_; }

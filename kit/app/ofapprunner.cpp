@@ -30,9 +30,8 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   state.width = w;
   state.height = h;
   bool fullscreen = mode == OF_FULLSCREEN || ofGetRunOptions().fullscreen;
-  int samples = window ? window->getRequestedSamples() : 4;
   const bool grown = window && window->isGrownToDesktop();
-  state.window = ofWindow::open(w, h, fullscreen, samples, state.title, grown);
+  state.window = ofWindow::open(w, h, fullscreen, state.title, grown);
   if (!state.window)
     return false;
   if (window && !window->getIconFile().empty()) {
@@ -43,9 +42,11 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   ofEndOnLostDisplay();
   ofRenderer& renderer = ofGetRenderer();
   renderer.contextCreated();
+  // The samples asked for stand for smooth edges, which the shapes now draw themselves.
+  renderer.setSmoothEdges(!window || window->getRequestedSamples() > 0);
   renderer.setWindowTarget(state.window->getTarget());
-  // The first picture shown costs the driver its set-up too (a multisampled window's
-  // resolve, on software GL): a black one now, while the window opens.
+  // The first picture shown costs the driver its set-up too: a black one now, while the
+  // window opens.
   renderer.warmUp();
   state.window->swap();
   ofSetupScreenPerspective(static_cast<float>(w), static_cast<float>(h));

@@ -20,17 +20,19 @@ struct Attempt {
   SDL_GLContext context = nullptr;
 };
 
-Attempt tryOpen(int width, int height, bool fullscreen, int samples, const std::string& title) {
+Attempt tryOpen(int width, int height, bool fullscreen, const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   // Shapes and pages are drawn in painter's order, never depth-tested: a depth buffer would
-  // only take memory, samples times the window's size.
+  // only take memory.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+  // Shapes smooth their own edges: a multisampled window would pay for every pixel several
+  // times over, and its resolve on every frame, which software GL runs as shader code.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
   Uint32 flags =
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_DisplayMode desktop;
@@ -56,7 +58,7 @@ Attempt tryOpen(int width, int height, bool fullscreen, int samples, const std::
 
 }  // namespace
 
-std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen, int samples,
+std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
                                          const std::string& title, bool grownToDesktop) {
   // SDL would fall back to an invisible off-screen window: without a display server that
   // is only wanted when asked for by name (SDL_VIDEODRIVER=offscreen).
@@ -86,20 +88,13 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
     windowedWidth = size.width;
     windowedHeight = size.height;
   }
-  Attempt attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, samples, title);
-  if (!attempt.window && samples > 0) {
-    ofLogLine("app", std::string("multisampled window refused (") + SDL_GetError() +
-                         "); drawing without multisampling");
-    attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, 0, title);
-  }
+  Attempt attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, title);
   if (!attempt.window) {
     ofLogLine("app", std::string("cannot open a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_GL_MakeCurrent(attempt.window, attempt.context);
-  if (samples > 0)
-    glEnable(GL_MULTISAMPLE);
   std::unique_ptr<ofWindow> window(
       new ofWindow(attempt.window, attempt.context, width, height, windowedWidth, windowedHeight));
   window->showCursorFor(fullscreen);

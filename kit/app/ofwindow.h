@@ -5,7 +5,7 @@
 // at the largest whole multiple of the logical size that fits in 80 % of the usable desktop
 // (in device pixels on high-density screens); the cursor is hidden in full screen.
 //
-//   auto window = ofWindow::open(1024, 640, false, 4);   // null, with a line on stderr
+//   auto window = ofWindow::open(1024, 640, false, "Veltrane");   // null, with a line on stderr
 //   renderer.setWindowTarget(window->getTarget());
 //   ...
 //   window->swap();
@@ -20,10 +20,9 @@
 
 class ofWindow {
  public:
-  // An RGBA double-buffered window with samples-fold multisampling (none when refused, with
-  // one line on stderr) and no depth buffer. Null, with one line on stderr, when no window
-  // can be opened.
-  static std::unique_ptr<ofWindow> open(int width, int height, bool fullscreen, int samples,
+  // An RGBA double-buffered window, without multisampling (shapes smooth their own edges) and
+  // without a depth buffer. Null, with one line on stderr, when no window can be opened.
+  static std::unique_ptr<ofWindow> open(int width, int height, bool fullscreen,
                                         const std::string& title, bool grownToDesktop = false);
   struct Size {
     int width;

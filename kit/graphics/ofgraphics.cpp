@@ -60,10 +60,14 @@ float screenRadius(float x, float y, float z, float radiusX, float radiusY) {
   return pixels * ofGetRenderer().getTarget().width / stack.getScreenWidth();
 }
 
-// Segments that keep the polygon within a quarter pixel of the true outline, 8 at least;
-// infinite for a size too large (or unknown) to tell.
-double roundEnoughSegments(float radiusPixels) {
-  double cosine = 1 - 0.25 / radiusPixels;
+// Segments that keep the polygon within `within` pixels of the true outline, 8 at least;
+// infinite for a size too large (or unknown) to tell. A quarter of a pixel looks round; a
+// smooth rim shows no flats within a sixteenth.
+constexpr double kLooksRound = 0.25;
+constexpr double kSmoothlyRound = 0.0625;
+
+double roundEnoughSegments(float radiusPixels, double within) {
+  double cosine = 1 - within / radiusPixels;
   if (!(cosine > -1))
     return kFewestSegments;
   return std::max<double>(kFewestSegments, std::ceil(PI / std::acos(cosine)));
@@ -93,19 +97,22 @@ void drawDisc(float x, float y, float z, float radiusX, float radiusY, float rad
 void drawEllipse(float x, float y, float z, float radiusX, float radiusY) {
   float radiusPixels = screenRadius(x, y, z, radiusX, radiusY);
   int resolution = std::max(3, style().circleResolution);
-  double roundEnough = roundEnoughSegments(radiusPixels);
   // A resolution too low to look round is a polygon on purpose: only round ones become discs.
-  if (style().bFill && style().blending && radiusPixels < kDiscQuadRadius &&
-      roundEnough <= resolution) {
+  const bool round = roundEnoughSegments(radiusPixels, kLooksRound) <= resolution;
+  if (style().bFill && style().blending && radiusPixels < kDiscQuadRadius && round) {
     drawDisc(x, y, z, radiusX, radiusY, radiusPixels);
     return;
   }
-  int segments = roundEnough < resolution ? static_cast<int>(roundEnough) : resolution;
+  const double smooth = roundEnoughSegments(radiusPixels, kSmoothlyRound);
+  int segments = smooth < resolution ? static_cast<int>(smooth) : resolution;
   const std::vector<ofVec3f>& unit = unitCircle(segments);
+  // A round one has the disc's area: its corners stand out as far as its sides fall in.
+  const double angle = TWO_PI / segments;
+  const float grown = round ? static_cast<float>(std::sqrt(angle / std::sin(angle))) : 1.0f;
   static std::vector<ofVec3f> points;
   points.resize(unit.size());
   for (std::size_t i = 0; i < unit.size(); ++i) {
-    points[i] = ofVec3f(x + unit[i].x * radiusX, y + unit[i].y * radiusY, z);
+    points[i] = ofVec3f(x + unit[i].x * radiusX * grown, y + unit[i].y * radiusY * grown, z);
   }
   drawPolygon(points.data(), points.size());
 }

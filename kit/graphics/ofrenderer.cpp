@@ -14,25 +14,51 @@ namespace {
 // Bounds the batch's memory; a frame of thousands of shapes still fits in a few calls.
 constexpr std::size_t kMaxBatchVertices = 3 * 100000;
 
-const char* const kVertexShader = R"(#version 120
+// One source for both programs: smooth shapes carry their edges' distances, every other
+// batch (pictures on the pixel grid, the atlas's discs and glyphs) draws without them, for
+// less of the rasteriser's work per pixel.
+const char* const kVertexShader = R"(
 attribute vec4 position;
 attribute vec2 texcoord;
 attribute vec4 color;
 varying vec2 fragmentTexcoord;
 varying vec4 fragmentColor;
+#ifdef SMOOTH
+attribute vec4 edges;
+varying vec4 fragmentEdges;
+varying float fragmentW;
+#endif
 void main() {
   gl_Position = position;
   fragmentTexcoord = texcoord;
   fragmentColor = color;
+#ifdef SMOOTH
+  // Distances are in pixels, so they must run linearly across the window, not across the
+  // shape in depth: interpolated times w and divided by w again, they do.
+  fragmentEdges = edges * position.w;
+  fragmentW = position.w;
+#endif
 }
 )";
 
-const char* const kFragmentShader = R"(#version 120
+// A pixel's coverage by the band between two opposite edges is the sum of its shares inside
+// each, less one; the two bands' coverages multiply.
+const char* const kFragmentShader = R"(
 uniform sampler2D picture;
 varying vec2 fragmentTexcoord;
 varying vec4 fragmentColor;
+#ifdef SMOOTH
+varying vec4 fragmentEdges;
+varying float fragmentW;
+#endif
 void main() {
-  gl_FragColor = texture2D(picture, fragmentTexcoord) * fragmentColor;
+  vec4 colour = texture2D(picture, fragmentTexcoord) * fragmentColor;
+#ifdef SMOOTH
+  vec4 inside = min(fragmentEdges / fragmentW + 0.5, 1.0);
+  vec2 bands = clamp(inside.xz + inside.yw - 1.0, 0.0, 1.0);
+  colour.a *= bands.x * bands.y;
+#endif
+  gl_FragColor = colour;
 }
 )";
 
@@ -80,9 +106,10 @@ std::vector<unsigned char> atlasPixels() {
   return pixels;
 }
 
-GLuint compile(GLenum type, const char* source) {
+GLuint compile(GLenum type, const char* source, bool smooth) {
   GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* sources[2] = {smooth ? "#version 120\n#define SMOOTH\n" : "#version 120\n", source};
+  glShaderSource(shader, 2, sources, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -102,18 +129,22 @@ void ofRenderer::contextCreated() {
   clearWaiting_ = false;
   targets_.clear();
 
-  GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glBindAttribLocation(program_, 0, "position");
-  glBindAttribLocation(program_, 1, "texcoord");
-  glBindAttribLocation(program_, 2, "color");
-  glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  textureUniform_ = glGetUniformLocation(program_, "picture");
+  for (int smooth = 0; smooth < 2; ++smooth) {
+    GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, smooth != 0);
+    GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader, smooth != 0);
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, 0, "position");
+    glBindAttribLocation(program, 1, "texcoord");
+    glBindAttribLocation(program, 2, "color");
+    glBindAttribLocation(program, 3, "edges");
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    programs_[smooth] = program;
+    textureUniforms_[smooth] = glGetUniformLocation(program, "picture");
+  }
 
   glGenBuffers(1, &buffer_);
   std::vector<unsigned char> atlas = atlasPixels();
@@ -159,18 +190,25 @@ void ofRenderer::warmUp() {
     GLuint texture;
     bool blending;
     bool nearest;
+    bool smooth;
   };
-  const Variant variants[] = {{whiteTexture_, false, false}, {whiteTexture_, true, false},
-                              {window, false, false},        {window, true, false},
-                              {window, false, true},         {window, true, true},
-                              {cutOut, true, false},         {cutOut, true, true}};
+  // Smooth edges are always blended: shapes, and pictures turned or between pixels.
+  const Variant variants[] = {
+      {whiteTexture_, false, false, false}, {whiteTexture_, true, false, false},
+      {window, false, false, false},        {window, true, false, false},
+      {window, false, true, false},         {window, true, true, false},
+      {cutOut, true, false, false},         {cutOut, true, true, false},
+      {whiteTexture_, true, false, true},   {window, true, false, true},
+      {cutOut, true, false, true}};
   const ofTexcoord white = getWhiteTexcoord();
   for (const Variant& variant : variants) {
-    ofVertex* v = addTriangles(variant.texture, variant.blending, 1, variant.nearest);
+    ofVertex* v =
+        addTriangles(variant.texture, variant.blending, 1, variant.nearest, variant.smooth);
     // A sliver in the corner, fully transparent.
-    v[0] = {-1, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
-    v[1] = {-0.99f, -1, 0, 1, white.u, white.v, 0, 0, 0, 0};
-    v[2] = {-1, -0.99f, 0, 1, white.u, white.v, 0, 0, 0, 0};
+    const float far = ofVertex::kFar;
+    v[0] = {-1, -1, 0, 1, white.u, white.v, 0, 0, 0, 0, {far, far, far, far}};
+    v[1] = {-0.99f, -1, 0, 1, white.u, white.v, 0, 0, 0, 0, {far, far, far, far}};
+    v[2] = {-1, -0.99f, 0, 1, white.u, white.v, 0, 0, 0, 0, {far, far, far, far}};
     flush();
   }
   clear(ofColor::black);
@@ -181,12 +219,13 @@ void ofRenderer::warmUp() {
 
 void ofRenderer::contextDestroyed() {
   if (generation_ != 0) {
-    glDeleteProgram(program_);
+    glDeleteProgram(programs_[0]);
+    glDeleteProgram(programs_[1]);
     glDeleteBuffers(1, &buffer_);
     glDeleteTextures(1, &whiteTexture_);
   }
   generation_ = 0;
-  program_ = buffer_ = whiteTexture_ = 0;
+  programs_[0] = programs_[1] = buffer_ = whiteTexture_ = 0;
   vertices_.clear();
   clearWaiting_ = false;
   targets_.clear();
@@ -212,18 +251,23 @@ ofDiscMask ofRenderer::getDiscMask(float radiusPixels) {
 }
 
 ofVertex* ofRenderer::addTriangles(unsigned int texture, bool blending, std::size_t count,
-                                   bool nearest) {
+                                   bool nearest, bool smooth) {
   std::size_t needed = 3 * count;
   // The atlas's discs need their soft edges whatever the size.
   nearest = nearest && texture != whiteTexture_;
+  // Triangles without smooth edges carry edges that cover everything: they can join a smooth
+  // batch rather than start one of their own.
+  smooth = smooth || (batchSmooth_ && !vertices_.empty() && texture == batchTexture_ &&
+                      blending == batchBlending_ && nearest == batchNearest_);
   if (!vertices_.empty() &&
       (texture != batchTexture_ || blending != batchBlending_ || nearest != batchNearest_ ||
-       vertices_.size() + needed > kMaxBatchVertices)) {
+       smooth != batchSmooth_ || vertices_.size() + needed > kMaxBatchVertices)) {
     flush();
   }
   batchTexture_ = texture;
   batchBlending_ = blending;
   batchNearest_ = nearest;
+  batchSmooth_ = smooth;
   std::size_t start = vertices_.size();
   vertices_.resize(start + needed);
   return vertices_.data() + start;
@@ -237,8 +281,9 @@ void ofRenderer::flush() {
     vertices_.clear();
     return;
   }
-  glUseProgram(program_);
-  glUniform1i(textureUniform_, 0);
+  const int program = batchSmooth_ ? 1 : 0;
+  glUseProgram(programs_[program]);
+  glUniform1i(textureUniforms_[program], 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batchTexture_);
   const GLint filter = batchNearest_ ? GL_NEAREST : GL_LINEAR;
@@ -256,12 +301,19 @@ void ofRenderer::flush() {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
+  if (batchSmooth_) {
+    glEnableVertexAttribArray(3);
+  } else {
+    glDisableVertexAttribArray(3);
+  }
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(ofVertex, x)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(ofVertex, u)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(ofVertex, r)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(ofVertex, edges)));
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   ++drawCalls_;
   vertices_.clear();

@@ -6,10 +6,17 @@
 // shapes and small discs batch together: plain shapes sample its solid white block, small filled
 // circles are single quads on one of its antialiased discs.
 //
+// Edges are smoothed by the shapes themselves, not by a multisampled window: each vertex
+// carries its signed distances, in pixels of the target, to up to four edges of its shape
+// (positive inside), and each fragment takes its coverage from them. The distances come in two
+// pairs of opposite edges: a pair covers what lies between its two edges, and the pairs
+// multiply, which is the exact area of a pixel for an upright rectangle. kFar leaves an edge
+// out.
+//
 //   ofRenderer& renderer = ofGetRenderer();
 //   ofTexcoord white = ofRenderer::getWhiteTexcoord();
 //   ofVertex* v = renderer.addTriangles(renderer.getWhiteTexture(), true, 1);
-//   v[0] = {x0, y0, 0, 1, white.u, white.v, 255, 0, 0, 255}; v[1] = ...; v[2] = ...;
+//   v[0] = {x0, y0, 0, 1, white.u, white.v, 255, 0, 0, 255, ofVertex::kFar, ...}; v[1] = ...;
 //   renderer.flush();
 
 #include <cstddef>
@@ -18,9 +25,12 @@
 #include "kit/math/ofcolor.h"
 
 struct ofVertex {
+  // Far enough from any pixel of any target that the edge covers it whole.
+  static constexpr float kFar = 1e5f;
   float x, y, z, w;
   float u, v;
   unsigned char r, g, b, a;
+  float edges[4];
 };
 
 struct ofTexcoord {
@@ -64,8 +74,13 @@ class ofRenderer {
   // the 3 * count vertices returned, before the next call. A picture is filtered linearly
   // unless nearest says its texels land one on each pixel, where the nearest texel is the
   // same picture for a quarter of the rasteriser's reads.
+  // Smooth triangles take their coverage from their vertices' edges (see above); the others
+  // cover whole pixels and leave their edges unread.
   ofVertex* addTriangles(unsigned int texture, bool blending, std::size_t count,
-                         bool nearest = false);
+                         bool nearest = false, bool smooth = false);
+  // Whether shapes smooth their own edges (the window's "samples"); on until told.
+  void setSmoothEdges(bool smooth) { smoothEdges_ = smooth; }
+  bool getSmoothEdges() const { return smoothEdges_; }
   // The atlas of untextured shapes.
   unsigned int getWhiteTexture() const { return whiteTexture_; }
   // Inside the atlas's solid white block, where plain shapes sample.
@@ -99,6 +114,8 @@ class ofRenderer {
   unsigned int batchTexture_ = 0;
   bool batchBlending_ = false;
   bool batchNearest_ = false;
+  bool batchSmooth_ = false;
+  bool smoothEdges_ = true;
 
   // The clear not done yet: its colour and the rows from the target's top it still has to fill.
   bool clearWaiting_ = false;
@@ -111,10 +128,11 @@ class ofRenderer {
 
   unsigned int generation_ = 0;
   unsigned int nextGeneration_ = 1;
-  unsigned int program_ = 0;
+  // Without smooth edges, and with them.
+  unsigned int programs_[2] = {0, 0};
   unsigned int buffer_ = 0;
   unsigned int whiteTexture_ = 0;
-  int textureUniform_ = -1;
+  int textureUniforms_[2] = {-1, -1};
   int drawCalls_ = 0;
   int lastFrameDrawCalls_ = 0;
 };

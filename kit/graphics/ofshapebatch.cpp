@@ -7,17 +7,25 @@
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofmatrixstack.h"
 #include "kit/graphics/ofrenderer.h"
+#include "kit/graphics/ofsmoothedges.h"
 #include "kit/graphics/oftexelbands.h"
 
 namespace {
 
 ofVertex vertex(const ofClipPoint& p, float u, float v, const ofColor& c) {
-  return {p.x, p.y, p.z, p.w, u, v, c.r, c.g, c.b, c.a};
+  const float far = ofVertex::kFar;
+  return {p.x, p.y, p.z, p.w, u, v, c.r, c.g, c.b, c.a, {far, far, far, far}};
 }
 
 ofVertex plain(const ofClipPoint& p, const ofColor& c) {
   static const ofTexcoord white = ofRenderer::getWhiteTexcoord();
   return vertex(p, white.u, white.v, c);
+}
+
+// Coverage needs blending: a shape drawn unblended smooths its edges only when its colour is
+// opaque, where blending it gives the same pixels inside.
+bool smoothsEdges(const ofStyle& style) {
+  return ofGetRenderer().getSmoothEdges() && (style.blending || style.color.a == 255);
 }
 
 std::vector<ofClipPoint>& clipScratch() {
@@ -37,7 +45,7 @@ const std::vector<ofClipPoint>& toClip(const ofVec3f* points, std::size_t count)
 // One segment as a quad: the offsets are worked out in window pixels and taken back to clip
 // space at each end's own w, so the width stays the same under perspective.
 void segment(const ofClipPoint& a, const ofClipPoint& b, float halfWidth, bool squareEnds,
-             ofVertex* out, const ofColor& color) {
+             const ofSmoothEdges& edges, ofVertex* out, const ofColor& color) {
   const ofMatrixStack& stack = ofGetMatrixStack();
   float halfW = stack.getScreenWidth() / 2;
   float halfH = stack.getScreenHeight() / 2;
@@ -55,16 +63,13 @@ void segment(const ofClipPoint& a, const ofClipPoint& b, float halfWidth, bool s
   float nx = -uy / halfW, ny = ux / halfH;
   float ex = squareEnds ? ux / halfW : 0, ey = squareEnds ? uy / halfH : 0;
   auto at = [&](const ofClipPoint& p, float along, float side) {
-    return plain(
-        {p.x + (along * ex + side * nx) * p.w, p.y + (along * ey + side * ny) * p.w, p.z, p.w},
-        color);
+    return ofClipPoint{p.x + (along * ex + side * nx) * p.w, p.y + (along * ey + side * ny) * p.w,
+                       p.z, p.w};
   };
-  out[0] = at(a, -1, -1);
-  out[1] = at(a, -1, 1);
-  out[2] = at(b, 1, 1);
-  out[3] = out[0];
-  out[4] = out[2];
-  out[5] = at(b, 1, -1);
+  const ofClipPoint corners[4] = {at(a, -1, -1), at(a, -1, 1), at(b, 1, 1), at(b, 1, -1)};
+  static const ofTexcoord white = ofRenderer::getWhiteTexcoord();
+  const float uv[8] = {white.u, white.v, white.u, white.v, white.u, white.v, white.u, white.v};
+  edges.quad(corners, uv, color, out);
 }
 
 // A quad's corners in pixels of the target, from its top left; upright when its sides run
@@ -93,6 +98,19 @@ PixelQuad toPixels(const ofClipPoint* clip) {
   quad.upright = near(quad.y[0], quad.y[1]) && near(quad.y[3], quad.y[2]) &&
                  near(quad.x[0], quad.x[3]) && near(quad.x[1], quad.x[2]);
   return quad;
+}
+
+// Whether every side of an upright quad lies on a pixel edge or beyond the target: no pixel
+// is then partly covered.
+bool sidesOnPixelEdges(const PixelQuad& quad) {
+  if (!quad.upright)
+    return false;
+  const ofRenderTarget& target = ofGetRenderer().getTarget();
+  auto clean = [](float side, int size) {
+    return near(side, std::round(side)) || side <= 0 || side >= static_cast<float>(size);
+  };
+  return clean(quad.x[0], target.width) && clean(quad.x[1], target.width) &&
+         clean(quad.y[0], target.height) && clean(quad.y[3], target.height);
 }
 
 // Texels across the top side and down the left one, against the pixels each spans; signed,
@@ -210,12 +228,12 @@ void ofShapeBatch::fillConvex(const ofVec3f* points, std::size_t count) {
   const std::vector<ofClipPoint>& clip = toClip(points, count);
   const ofStyle& style = ofGetStyle();
   ofRenderer& renderer = ofGetRenderer();
-  ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending, count - 2);
-  for (std::size_t i = 1; i + 1 < count; ++i) {
-    *out++ = plain(clip[0], style.color);
-    *out++ = plain(clip[i], style.color);
-    *out++ = plain(clip[i + 1], style.color);
-  }
+  const bool smooth = smoothsEdges(style);
+  const ofSmoothEdges edges(renderer.getTarget(), smooth);
+  const std::size_t triangles = edges.polygonTriangles(count);
+  ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending || smooth,
+                                        triangles, false, smooth);
+  edges.polygon(clip.data(), count, style.color, out);
 }
 
 void ofShapeBatch::fillTriangles(const ofVec3f* points, std::size_t count) {
@@ -239,7 +257,10 @@ void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed)
   // As GL does, no line is thinner than one pixel: thinner strokes would break into dots.
   float halfWidth = std::max(style.lineWidth, 1.0f) / 2;
   ofRenderer& renderer = ofGetRenderer();
-  ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending, 2 * segments);
+  const bool smooth = smoothsEdges(style);
+  const ofSmoothEdges edges(renderer.getTarget(), smooth);
+  ofVertex* out = renderer.addTriangles(renderer.getWhiteTexture(), style.blending || smooth,
+                                        ofSmoothEdges::kQuadTriangles * segments, false, smooth);
   for (std::size_t i = 0; i < segments; ++i, out += 6) {
     const ofClipPoint& a = clip[i];
     const ofClipPoint& b = clip[(i + 1) % count];
@@ -249,7 +270,7 @@ void ofShapeBatch::stroke(const ofVec3f* points, std::size_t count, bool closed)
         out[k] = plain(a, style.color);
       continue;
     }
-    segment(a, b, halfWidth, closed, out, style.color);
+    segment(a, b, halfWidth, closed, edges, out, style.color);
   }
 }
 
@@ -261,18 +282,21 @@ void ofShapeBatch::texturedQuad(const ofQuadPicture& picture, const ofVec3f corn
   // Blending an opaque texel under an opaque tint gives the texel itself, however the picture
   // is turned or scaled; texel for pixel, the nearest texel is also what filtering gives.
   const bool exact = landsTexelForPixel(quad, uv, picture);
-  const bool blending = style.blending && !(picture.opaque && style.color.a == 255);
+  bool blending = style.blending && !(picture.opaque && style.color.a == 255);
   if (blending && drawBands(picture, clip.data(), quad, uv, style.color))
     return;
   ofRenderer& renderer = ofGetRenderer();
+  // The atlas's discs and glyphs have soft edges of their own.
+  const bool smooth = picture.texture != renderer.getWhiteTexture() && !sidesOnPixelEdges(quad) &&
+                      smoothsEdges(style);
+  blending = blending || smooth;
   if (!blending && quad.upright) {
     // Sides within the slack of a pixel edge are on it: no sample lies between.
     renderer.overwrite(
         std::min(quad.x[0], quad.x[1]) - kSlack, std::min(quad.y[0], quad.y[3]) - kSlack,
         std::max(quad.x[0], quad.x[1]) + kSlack, std::max(quad.y[0], quad.y[3]) + kSlack);
   }
-  ofVertex* out = renderer.addTriangles(picture.texture, blending, 2, exact);
-  const int order[6] = {0, 1, 2, 0, 2, 3};
-  for (int i : order)
-    *out++ = vertex(clip[i], uv[2 * i], uv[2 * i + 1], style.color);
+  ofVertex* out = renderer.addTriangles(picture.texture, blending, ofSmoothEdges::kQuadTriangles,
+                                        exact, smooth);
+  ofSmoothEdges(renderer.getTarget(), smooth).quad(clip.data(), uv, style.color, out);
 }

@@ -19,7 +19,8 @@ struct ofStyle {
   bool bFill = true;
   // Source-alpha blending; off, a colour's alpha is written as it is.
   bool blending = false;
-  // Recorded for ofGetStyle; the multisampled window smooths every edge either way.
+  // Recorded for ofGetStyle; shapes smooth their edges either way when the window asked for
+  // samples.
   bool smoothing = false;
   // Segments of a full circle.
   int circleResolution = 20;

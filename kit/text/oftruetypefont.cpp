@@ -4,11 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofpixeldensity.h"
+#include "kit/graphics/ofrenderer.h"
 #include "kit/text/fontface.h"
 #include "kit/text/glyphatlas.h"
 #include "kit/text/tessellate.h"
@@ -97,12 +100,47 @@ struct ofTrueTypeFont::Loaded {
     return made;
   }
 
+  // The glyphs' outlines rendered once at the size they are shown as shapes, in an atlas of
+  // that size (keyed by quarter pixels to the em): a software rasteriser draws one quad a
+  // glyph for less than the outline's triangles, with edges as smooth. Null once the shapes
+  // have been shown at more sizes than are worth keeping (a size that keeps changing).
+  GlyphAtlas* shapeAtlas(double shownPixels) {
+    const long key = std::lround(4 * shownPixels);
+    auto found = shapeAtlases.find(key);
+    if (found != shapeAtlases.end())
+      return &found->second;
+    if (shapeAtlases.size() >= kShapeSizes || key <= 0 || shownPixels > kLargestShapePicture)
+      return nullptr;
+    const double size = key / 4.0;
+    return &shapeAtlases
+                .emplace(
+                    std::piecewise_construct, std::forward_as_tuple(key),
+                    std::forward_as_tuple(atlasWidth(size), static_cast<float>(size / pixelSize)))
+                .first->second;
+  }
+  // The glyph in a shape atlas, rendered on its first use; null for one the face cannot draw.
+  const GlyphAtlas::Glyph* shapeGlyph(GlyphAtlas& shown, char32_t c) {
+    if (const GlyphAtlas::Glyph* glyph = shown.find(c))
+      return glyph;
+    FontFace::Bitmap bitmap;
+    if (!face.hasGlyph(c) || !face.render(c, shown.getDensity() * pixelSize, true, bitmap))
+      return nullptr;
+    shown.add(c, bitmap);
+    return shown.find(c);
+  }
+
+  static constexpr std::size_t kShapeSizes = 4;
+  // Ems larger than this many pixels stay outlines: their atlas would take more memory than
+  // their triangles take time.
+  static constexpr double kLargestShapePicture = 256;
+
   double pixelSize;
   double renderSize;
   FontFace face;
   GlyphAtlas atlas;
   int spaceAdvance = 0;
   std::unordered_map<char32_t, Shape> shapes;
+  std::unordered_map<long, GlyphAtlas> shapeAtlases;
 };
 
 ofTrueTypeFont::ofTrueTypeFont() = default;
@@ -222,6 +260,26 @@ void ofTrueTypeFont::drawStringAsShapes(const std::string& text, float x, float 
     return;
   }
   const float scale = static_cast<float>(loaded_->pixelSize);
+  // Device pixels an em takes where the text is drawn, however it is turned.
+  const ofVec3f origin = ofWorldToScreen(ofVec3f(x, y, 0));
+  const ofVec3f across = ofWorldToScreen(ofVec3f(x + scale, y, 0)) - origin;
+  const ofVec3f down = ofWorldToScreen(ofVec3f(x, y + scale, 0)) - origin;
+  const double em = std::hypot(across.x, across.y) * ofGetPixelDensity();
+  // Upright on the screen's plane, not drawn in depth or stretched: one picture fits.
+  const bool flat = std::fabs(across.z) < 1e-6f && std::fabs(down.z) < 1e-6f &&
+                    std::fabs(std::hypot(down.x, down.y) * ofGetPixelDensity() - em) < 1e-3 * em;
+  GlyphAtlas* shown = flat && ofGetRenderer().getSmoothEdges() ? loaded_->shapeAtlas(em) : nullptr;
+  if (shown != nullptr) {
+    // Every glyph rendered first: the atlas then goes to GL once, not once for each new one.
+    const std::u32string codes = decodeUtf8(text);
+    for (char32_t c : codes) {
+      if (c != '\n')
+        loaded_->shapeGlyph(*shown, c);
+    }
+    ofPushStyle();
+    ofEnableAlphaBlending();
+    ofSetRectMode(OF_RECTMODE_CORNER);
+  }
   std::vector<ofVec3f> vertices;
   float pen = x, baseline = y;
   for (char32_t c : decodeUtf8(text)) {
@@ -231,10 +289,18 @@ void ofTrueTypeFont::drawStringAsShapes(const std::string& text, float x, float 
       continue;
     }
     const Loaded::Shape& shape = loaded_->shape(c);
-    for (const ofVec2f& v : shape.triangles) {
-      vertices.emplace_back(pen + v.x * scale, baseline + v.y * scale, 0);
+    const GlyphAtlas::Glyph* glyph = shown != nullptr ? loaded_->shapeGlyph(*shown, c) : nullptr;
+    if (glyph != nullptr) {
+      shown->draw(*glyph, pen, baseline);
+    } else if (shown == nullptr) {
+      for (const ofVec2f& v : shape.triangles) {
+        vertices.emplace_back(pen + v.x * scale, baseline + v.y * scale, 0);
+      }
     }
     pen += shape.advance * scale;
+  }
+  if (shown != nullptr) {
+    ofPopStyle();
   }
   if (!vertices.empty()) {
     ofDrawTriangleList(vertices);

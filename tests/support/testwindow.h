@@ -11,9 +11,9 @@
 
 #include "kit/app/ofappglutwindow.h"
 
-// Opens the program's one window (and GL context) at width x height, multisampled as the
-// game's, unless a window is open already: then that one serves. Fails the running test when
-// no window can be opened.
+// Opens the program's one window (and GL context) at width x height, asking for samples as the
+// game does (smooth edges), unless a window is open already: then that one serves. Fails the
+// running test when no window can be opened.
 void OpenTestWindow(int width, int height);
 
 // The line a test fails with when no window can be opened.

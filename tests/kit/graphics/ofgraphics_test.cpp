@@ -326,7 +326,8 @@ TEST_F(DrawingTest, ClearedBackgroundShowsWherePicturesDoNotCoverIt) {
   const Case cases[] = {
       {"opaque over the top half", 255, 255, 0, 10, 15, blue},
       {"opaque over the top half, inside it", 255, 255, 0, 10, 5, kRed},
-      {"opaque from below a row's centre", 255, 255, 9.6f, 10.4f, 9, blue},
+      // The row's lower 40 % is the picture's: its smooth edge shows that share of it.
+      {"opaque from below a row's centre", 255, 255, 9.6f, 10.4f, 9, ofColor(102, 0, 153)},
       {"opaque over all of it", 255, 255, 0, 20, 15, kRed},
       {"see-through over all of it", 0, 255, 0, 20, 15, blue},
       {"opaque under a see-through tint", 255, 0, 0, 20, 15, blue},

@@ -22,7 +22,7 @@ namespace {
 }
 
 // The tree people's background with a picture standing on it, drawn as the scene draws them,
-// into a buffer multisampled as the window is.
+// into a buffer as the window is: one sample a pixel.
 class BackdropTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,7 +34,7 @@ class BackdropTest : public ::testing::Test {
 
   ofPixels Render(const std::function<void()>& draw) {
     ofFbo buffer;
-    buffer.allocate(window_width, window_height, GL_RGBA, 4);
+    buffer.allocate(window_width, window_height, GL_RGBA);
     buffer.begin(true);
     ofBackground(0, 0, 0);
     draw();
