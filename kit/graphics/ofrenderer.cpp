@@ -14,7 +14,7 @@ namespace {
 // Bounds the batch's memory; a frame of thousands of shapes still fits in a few calls.
 constexpr std::size_t kMaxBatchVertices = 3 * 100000;
 
-const char* const kVertexShader = R"(#version 120
+const char* const kVertexShader = R"(
 attribute vec4 position;
 attribute vec2 texcoord;
 attribute vec4 color;
@@ -27,7 +27,7 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 120
+const char* const kFragmentShader = R"(
 uniform sampler2D picture;
 varying vec2 fragmentTexcoord;
 varying vec4 fragmentColor;
@@ -82,7 +82,8 @@ std::vector<unsigned char> atlasPixels() {
 
 GLuint compile(GLenum type, const char* source) {
   GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* const parts[] = {ofShaderHeader(), source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,5 +1,14 @@
 #include "kit/text/fontlookup.h"
 
+// A page has no system fonts: every face comes from the data folder.
+#ifdef __EMSCRIPTEN__
+
+std::string ofFindFontFile(const std::string&, const std::string&) {
+  return "";
+}
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -35,3 +44,5 @@ std::string ofFindFontFile(const std::string& family, const std::string& style) 
   }
   return reinterpret_cast<const char*>(file);
 }
+
+#endif
