@@ -215,6 +215,21 @@ describe('the page', () => {
     await page.close();
   });
 
+  it('says in one sentence that a browser without WebGL 2 cannot play', async () => {
+    const withoutWebGl2 = () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+      };
+    };
+    const { page, errors } = await openGame('', withoutWebGl2, false);
+    await page.waitForSelector('#nowebgl.shown');
+    assert.match(await page.locator('#nowebgl').innerText(), /^[^.]*WebGL 2[^.]*\.$/);
+    assert.equal(await page.locator('#loading.shown').count(), 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   it('keeps the picture 16:10, sharp and without scroll bars in any window', async () => {
     const { page, errors } = await openGame('?mute');
     for (const [width, height] of [[1100, 760], [700, 900], [1500, 500]]) {
