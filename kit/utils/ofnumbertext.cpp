@@ -1,7 +1,7 @@
 #include "kit/utils/ofnumbertext.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

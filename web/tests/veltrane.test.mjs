@@ -215,6 +215,19 @@ describe('the page', () => {
     await page.close();
   });
 
+  it('says on one line that the browser keeps no settings, and plays on', async () => {
+    // As in private browsing: the browser's storage refuses to open.
+    const withoutStorage = () => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException('refused', 'SecurityError');
+      };
+    };
+    const { page, lines } = await openGame('?trace&scene=2&mute', withoutStorage);
+    await waitForLine(lines, /^scene 2 /, 20000);
+    assert.match(await page.locator('#message').innerText(), /^veltrane: storage: /);
+    await page.close();
+  });
+
   it('says in one sentence that a browser without WebGL 2 cannot play', async () => {
     const withoutWebGl2 = () => {
       const getContext = HTMLCanvasElement.prototype.getContext;
