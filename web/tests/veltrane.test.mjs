@@ -39,8 +39,11 @@ after(async () => {
 
 // A page of the game, in a browser context of its own (nothing stored, no key pressed yet),
 // with its console: errors, and the game's standard error lines.
-async function openGame(query = '', setUp = null, waitForLoad = true) {
-  const context = await browser.newContext({ viewport: { width: 1100, height: 760 } });
+async function openGame(query = '', setUp = null, waitForLoad = true, density = 1) {
+  const context = await browser.newContext({
+    viewport: { width: 1100, height: 760 },
+    deviceScaleFactor: density,
+  });
   if (setUp) {
     await context.addInitScript(setUp);
   }
@@ -243,28 +246,31 @@ describe('the page', () => {
     await page.close();
   });
 
-  it('keeps the picture 16:10, sharp and without scroll bars in any window', async () => {
-    const { page, errors } = await openGame('?mute');
-    for (const [width, height] of [[1100, 760], [700, 900], [1500, 500]]) {
-      await page.setViewportSize({ width, height });
-      await page.waitForTimeout(500);
-      const shape = await page.evaluate(() => {
-        const canvas = document.getElementById('canvas');
-        const box = canvas.getBoundingClientRect();
-        return {
-          box: box.width / box.height,
-          pixels: canvas.width / canvas.height,
-          density: canvas.width / box.width / devicePixelRatio,
-          scrolls: document.documentElement.scrollWidth > innerWidth ||
-            document.documentElement.scrollHeight > innerHeight,
-        };
+  for (const density of [1, 2]) {
+    it(`keeps the picture 16:10, sharp and without scroll bars in any window (${density}x)`,
+      async () => {
+        const { page, errors } = await openGame('?mute', null, true, density);
+        for (const [width, height] of [[1100, 760], [700, 900], [1500, 500]]) {
+          await page.setViewportSize({ width, height });
+          await page.waitForTimeout(500);
+          const shape = await page.evaluate(() => {
+            const canvas = document.getElementById('canvas');
+            const box = canvas.getBoundingClientRect();
+            return {
+              box: box.width / box.height,
+              pixels: canvas.width / canvas.height,
+              density: canvas.width / box.width / devicePixelRatio,
+              scrolls: document.documentElement.scrollWidth > innerWidth ||
+                document.documentElement.scrollHeight > innerHeight,
+            };
+          });
+          assert.ok(Math.abs(shape.box - 1.6) < 0.01, `box ${shape.box} at ${width}x${height}`);
+          assert.ok(Math.abs(shape.pixels - 1.6) < 0.01, `pixels ${shape.pixels}`);
+          assert.ok(Math.abs(shape.density - 1) < 0.01, `density ${shape.density}`);
+          assert.equal(shape.scrolls, false);
+        }
+        assert.deepEqual(errors, []);
+        await page.close();
       });
-      assert.ok(Math.abs(shape.box - 1.6) < 0.01, `box ${shape.box} at ${width}x${height}`);
-      assert.ok(Math.abs(shape.pixels - 1.6) < 0.01, `pixels ${shape.pixels}`);
-      assert.ok(Math.abs(shape.density - 1) < 0.01, `density ${shape.density}`);
-      assert.equal(shape.scrolls, false);
-    }
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
+  }
 });
