@@ -15,11 +15,11 @@ new URLSearchParams(location.search).forEach(function(value, name) {
   }
 });
 
-// SDL's settings folder is /libsdl/veltrane/: the browser's storage under it is read before
-// the game starts.
+// The settings folder is ~/.config/veltrane/ (the page's home is /home/web_user): the
+// browser's storage under ~/.config is read before the game starts.
 Module['preRun'] = (Module['preRun'] || []).concat(function() {
-  FS.mkdir('/libsdl');
-  FS.mount(IDBFS, {}, '/libsdl');
+  FS.mkdir('/home/web_user/.config');
+  FS.mount(IDBFS, {}, '/home/web_user/.config');
   addRunDependency('storage');
   FS.syncfs(true, function(error) {
     if (error) {

@@ -196,11 +196,11 @@ describe('the page', () => {
     const scale = box.width / 1024;
     await page.mouse.click(box.x + (10 + 401 - 2 - 19) * scale, box.y + (10 + 9) * scale);
     const stored = async () => page.evaluate(() => new Promise((resolve) => {
-      const open = indexedDB.open('/libsdl');
+      const open = indexedDB.open('/home/web_user/.config');
       open.onerror = () => resolve(null);
       open.onsuccess = () => {
         const read = open.result.transaction('FILE_DATA').objectStore('FILE_DATA')
-          .get('/libsdl/veltrane/settings.xml');
+          .get('/home/web_user/.config/veltrane/settings.xml');
         read.onsuccess = () => resolve(read.result ? read.result.contents.length : null);
         read.onerror = () => resolve(null);
       };
