@@ -154,9 +154,10 @@ int main(int argc, char** argv) {
   }
   // Every way out (the frame limit, the window closing, ofExit from the ending
   // or the pause) comes back here once the loop has torn the game down.
-  const int status = ofRunApp(game);
-  if (options.game.trace) {
-    std::fprintf(stderr, "exit frame %llu\n", static_cast<unsigned long long>(ofGetFrameNum()));
-  }
-  return status;
+  return ofRunApp(game, [&options](int status) {
+    if (options.game.trace) {
+      std::fprintf(stderr, "exit frame %llu\n", static_cast<unsigned long long>(ofGetFrameNum()));
+    }
+    return status;
+  });
 }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofdisplayloss.h"
 #include "kit/app/ofmainloop.h"
@@ -54,14 +58,69 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   return true;
 }
 
-int ofRunApp(ofBaseApp* app) {
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+struct BrowserRun {
+  BrowserRun(ofBaseApp* app, const std::function<int(int)>& after) : loop(app), afterLoop(after) {}
+  ofMainLoop loop;
+  std::function<int(int)> afterLoop;
+  bool timed = false;
+};
+
+void endBrowserRun(BrowserRun* run) {
+  int status = run->loop.finish();
+  if (run->afterLoop)
+    status = run->afterLoop(status);
+  delete run;
+  EM_ASM(
+      {
+        if (Module.veltraneEnded)
+          Module.veltraneEnded($0);
+      },
+      status);
+}
+
+void browserFrame(void* data) {
+  auto* run = static_cast<BrowserRun*>(data);
+  if (!run->timed) {
+    run->timed = true;
+    // Uncapped runs (tests, benchmarks) go frame after frame, not at the display's rate.
+    if (ofGetRunOptions().uncapped)
+      emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+  }
+  if (run->loop.frame())
+    return;
+  emscripten_cancel_main_loop();
+  endBrowserRun(run);
+}
+
+}  // namespace
+
+int ofRunApp(ofBaseApp* app, const std::function<int(int)>& afterLoop) {
+  auto* run = new BrowserRun(app, afterLoop);
+  if (!run->loop.start()) {
+    endBrowserRun(run);
+    return 1;
+  }
+  emscripten_set_main_loop_arg(browserFrame, run, 0, 1);
+  return 0;
+}
+
+#else
+
+int ofRunApp(ofBaseApp* app, const std::function<int(int)>& afterLoop) {
   ofMainLoop loop(app);
   if (loop.start()) {
     while (loop.frame()) {
     }
   }
-  return loop.finish();
+  const int status = loop.finish();
+  return afterLoop ? afterLoop(status) : status;
 }
+
+#endif
 
 void ofExit(int status) {
   ofAppState& state = ofGetAppState();

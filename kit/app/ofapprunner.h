@@ -21,6 +21,7 @@
 // - A game controller steers (see ofgamepad.h): its keys arrive and are recorded like
 //   the keyboard's.
 
+#include <functional>
 #include <string>
 
 #include "kit/app/ofappglutwindow.h"
@@ -31,9 +32,13 @@
 bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode);
 // Takes ownership of app, runs the loop until ofExit, the window is closed or the run
 // options' frame limit is reached; then exit(), deletes the app, shuts the sound down
-// and closes the window. Returns the exit status: ofExit's, 0 otherwise, 2 when the input file
-// cannot be replayed (nothing runs then), 1 when no window is open.
-int ofRunApp(ofBaseApp* app);
+// and closes the window. The exit status: ofExit's, 0 otherwise, 2 when the input file
+// cannot be replayed (nothing runs then), 1 when no window is open; afterLoop, when given,
+// takes it and returns the one ofRunApp returns.
+// In the browser build the browser calls each frame: ofRunApp never returns there (the
+// caller's locals stay alive), afterLoop runs once the loop has ended, and the page then
+// shows its closing page.
+int ofRunApp(ofBaseApp* app, const std::function<int(int)>& afterLoop = nullptr);
 // The loop ends after the current frame.
 void ofExit(int status = 0);
 

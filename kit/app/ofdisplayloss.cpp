@@ -1,5 +1,12 @@
 #include "kit/app/ofdisplayloss.h"
 
+// A page cannot lose its display.
+#ifdef __EMSCRIPTEN__
+
+void ofEndOnLostDisplay() {}
+
+#else
+
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -19,3 +26,5 @@ int endProcess(Display*) {
 void ofEndOnLostDisplay() {
   XSetIOErrorHandler(endProcess);
 }
+
+#endif

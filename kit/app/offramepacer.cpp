@@ -10,7 +10,16 @@ void ofFramePacer::reset() {
   started_ = false;
 }
 
+void ofFramePacer::idle() {
+#ifndef __EMSCRIPTEN__
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+#endif
+}
+
 void ofFramePacer::endFrame(bool wait) {
+#ifdef __EMSCRIPTEN__
+  wait = false;
+#endif
   Clock::time_point now = Clock::now();
   if (!started_) {
     started_ = true;

@@ -12,8 +12,11 @@ class ofFramePacer {
   // 0 or less: no waiting.
   void setTargetRate(int framesPerSecond);
   // With wait, sleeps until the next frame is due. A loop that falls behind starts counting
-  // again from now instead of rushing to catch up.
+  // again from now instead of rushing to catch up. In the browser build the browser calls
+  // each frame when it is due, so nothing sleeps there.
   void endFrame(bool wait);
+  // A frame of a paused game: a sixtieth of a second's sleep (none in the browser build).
+  void idle();
   void reset();
 
  private:

@@ -101,7 +101,7 @@ bool ofMainLoop::frame() {
     // The game stands still and the last picture stays on screen.
     presentDrawnFrame();
     ofSoundUpdate();
-    SDL_Delay(1000 / 60);
+    state.pacer.idle();
     return !(state.exitRequested || windowClosed_);
   }
   ofEventQueue& queue = ofGetEventQueue();

@@ -1,5 +1,14 @@
 #include "kit/app/ofplatform.h"
 
+// A page has no ALSA, no OpenAL Soft configuration and no malloc tuning: nothing to set up.
+#ifdef __EMSCRIPTEN__
+
+void ofSetupPlatform() {}
+
+void ofReleaseFreedMemory() {}
+
+#else
+
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <alsa/asoundlib.h>
@@ -78,3 +87,5 @@ void ofSetupPlatform() {
 void ofReleaseFreedMemory() {
   malloc_trim(0);
 }
+
+#endif

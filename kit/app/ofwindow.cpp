@@ -62,7 +62,12 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
                                          const std::string& title, bool grownToDesktop) {
   // SDL would fall back to an invisible off-screen window: without a display server that
   // is only wanted when asked for by name (SDL_VIDEODRIVER=offscreen).
-  bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  // A page always has its canvas.
+#ifdef __EMSCRIPTEN__
+  const bool driverChosen = true;
+#else
+  const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+#endif
   if (!driverChosen) {
     if (!hasVariable("DISPLAY") && !hasVariable("WAYLAND_DISPLAY")) {
       ofLogLine("app", "cannot open a window: no display (DISPLAY is not set)");

@@ -108,8 +108,8 @@ std::vector<unsigned char> atlasPixels() {
 
 GLuint compile(GLenum type, const char* source, bool smooth) {
   GLuint shader = glCreateShader(type);
-  const char* sources[2] = {smooth ? "#version 120\n#define SMOOTH\n" : "#version 120\n", source};
-  glShaderSource(shader, 2, sources, nullptr);
+  const char* const parts[] = {ofShaderHeader(), smooth ? "#define SMOOTH\n" : "", source};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,6 +1,8 @@
 #include "kit/graphics/oftexture.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "kit/graphics/ofgraphics.h"
 #include "kit/graphics/ofpixels.h"
@@ -72,6 +74,44 @@ bool everyTexelOpaque(const unsigned char* pixels, int w, int h, GLenum format) 
   }
   return true;
 }
+
+#ifdef __EMSCRIPTEN__
+// WebGL reads textures only through a framebuffer, and only as RGBA.
+void readTexels(GLuint id, int w, int h, GLenum format, unsigned char* out) {
+  ofGetRenderer().flush();
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+  std::vector<unsigned char> rgba(std::size_t(w) * std::size_t(h) * 4);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  glDeleteFramebuffers(1, &framebuffer);
+  const int channels = channelsOfFormat(format);
+  for (std::size_t i = 0; i < std::size_t(w) * std::size_t(h); ++i) {
+    const unsigned char* texel = &rgba[4 * i];
+    unsigned char* pixel = out + channels * i;
+    switch (format) {
+      case GL_ALPHA:
+        pixel[0] = texel[3];
+        break;
+      case GL_LUMINANCE_ALPHA:
+        pixel[0] = texel[0];
+        pixel[1] = texel[3];
+        break;
+      default:
+        std::copy(texel, texel + channels, pixel);
+    }
+  }
+}
+#else
+void readTexels(GLuint id, int, int, GLenum format, unsigned char* out) {
+  glBindTexture(GL_TEXTURE_2D, id);
+  glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, out);
+}
+#endif
 
 }  // namespace
 
@@ -164,8 +204,7 @@ bool ofTexture::readToPixels(ofPixels& pixels) const {
     return false;
   }
   pixels.allocate(data_->width, data_->height, channelsOfFormat(data_->format));
-  glBindTexture(GL_TEXTURE_2D, data_->id);
-  glGetTexImage(GL_TEXTURE_2D, 0, data_->format, GL_UNSIGNED_BYTE, pixels.getPixels());
+  readTexels(data_->id, data_->width, data_->height, data_->format, pixels.getPixels());
   if (data_->bottomUp)
     pixels.mirror(true, false);
   return true;

@@ -20,6 +20,12 @@ ofPixelsLoader::~ofPixelsLoader() {
 std::future<ofPixels> ofPixelsLoader::load(const std::string& fileName) {
   Request request{ofToDataPath(fileName), {}};
   std::future<ofPixels> pixels = request.pixels.get_future();
+#ifdef __EMSCRIPTEN__
+  ofPixels decoded;
+  ofLoadImage(decoded, request.path);
+  request.pixels.set_value(std::move(decoded));
+  return pixels;
+#else
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(std::move(request));
@@ -28,6 +34,7 @@ std::future<ofPixels> ofPixelsLoader::load(const std::string& fileName) {
   if (!worker_.joinable())
     worker_ = std::thread(&ofPixelsLoader::work, this);
   return pixels;
+#endif
 }
 
 void ofPixelsLoader::dropQueued() {

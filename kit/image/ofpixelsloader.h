@@ -4,7 +4,8 @@
 // thread has only their textures to make. Names are taken in the data folder as it is when
 // they are asked for. A missing or corrupt file gives one line on stderr, as ofLoadImage does,
 // and empty pixels. The worker starts with the first picture asked for; the loader itself is
-// used from one thread.
+// used from one thread. Where there are no threads (the browser build) a picture is decoded
+// as it is asked for, and nothing is ever queued.
 //
 //   ofPixelsLoader loader;
 //   std::future<ofPixels> card = loader.load("3.png");   // decoding from now on

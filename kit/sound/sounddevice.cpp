@@ -4,13 +4,19 @@
 
 #include <AL/al.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
 
 // Enough sources for every voice the game may hold at once (each voice takes two).
 constexpr ALCint kSources = 1024;
+#ifndef __EMSCRIPTEN__
 // The mixing period asked of the context (384 frames), which only some OpenAL versions
 // follow; ofSetupPlatform asks the others through OpenAL's configuration.
 constexpr ALCint kRefresh = 115;
+#endif
 
 }  // namespace
 
@@ -23,9 +29,14 @@ bool SoundDevice::openPlayback(const std::string& name) {
   device_ = alcOpenDevice(name.empty() ? nullptr : name.c_str());
   if (!device_)
     return false;
+#ifdef __EMSCRIPTEN__
+  // The browser's OpenAL refuses a context asked for a mixing period.
+  const ALCint attributes[] = {ALC_FREQUENCY, kRate, ALC_MONO_SOURCES, kSources, 0};
+#else
   const ALCint attributes[] = {
       ALC_FREQUENCY, kRate,         ALC_REFRESH, kRefresh, ALC_MONO_SOURCES,
       kSources,      ALC_HRTF_SOFT, ALC_FALSE,   0};
+#endif
   return createContext(attributes);
 }
 
@@ -64,6 +75,14 @@ bool SoundDevice::createContext(const ALCint* attributes) {
     close();
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // A page sounds only once the player has pressed a key or clicked (the page's script
+  // resumes it then), whatever the browser would allow.
+  EM_ASM({
+    if (!Module.veltraneHeard && AL.currentCtx)
+      AL.currentCtx.audioCtx.suspend();
+  });
+#endif
   return true;
 }
 
@@ -98,7 +117,10 @@ int SoundDevice::latencyFrames() const {
   alcGetIntegerv(device_, ALC_REFRESH, 1, &refresh);
   const int period = refresh > 0 ? kRate / refresh : 0;
   double latency = 0.0;
-  auto sourceLatency = reinterpret_cast<LPALGETSOURCEDVSOFT>(alGetProcAddress("alGetSourcedvSOFT"));
+  auto sourceLatency =
+      alIsExtensionPresent("AL_SOFT_source_latency")
+          ? reinterpret_cast<LPALGETSOURCEDVSOFT>(alGetProcAddress("alGetSourcedvSOFT"))
+          : nullptr;
   ALuint probe = 0;
   alGetError();
   alGenSources(1, &probe);

@@ -19,10 +19,13 @@ constexpr long long kMaxFileBytes = 64LL << 20;
 constexpr long long kMaxDecodedSamples = 32LL << 20;
 constexpr int kMaxRate = 768000;
 
-// The game's sounds are WAV files. libsndfile reads whatever format it finds, whatever the
-// file's name says, and its readers of the other formats are more than a data file needs
-// (its Ogg reader leaks on a damaged file): the first bytes must say WAV before it sees any.
-bool sayWav(int fd, std::string& error) {
+enum class Kind { kWav, kOgg, kOther };
+
+// The game's sounds are WAV files, or their Ogg Vorbis copies. libsndfile reads whatever
+// format it finds, whatever the file's name says, and its readers of the other formats are
+// more than a data file needs (its Ogg reader leaks on a damaged file): the first bytes must
+// say WAV before it sees any, and Ogg goes to libvorbisfile.
+Kind kindOf(int fd, std::string& error) {
   unsigned char header[12] = {};
   const ssize_t got = pread(fd, header, sizeof header, 0);
   const bool riff = got == static_cast<ssize_t>(sizeof header) &&
@@ -30,12 +33,17 @@ bool sayWav(int fd, std::string& error) {
                      std::memcmp(header, "RF64", 4) == 0) &&
                     std::memcmp(header + 8, "WAVE", 4) == 0;
   if (riff)
-    return true;
+    return Kind::kWav;
+  if (got >= 4 && std::memcmp(header, "OggS", 4) == 0)
+    return Kind::kOgg;
   static const struct {
     const char* magic;
     const char* name;
   } kOthers[] = {
-      {"fLaC", "FLAC"}, {"OggS", "Ogg"}, {"FORM", "AIFF"}, {".snd", "AU"}, {"caff", "CAF"},
+      {"fLaC", "FLAC"},
+      {"FORM", "AIFF"},
+      {".snd", "AU"},
+      {"caff", "CAF"},
   };
   error = "not a WAV file";
   for (const auto& other : kOthers) {
@@ -43,7 +51,30 @@ bool sayWav(int fd, std::string& error) {
       error += std::string(" (it is ") + other.name + ")";
     }
   }
-  return false;
+  return Kind::kOther;
+}
+
+// The file a sound's name stands for: the WAV, or its Ogg Vorbis copy when only that is there.
+std::string storedPath(const std::string& path) {
+  const std::string wav = ".wav";
+  if (path.size() <= wav.size() || path.compare(path.size() - wav.size(), wav.size(), wav) != 0)
+    return path;
+  const std::string ogg = path.substr(0, path.size() - wav.size()) + ".ogg";
+  return ::access(path.c_str(), F_OK) != 0 && ::access(ogg.c_str(), F_OK) == 0 ? ogg : path;
+}
+
+// What a header claims, against what a sound may be; empty when it fits.
+std::string claimsTooMuch(long long frames, int channels, int rate) {
+  const long long kept = std::min(channels, 2);
+  if (frames <= 0 || channels <= 0 || rate <= 0)
+    return "it holds no audio";
+  if (rate > kMaxRate)
+    return "its header claims " + std::to_string(rate) + " samples a second";
+  if (frames > kMaxDecodedSamples / kept) {
+    return "its header claims " + std::to_string(frames) + " frames, more than the " +
+           std::to_string(kMaxDecodedSamples / kept) + " a sound may hold";
+  }
+  return "";
 }
 
 // Bytes one sample takes in the file, for the codings that store every sample at one size;
@@ -100,12 +131,20 @@ short toShort(float sample) {
 
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string& error) {
   long long size = 0;
-  const int fd = ofOpenDataFile(path, kMaxFileBytes, size, error);
+  const int fd = ofOpenDataFile(storedPath(path), kMaxFileBytes, size, error);
   if (fd < 0)
     return nullptr;
-  if (!sayWav(fd, error)) {
+  const Kind kind = kindOf(fd, error);
+  if (kind == Kind::kOther) {
     ::close(fd);
     return nullptr;
+  }
+  if (kind == Kind::kOgg) {
+    std::unique_ptr<VorbisStream> vorbis = VorbisStream::open(fd, error);
+    if (!vorbis)
+      return nullptr;
+    error = claimsTooMuch(vorbis->frames(), vorbis->channels(), vorbis->rate());
+    return error.empty() ? std::unique_ptr<SoundFile>(new SoundFile(std::move(vorbis))) : nullptr;
   }
   SF_INFO info{};
   SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
@@ -113,17 +152,9 @@ std::unique_ptr<SoundFile> SoundFile::open(const std::string& path, std::string&
     error = sf_strerror(nullptr);
     return nullptr;
   }
-  const long long kept = std::min(info.channels, 2);
-  if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0) {
-    error = "it holds no audio";
-  } else if (info.samplerate > kMaxRate) {
-    error = "its header claims " + std::to_string(info.samplerate) + " samples a second";
-  } else if (info.frames > kMaxDecodedSamples / kept) {
-    error = "its header claims " + std::to_string(info.frames) + " frames, more than the " +
-            std::to_string(kMaxDecodedSamples / kept) + " a sound may hold";
-  } else {
+  error = claimsTooMuch(info.frames, info.channels, info.samplerate);
+  if (error.empty())
     return std::unique_ptr<SoundFile>(new SoundFile(file, info, framesPastTheEnd(file, info)));
-  }
   sf_close(file);
   return nullptr;
 }
@@ -135,8 +166,23 @@ SoundFile::SoundFile(SNDFILE* file, const SF_INFO& info, long long missingFrames
       channels_(info.channels),
       missingFrames_(missingFrames) {}
 
+SoundFile::SoundFile(std::unique_ptr<VorbisStream> vorbis)
+    : vorbis_(std::move(vorbis)),
+      frames_(vorbis_->frames()),
+      rate_(vorbis_->rate()),
+      channels_(vorbis_->channels()),
+      missingFrames_(0) {}
+
 SoundFile::~SoundFile() {
-  sf_close(file_);
+  if (file_)
+    sf_close(file_);
+}
+
+long long SoundFile::readInterleaved(long long count) {
+  if (vorbis_)
+    return vorbis_->read(count, interleaved_);
+  interleaved_.resize(static_cast<size_t>(count * channels_));
+  return sf_readf_float(file_, interleaved_.data(), count);
 }
 
 long long SoundFile::read(long long count, std::vector<short>& left, std::vector<short>& right) {
@@ -148,9 +194,8 @@ long long SoundFile::read(long long count, std::vector<short>& left, std::vector
   right.clear();
   while (count > 0) {
     const long long want = std::min(count, piece);
-    interleaved_.resize(static_cast<size_t>(want * channels_));
-    const sf_count_t got = sf_readf_float(file_, interleaved_.data(), want);
-    for (sf_count_t i = 0; i < got; ++i) {
+    const long long got = readInterleaved(want);
+    for (long long i = 0; i < got; ++i) {
       left.push_back(toShort(interleaved_[i * channels_]));
       if (!mono())
         right.push_back(toShort(interleaved_[i * channels_ + 1]));
@@ -163,5 +208,5 @@ long long SoundFile::read(long long count, std::vector<short>& left, std::vector
 }
 
 bool SoundFile::seek(long long frame) {
-  return sf_seek(file_, frame, SEEK_SET) >= 0;
+  return vorbis_ ? vorbis_->seek(frame) : sf_seek(file_, frame, SEEK_SET) >= 0;
 }

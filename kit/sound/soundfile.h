@@ -1,7 +1,9 @@
 #pragma once
 // A sound file read through libsndfile a chunk at a time, split into a left and a right
 // channel: a mono file gives its one channel (right stays empty), a file of more than two
-// channels gives its first two.
+// channels gives its first two. A sound the game names as a WAV may be stored as Ogg Vorbis
+// beside it instead ("hit.ogg" for "hit.wav", as the browser build stores its sounds); it is
+// read through libvorbisfile, with the same checks.
 //
 //   std::string error;
 //   auto file = SoundFile::open("/data/hit.wav", error);
@@ -14,11 +16,13 @@
 
 #include <sndfile.h>
 
+#include "kit/sound/vorbisstream.h"
+
 class SoundFile {
  public:
   // Null, with the reason in `error`, when the file is missing, not a regular file of at
-  // most 64 MB, not a WAV file (whatever its name), unreadable, holds no audio, or its header
-  // claims more frames than a sound may hold decoded (64 MB of samples).
+  // most 64 MB, not a WAV or Ogg Vorbis file (whatever its name), unreadable, holds no audio,
+  // or its header claims more frames than a sound may hold decoded (64 MB of samples).
   static std::unique_ptr<SoundFile> open(const std::string& path, std::string& error);
   ~SoundFile();
   SoundFile(const SoundFile&) = delete;
@@ -38,8 +42,12 @@ class SoundFile {
 
  private:
   SoundFile(SNDFILE* file, const SF_INFO& info, long long missingFrames);
+  explicit SoundFile(std::unique_ptr<VorbisStream> vorbis);
+  // Up to `count` frames, interleaved, into interleaved_; the frames read.
+  long long readInterleaved(long long count);
 
-  SNDFILE* file_;
+  SNDFILE* file_ = nullptr;
+  std::unique_ptr<VorbisStream> vorbis_;
   long long frames_;
   int rate_;
   int channels_;

@@ -27,14 +27,25 @@ class Batch {
     static std::mutex batches;
     return batches;
   }
+  // The browser's OpenAL has no deferred updates, and complains of every name it lacks.
+  static constexpr bool deferring() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+  }
   static LPALDEFERUPDATESSOFT defer() {
     static auto function =
-        reinterpret_cast<LPALDEFERUPDATESSOFT>(alGetProcAddress("alDeferUpdatesSOFT"));
+        deferring() ? reinterpret_cast<LPALDEFERUPDATESSOFT>(alGetProcAddress("alDeferUpdatesSOFT"))
+                    : nullptr;
     return function;
   }
   static LPALPROCESSUPDATESSOFT process() {
     static auto function =
-        reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"));
+        deferring()
+            ? reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"))
+            : nullptr;
     return function;
   }
 
@@ -42,6 +53,37 @@ class Batch {
 };
 
 constexpr float kQuarterPi = 0.785398163f;
+
+// Both sides start, pause and stop in one call, so they stay in step. The browser's OpenAL
+// fails on the calls for several sources: there they go one after the other, within the
+// same frame, which its mixer does not split.
+#ifdef __EMSCRIPTEN__
+void playBoth(const ALuint* sources) {
+  alSourcePlay(sources[0]);
+  alSourcePlay(sources[1]);
+}
+void pauseBoth(const ALuint* sources) {
+  alSourcePause(sources[0]);
+  alSourcePause(sources[1]);
+}
+void stopBoth(const ALuint* sources) {
+  alSourceStop(sources[0]);
+  alSourceStop(sources[1]);
+}
+// It cannot seek a stopped source either: it seeks once they play.
+constexpr bool kSeeksPlaying = true;
+#else
+void playBoth(const ALuint* sources) {
+  alSourcePlayv(2, sources);
+}
+void pauseBoth(const ALuint* sources) {
+  alSourcePausev(2, sources);
+}
+void stopBoth(const ALuint* sources) {
+  alSourceStopv(2, sources);
+}
+constexpr bool kSeeksPlaying = false;
+#endif
 
 }  // namespace
 
@@ -61,7 +103,7 @@ SoundSourcePair::SoundSourcePair() {
 SoundSourcePair::~SoundSourcePair() {
   if (!valid_)
     return;
-  alSourceStopv(2, sources_);
+  stopBoth(sources_);
   alDeleteSources(2, sources_);
 }
 
@@ -99,24 +141,29 @@ void SoundSourcePair::setPitch(float pitch) {
 }
 
 void SoundSourcePair::startAt(long long frame, bool paused) {
-  alSourceStopv(2, sources_);
-  for (ALuint source : sources_)
-    alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
-  alSourcePlayv(2, sources_);
+  stopBoth(sources_);
+  if (kSeeksPlaying)
+    playBoth(sources_);
+  if (!kSeeksPlaying || frame > 0) {
+    for (ALuint source : sources_)
+      alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+  }
+  if (!kSeeksPlaying)
+    playBoth(sources_);
   if (paused)
-    alSourcePausev(2, sources_);
+    pauseBoth(sources_);
 }
 
 void SoundSourcePair::resume() {
-  alSourcePlayv(2, sources_);
+  playBoth(sources_);
 }
 
 void SoundSourcePair::pause() {
-  alSourcePausev(2, sources_);
+  pauseBoth(sources_);
 }
 
 void SoundSourcePair::stop() {
-  alSourceStopv(2, sources_);
+  stopBoth(sources_);
 }
 
 long long SoundSourcePair::offset() const {
@@ -168,7 +215,7 @@ void SoundSourcePair::queue(ALuint left, ALuint right) {
 }
 
 void SoundSourcePair::clearQueue() {
-  alSourceStopv(2, sources_);
+  stopBoth(sources_);
   for (ALuint source : sources_)
     alSourcei(source, AL_BUFFER, 0);
 }

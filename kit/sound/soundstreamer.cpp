@@ -9,6 +9,54 @@ SoundStreamer::~SoundStreamer() {
   stop();
 }
 
+std::vector<std::shared_ptr<SoundStream>> SoundStreamer::liveStreams() {
+  streams_.erase(std::remove_if(streams_.begin(), streams_.end(),
+                                [](const std::weak_ptr<SoundStream>& s) { return s.expired(); }),
+                 streams_.end());
+  std::vector<std::shared_ptr<SoundStream>> pass;
+  for (const auto& weak : streams_) {
+    if (auto stream = weak.lock())
+      pass.push_back(std::move(stream));
+  }
+  return pass;
+}
+
+#ifdef __EMSCRIPTEN__
+
+void SoundStreamer::serviceNow() {
+  std::vector<std::shared_ptr<SoundStream>> pass;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pass = liveStreams();
+  }
+  for (const auto& stream : pass)
+    stream->service();
+}
+
+void SoundStreamer::add(const std::shared_ptr<SoundStream>& stream) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  streams_.push_back(stream);
+}
+
+void SoundStreamer::wake() {
+  serviceNow();
+}
+
+void SoundStreamer::sync() {
+  serviceNow();
+}
+
+void SoundStreamer::stop() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  streams_.clear();
+}
+
+void SoundStreamer::frameStep() {
+  serviceNow();
+}
+
+#else
+
 void SoundStreamer::add(const std::shared_ptr<SoundStream>& stream) {
   std::lock_guard<std::mutex> lock(mutex_);
   streams_.push_back(stream);
@@ -46,18 +94,13 @@ void SoundStreamer::stop() {
   streams_.clear();
 }
 
+void SoundStreamer::frameStep() {}
+
 void SoundStreamer::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (running_) {
     const unsigned long long ticket = requested_;
-    streams_.erase(std::remove_if(streams_.begin(), streams_.end(),
-                                  [](const std::weak_ptr<SoundStream>& s) { return s.expired(); }),
-                   streams_.end());
-    std::vector<std::shared_ptr<SoundStream>> pass;
-    for (const auto& weak : streams_) {
-      if (auto stream = weak.lock())
-        pass.push_back(std::move(stream));
-    }
+    std::vector<std::shared_ptr<SoundStream>> pass = liveStreams();
     lock.unlock();
     for (const auto& stream : pass)
       stream->service();
@@ -69,3 +112,5 @@ void SoundStreamer::run() {
                    [&] { return !running_ || requested_ != ticket; });
   }
 }
+
+#endif

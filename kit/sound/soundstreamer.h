@@ -1,7 +1,9 @@
 #pragma once
 // The streaming thread: every 10 ms, or at once when woken, it services every live stream
 // (decodes the buffers they have played, starts the ones just asked to play). It starts with
-// the first stream and stops on stop() or destruction.
+// the first stream and stops on stop() or destruction. Where there are no threads (the
+// browser build), the same passes run on the frame's own thread: at once when woken or
+// synced, and once a frame from frameStep().
 //
 //   SoundStreamer streamer;
 //   streamer.add(stream);
@@ -28,9 +30,15 @@ class SoundStreamer {
   void wake();
   void sync();
   void stop();
+  // Called once a frame; services the streams only where there is no streaming thread.
+  void frameStep();
 
  private:
   void run();
+  // The streams still alive, the others forgotten; mutex_ held.
+  std::vector<std::shared_ptr<SoundStream>> liveStreams();
+  // Services every live stream on the calling thread.
+  void serviceNow();
 
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -170,6 +170,7 @@ void SoundSystem::update() {
                                       : std::max(master_ - masterStep_, masterTarget_);
     applyGain();
   }
+  streamer_.frameStep();
   if (!device_.isLoopback())
     return;
   // Streams started this frame are primed before the mix, so they start on this frame.

@@ -1,5 +1,27 @@
 #include "kit/text/fontlookup.h"
 
+// A page has no system fonts: it carries the faces it needs in its data folder, named after
+// the family and the style ("DejaVuSansMono.ttf" for DejaVu Sans Mono Book).
+#ifdef __EMSCRIPTEN__
+
+#include <unistd.h>
+
+#include "kit/utils/ofdatapath.h"
+
+std::string ofFindFontFile(const std::string& family, const std::string& style) {
+  std::string name;
+  for (char c : family) {
+    if (c != ' ')
+      name += c;
+  }
+  if (style != "Book" && style != "Regular")
+    name += "-" + style;
+  const std::string path = ofToDataPath(name + ".ttf");
+  return ::access(path.c_str(), R_OK) == 0 ? path : "";
+}
+
+#else
+
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
@@ -35,3 +57,5 @@ std::string ofFindFontFile(const std::string& family, const std::string& style) 
   }
   return reinterpret_cast<const char*>(file);
 }
+
+#endif

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -12,7 +11,9 @@
 
 #include "kit/utils/ofdatafile.h"
 #include "kit/utils/oflog.h"
+#include "kit/utils/ofnumbertext.h"
 #include "kit/utils/ofoutputfile.h"
+#include "kit/utils/ofstorage.h"
 
 namespace {
 
@@ -67,12 +68,6 @@ bool KeepAside(const std::string& path, std::string& kept) {
   }
   errno = EEXIST;
   return false;
-}
-
-std::string NumberText(double value) {
-  char text[32];
-  auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
 }
 
 }  // namespace
@@ -135,6 +130,7 @@ bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
   }
   if (!out.commit(reason))
     return Fail("save", xmlFile, reason);
+  ofStoreWrittenFiles();
   return true;
 }
 
@@ -240,7 +236,7 @@ int ofxXmlSettings::setValue(const std::string& tag, int value, int which) {
 }
 
 int ofxXmlSettings::setValue(const std::string& tag, double value, int which) {
-  return setValue(tag, NumberText(value), which);
+  return setValue(tag, ofShortestText(value), which);
 }
 
 int ofxXmlSettings::setValue(const std::string& tag, const std::string& value, int which) {
@@ -329,7 +325,7 @@ std::string ofxXmlSettings::getAttribute(const std::string& tag, const std::stri
 
 int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute, double value,
                                  int which) {
-  return setAttribute(tag, attribute, NumberText(value), which);
+  return setAttribute(tag, attribute, ofShortestText(value), which);
 }
 
 int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute,

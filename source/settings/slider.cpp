@@ -1,6 +1,5 @@
 #include "settings/slider.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -11,6 +10,7 @@
 #include "kit/text/text.h"
 #include "kit/utils/ofdatafile.h"
 #include "kit/utils/oflog.h"
+#include "kit/utils/ofnumbertext.h"
 #include "kit/utils/utils.h"
 
 namespace {
@@ -42,9 +42,7 @@ int FindEntry(ofxXmlSettings& settings, const std::string& name) {
 // The shortest text that reads back as the same value.
 template <typename T>
 std::string Text(T value) {
-  char text[32];
-  auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  return ofShortestText(value);
 }
 
 // The whole text, spaces around it aside, must be a finite number.
@@ -55,13 +53,14 @@ bool Parse(const std::string& text, T& value) {
   if (first == std::string::npos) {
     return false;
   }
-  const char* begin = text.data() + first;
-  const char* end = text.data() + last + 1;
-  if (*begin == '+') {
-    ++begin;
+  if (text[first] == '+') {
+    ++first;
   }
-  auto result = std::from_chars(begin, end, value);
-  return result.ec == std::errc() && result.ptr == end && std::isfinite(double(value));
+  T read{};
+  if (!ofParseNumber(text.substr(first, last + 1 - first), read) || !std::isfinite(double(read)))
+    return false;
+  value = read;
+  return true;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ const Corpus kCorpora[] = {
     {"picture", "picture", VELTRANE_DATA_DIR, ".png", 3000},
     {"sound", "sound", VELTRANE_DATA_DIR, ".wav", 3000},
     {"soundformats", "sound", kSeeds / "sound", "", 3000, true},
+    {"compressedsound", "sound", kSeeds / "compressedsound", ".ogg", 3000},
     {"font", "font", VELTRANE_DATA_DIR, ".ttf", 500},
     {"settings", "settings", kSeeds / "settings", ".xml", 5000},
     {"panels", "panels", kSeeds / "panels", ".xml", 3000},

@@ -14,16 +14,21 @@ namespace soundtest {
 
 namespace {
 
-// A new WAV file at the test rate with samples of that coding (SF_FORMAT_PCM_16, ...).
-SNDFILE* createWav(const std::string& path, int channels, int coding) {
+// A new sound file at the test rate in that format (SF_FORMAT_WAV | SF_FORMAT_PCM_16, ...).
+SNDFILE* createSound(const std::string& path, int channels, int format) {
   SF_INFO info{};
   info.samplerate = kRate;
   info.channels = channels;
-  info.format = SF_FORMAT_WAV | coding;
+  info.format = format;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   if (!file)
     throw std::runtime_error("cannot write " + path);
   return file;
+}
+
+// A new WAV file with samples of that coding (SF_FORMAT_PCM_16, ...).
+SNDFILE* createWav(const std::string& path, int channels, int coding) {
+  return createSound(path, channels, SF_FORMAT_WAV | coding);
 }
 
 void writeSamples(const std::string& path, const std::vector<short>& interleaved, int channels) {
@@ -41,17 +46,35 @@ short sample(double value) {
   return static_cast<short>(std::lround(value * 32767.0));
 }
 
+// The tone's samples, interleaved; with two channels the right one at half the amplitude.
+std::vector<double> toneSamples(long long frames, double frequency, double amplitude,
+                                int channels) {
+  std::vector<double> interleaved;
+  for (long long i = 0; i < frames; ++i) {
+    const double value = sine(i, frequency, amplitude);
+    for (int c = 0; c < channels; ++c)
+      interleaved.push_back(c == 1 ? value / 2.0 : value);
+  }
+  return interleaved;
+}
+
 }  // namespace
 
 void writeTone(const std::string& path, long long frames, double frequency, double amplitude,
                int channels) {
   std::vector<short> interleaved;
-  for (long long i = 0; i < frames; ++i) {
-    const double value = sine(i, frequency, amplitude);
-    for (int c = 0; c < channels; ++c)
-      interleaved.push_back(sample(c == 1 ? value / 2.0 : value));
-  }
+  for (double value : toneSamples(frames, frequency, amplitude, channels))
+    interleaved.push_back(sample(value));
   writeSamples(path, interleaved, channels);
+}
+
+void writeOggTone(const std::string& path, long long frames, double frequency, double amplitude,
+                  int channels) {
+  const std::vector<double> tone = toneSamples(frames, frequency, amplitude, channels);
+  const std::vector<float> interleaved(tone.begin(), tone.end());
+  SNDFILE* file = createSound(path, channels, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+  sf_writef_float(file, interleaved.data(), frames);
+  sf_close(file);
 }
 
 void writeFloatTone(const std::string& path, long long frames, double frequency, double amplitude) {

@@ -20,6 +20,9 @@ void writeTone(const std::string& path, long long frames, double frequency, doub
                int channels = 1);
 // The same mono sine stored as 32-bit float samples.
 void writeFloatTone(const std::string& path, long long frames, double frequency, double amplitude);
+// The same sine (two channels as writeTone's) compressed as Ogg Vorbis.
+void writeOggTone(const std::string& path, long long frames, double frequency, double amplitude,
+                  int channels = 1);
 // A 50 ms click: a 1 kHz tone that decays to nothing.
 void writeClick(const std::string& path, double amplitude);
 void writeBytes(const std::string& path, const std::string& bytes);
