@@ -20,7 +20,7 @@
 namespace {
 
 SceneFactory Card(const std::string& text, const std::string& next_scene, float pause) {
-  return [text, next_scene, pause](Veltrane& app, ofVec3f position) {
+  return [text, next_scene, pause](SceneHost& app, ofVec3f position) {
     return Interlude1::Create(app, position, text, next_scene, pause);
   };
 }
@@ -258,7 +258,7 @@ void Veltrane::CreateScene() {
   // The outgoing scene's pictures and worlds are megabytes.
   ofReleaseFreedMemory();
 
-  scene.reset(scene_factories[scene_index](*this, position));
+  scene = scene_factories[scene_index](*this, position);
   ++scenes_created;
   if (config.trace) {
     std::fprintf(stderr, "scene %u %s frame %llu\n", scene_index, SlotName(scene_index),

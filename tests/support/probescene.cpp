@@ -1,8 +1,8 @@
 #include "support/probescene.h"
 
-#include "app/veltrane.h"
+#include "scene/scenehost.h"
 
-ProbeScene::ProbeScene(Veltrane& app, ofVec3f position, unsigned slot,
+ProbeScene::ProbeScene(SceneHost& app, ofVec3f position, unsigned slot,
                        std::vector<std::string>& log)
     : Controller(app), position(position), slot(slot), log(log) {
   ofRegisterKeyEvents(static_cast<Controller*>(this));

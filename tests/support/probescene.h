@@ -12,7 +12,7 @@
 // own grey, so pictures tell the slots apart.
 class ProbeScene : public Scene, public Controller {
  public:
-  ProbeScene(Veltrane& app, ofVec3f position, unsigned slot, std::vector<std::string>& log);
+  ProbeScene(SceneHost& app, ofVec3f position, unsigned slot, std::vector<std::string>& log);
   ~ProbeScene() override;
 
   void Draw() override;

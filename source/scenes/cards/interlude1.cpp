@@ -13,9 +13,9 @@ const char* const kSpot = "spot";
 
 }  // namespace
 
-Scene* Interlude1::Create(SceneHost& app, ofVec3f position, const std::string& text,
-                          const std::string& next_scene, float pause) {
-  return new Interlude1(app, position, text, next_scene, pause);
+std::unique_ptr<Scene> Interlude1::Create(SceneHost& app, ofVec3f position, const std::string& text,
+                                          const std::string& next_scene, float pause) {
+  return std::make_unique<Interlude1>(app, position, text, next_scene, pause);
 }
 
 const std::string& Interlude1::StoryText() {

@@ -13,7 +13,7 @@
 // moves on by itself; its set-up starts the music of the part that follows.
 // It is its own controller, so the scene keys work on it as anywhere.
 //
-//   SceneFactory chapter = [](Veltrane& app, ofVec3f position) {
+//   SceneFactory chapter = [](SceneHost& app, ofVec3f position) {
 //     return Interlude1::Create(app, position, "Part II: Practice", "scene2", 2);
 //   };
 class Interlude1 : public Scene, public Controller {
@@ -21,8 +21,8 @@ class Interlude1 : public Scene, public Controller {
   // `next_scene` names the scene that follows, which is also the music
   // transition the card triggers. The story card ("scene1") types with the
   // bitmap face, the chapter cards with the TrueType one.
-  static Scene* Create(SceneHost& app, ofVec3f position, const std::string& text,
-                       const std::string& next_scene, float pause);
+  static std::unique_ptr<Scene> Create(SceneHost& app, ofVec3f position, const std::string& text,
+                                       const std::string& next_scene, float pause);
   // The passage of the story card.
   static const std::string& StoryText();
 

@@ -75,8 +75,8 @@ class ProbeGame {
   std::vector<SceneFactory> Probes() {
     std::vector<SceneFactory> factories;
     for (unsigned slot = 0; slot < kSlotCount; ++slot) {
-      factories.push_back([this, slot](Veltrane& app, ofVec3f position) {
-        return new ProbeScene(app, position, slot, log);
+      factories.push_back([this, slot](SceneHost& app, ofVec3f position) {
+        return std::make_unique<ProbeScene>(app, position, slot, log);
       });
     }
     return factories;

@@ -41,14 +41,16 @@ class InterludeTest : public ::testing::Test {
     std::vector<SceneFactory> factories;
     for (unsigned slot = 0; slot < kSlotCount; ++slot) {
       if (slot == card_slot) {
-        factories.push_back([this, text, next_scene, pause](Veltrane& app, ofVec3f position) {
-          card = Interlude1::Create(app, position, text, next_scene, pause);
-          return card;
+        factories.push_back([this, text, next_scene, pause](SceneHost& app, ofVec3f position) {
+          std::unique_ptr<Scene> made = Interlude1::Create(app, position, text, next_scene, pause);
+          card = made.get();
+          return made;
         });
       } else {
-        factories.push_back([this](Veltrane&, ofVec3f position) {
-          still = new StillScene(position);
-          return still;
+        factories.push_back([this](SceneHost&, ofVec3f position) -> std::unique_ptr<Scene> {
+          auto made = std::make_unique<StillScene>(position);
+          still = made.get();
+          return made;
         });
       }
     }

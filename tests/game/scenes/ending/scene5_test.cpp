@@ -57,9 +57,9 @@ class Ending : public ::testing::Test {
 
 // The ending in slot 1 of a two-slot game; slot 0 stands for the opening scene.
 std::vector<SceneFactory> EndingAndOpening(int& openings_made) {
-  return {[&openings_made](Veltrane&, ofVec3f) {
+  return {[&openings_made](SceneHost&, ofVec3f) -> std::unique_ptr<Scene> {
             ++openings_made;
-            return new StillScene;
+            return std::make_unique<StillScene>();
           },
           Scene5::Create};
 }

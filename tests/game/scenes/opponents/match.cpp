@@ -16,7 +16,9 @@ std::unique_ptr<Veltrane> StubApplication(unsigned seed, RecordingLoops& loops) 
   ofClockReset();
   ofSeedRandom(seed);
   // Every slot, so that NextScene has somewhere to go without a window.
-  std::vector<SceneFactory> stubs(kSlotCount, [](Veltrane&, ofVec3f) { return new BlankScene; });
+  std::vector<SceneFactory> stubs(kSlotCount, [](SceneHost&, ofVec3f) -> std::unique_ptr<Scene> {
+    return std::make_unique<BlankScene>();
+  });
   auto app = std::make_unique<Veltrane>(Veltrane::Config(), stubs);
   app->GetMusic().SoundEffect("opponents", loops, false);
   app->GetMusic().Update();
