@@ -6,7 +6,6 @@
 
 #include "app/volumekeys.h"
 #include "kit/of.h"
-#include "parameters/slot.h"
 #include "scene/scene.h"
 #include "scene/scenehost.h"
 #include "scene/scenewatch.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenetable.h"
 #include "autoplay/autoplay.h"
 #include "game/app/veltranetestpeer.h"
 #include "game/sound/musictestpeer.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenetable.h"
 #include "app/veltrane.h"
 #include "game/app/veltranetestpeer.h"
 #include "parameters/constants.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenetable.h"
 #include "parameters/constants.h"
 #include "scenes/opponents/opponent.h"
 #include "sound/music.h"
