@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "sound/opponentmusic.h"
+
 namespace {
 
 // More than any stretch of the schedule between two transitions.
@@ -108,7 +110,7 @@ bool Soundtrack::StartOpponentLoops(Music& music) {
   LoopSet* loops = music.GetSoundEffect<LoopSet>("opponents");
   if (loops == nullptr || (loops->IsPlaying() && loops->GetVolumeTarget() > 0))
     return false;
-  loops->SetVolumeTargets({0.1f, 0.5f, 0, 0, 0, 0, 0, 0});
+  loops->SetVolumeTargets(OpponentMusic::Shares(0));
   music.PlaySoundEffect("opponents");
   return true;
 }

@@ -10,6 +10,7 @@
 #include "scenes/opponents/scene3model.h"
 #include "sound/loopset.h"
 #include "sound/music.h"
+#include "sound/opponentmusic.h"
 #include "utilities/utilities.h"
 
 namespace {
@@ -109,7 +110,7 @@ void Scene3Controller::ServeAgain() {
 void Scene3Controller::SetMusicFor(int index) {
   LoopSet* loops = app.GetMusic().GetSoundEffect<LoopSet>("opponents");
   if (loops != nullptr)
-    loops->SetVolumeTargets(roster[index].MusicShares());
+    loops->SetVolumeTargets(OpponentMusic::Shares(index));
 }
 
 void Scene3Controller::Update() {
