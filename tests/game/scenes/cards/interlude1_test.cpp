@@ -16,6 +16,7 @@
 #include "sound/loopset.h"
 #include "sound/music.h"
 #include "support/ink.h"
+#include "support/paragraphs.h"
 #include "support/stateguard.h"
 #include "support/stillscene.h"
 #include "support/testwindow.h"
@@ -84,15 +85,7 @@ TEST(StoryText, HasTheShapeOfTheCard) {
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_NE(text.back(), '\n');
   // Paragraphs of 3, 2, 1 and 1 lines, one empty line between them.
-  std::vector<int> paragraphs(1, 0);
-  for (const std::string& line : lines) {
-    if (line.empty()) {
-      paragraphs.push_back(0);
-    } else {
-      ++paragraphs.back();
-    }
-  }
-  EXPECT_EQ(paragraphs, (std::vector<int>{3, 2, 1, 1}));
+  EXPECT_EQ(ParagraphLengths(lines), (std::vector<int>{3, 2, 1, 1}));
 }
 
 TEST_F(InterludeTest, StoryCardTypesItsTextThenMovesOnWithThePosition) {
