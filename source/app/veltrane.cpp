@@ -116,10 +116,6 @@ bool Veltrane::IsApplicationKey(int key) {
   return key == kPauseKey || key == kMuteKey || key == 'M' || VolumeKeys::IsVolumeKey(key);
 }
 
-bool Veltrane::OwnsKey(int key) const {
-  return IsApplicationKey(key);
-}
-
 void Veltrane::ApplicationKeyPressed(ofKeyEventArgs& args) {
   if (args.key == kMuteKey || args.key == 'M') {
     muted = !muted;
@@ -140,6 +136,9 @@ void Veltrane::ApplicationKeyPressed(ofKeyEventArgs& args) {
   } else if (args.key == kQuitKey && pause == Pause::kAsking) {
     ofExit(0);
   }
+  // M on the opening picture mutes and stays there: the scene never hears it.
+  if (scene && !IsApplicationKey(args.key))
+    scene->keyPressed(args);
 }
 
 void Veltrane::ApplicationKeyReleased(ofKeyEventArgs& args) {
@@ -149,6 +148,8 @@ void Veltrane::ApplicationKeyReleased(ofKeyEventArgs& args) {
     ofClockSetPaused(false);
     ofRandomSetState(random_before_pause);
   }
+  if (scene && !IsApplicationKey(args.key))
+    scene->keyReleased(args);
 }
 
 void Veltrane::DrawCourtMasks() {

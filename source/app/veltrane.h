@@ -73,8 +73,6 @@ class Veltrane : public ofBaseApp, public SceneHost, public SceneWatch {
   void PreviousScene() override;
   void ToggleSettings() override;
   Music& GetMusic() override;
-  // IsApplicationKey, as the scenes' controllers ask it.
-  bool OwnsKey(int key) const override;
 
   // What onlookers (the autoplay bot, tests) see.
   unsigned GetSceneIndex() const override;
@@ -93,7 +91,8 @@ class Veltrane : public ofBaseApp, public SceneHost, public SceneWatch {
   void DrawCourtMasks();
   // The scene or the page turn, with the masks: the picture the pause dims.
   void DrawGame();
-  // Listeners on the kit's key events, added before any scene's.
+  // The one listener on the kit's key events: the application answers its own keys and
+  // hands every other to the current scene.
   void ApplicationKeyPressed(ofKeyEventArgs& args);
   void ApplicationKeyReleased(ofKeyEventArgs& args);
 

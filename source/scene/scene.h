@@ -27,6 +27,10 @@ class Scene {
   // The rally an onlooker (the autoplay bot) may watch; null when the scene
   // has no rally.
   virtual const RallyState* GetRallyState() const;
+  // Every key but the application's own, which the application hands on as it hears it;
+  // by default the scene has no use for keys.
+  virtual void keyPressed(ofKeyEventArgs& args);
+  virtual void keyReleased(ofKeyEventArgs& args);
 
  private:
   ofFbo frame_buffer;

@@ -21,6 +21,8 @@ class ProbeScene : public Scene, public Controller {
   void Update() override;
   ofVec3f GetPlayerPosition() override;
   Model& model() override;
+  void keyPressed(ofKeyEventArgs& args) override;
+  void keyReleased(ofKeyEventArgs& args) override;
 
   static int Grey(unsigned slot);
   const ofVec3f& GivenPosition() const { return position; }

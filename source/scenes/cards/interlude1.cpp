@@ -22,13 +22,11 @@ Interlude1::Interlude1(SceneHost& app, ofVec3f position, const Card& card, const
       cue(cue),
       dialogue(card.face == Card::Face::kBitmap ? std::make_unique<Dialogue>()
                                                 : std::make_unique<FontDialogue>()) {
-  ofRegisterKeyEvents(static_cast<Controller*>(this));
   ofRegisterMouseEvents(static_cast<Controller*>(this));
 }
 
 Interlude1::~Interlude1() {
   dialogue.reset();
-  ofUnregisterKeyEvents(static_cast<Controller*>(this));
   ofUnregisterMouseEvents(static_cast<Controller*>(this));
 }
 
@@ -81,4 +79,12 @@ ofVec3f Interlude1::GetPlayerPosition() {
 
 Model& Interlude1::model() {
   return own_model;
+}
+
+void Interlude1::keyPressed(ofKeyEventArgs& args) {
+  Controller::keyPressed(args);
+}
+
+void Interlude1::keyReleased(ofKeyEventArgs& args) {
+  Controller::keyReleased(args);
 }

@@ -30,6 +30,9 @@ class Interlude1 : public Scene, public Controller {
   // The position it was given: the player's place passes through the card.
   ofVec3f GetPlayerPosition() override;
   Model& model() override;
+  // The keys the application hands on, as a controller records them.
+  void keyPressed(ofKeyEventArgs& args) override;
+  void keyReleased(ofKeyEventArgs& args) override;
 
  private:
   // Only so that model() has something to return; never stepped or drawn.
