@@ -1,5 +1,6 @@
 #include "rally/rallycontroller.h"
 
+#include "parameters/constants.h"
 #include "rally/ballfactory.h"
 
 RallyController::RallyController(SceneHost& app, CourtWorld& court_world, Court::Kind kind)
@@ -36,4 +37,19 @@ void RallyController::CreateBall(ofVec2f position, ofVec2f velocity, float angle
 
 void RallyController::DestroyBall(b2Body* body) {
   BallFactory::Destroy(court_world.world, body);
+}
+
+void RallyController::SteerPlayer(ofVec2f& target, float step) const {
+  if (KeyHeld(OF_KEY_LEFT) && target.x > -half_court_length)
+    target.x -= step;
+  if (KeyHeld(OF_KEY_RIGHT) && target.x < -step - racket_radius)
+    target.x += step;
+}
+
+bool RallyController::TakeOutOnDelete(b2Body*& ball) {
+  if (!KeyPressedThisFrame(OF_KEY_DEL) || ball == nullptr)
+    return false;
+  DestroyBall(ball);
+  ball = nullptr;
+  return true;
 }
