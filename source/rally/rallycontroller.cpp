@@ -2,6 +2,7 @@
 
 #include "parameters/constants.h"
 #include "rally/ballfactory.h"
+#include "utilities/utilities.h"
 
 RallyController::RallyController(SceneHost& app, CourtWorld& court_world, Court::Kind kind)
     : Controller(app), court_world(court_world), kind(kind) {}
@@ -33,6 +34,14 @@ void RallyController::CreateNet() {
 void RallyController::CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin) {
   court_world.ball =
       BallFactory::Create(court_world.world, position, velocity, angle, spin, court_world.scale);
+}
+
+bool RallyController::PlayerOnLeft() const {
+  return true;
+}
+
+ofVec2f RallyController::Gravity() const {
+  return OpenFrameworksVector(gravity_vector);
 }
 
 void RallyController::DestroyBall(b2Body* body) {

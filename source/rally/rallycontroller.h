@@ -25,6 +25,10 @@ class RallyController : public Controller, public b2ContactListener, public Rall
   bool HasBall() const override;
   ofVec2f BallPosition() const override;
   ofVec2f BallVelocity() const override;
+  // The player on the left half, the ball under the gravity the sliders set: as in every
+  // rally but the first match's.
+  bool PlayerOnLeft() const override;
+  ofVec2f Gravity() const override;
 
  protected:
   void CreateBorder();

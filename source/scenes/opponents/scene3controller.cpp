@@ -266,14 +266,6 @@ ofVec2f Scene3Controller::RacketPosition() const {
   return scene_model.racket1_position;
 }
 
-bool Scene3Controller::PlayerOnLeft() const {
-  return true;
-}
-
-ofVec2f Scene3Controller::Gravity() const {
-  return OpenFrameworksVector(gravity_vector);
-}
-
 ofVec2f Scene3Controller::OpponentPosition() const {
   return scene_model.racket2_position;
 }

@@ -153,11 +153,3 @@ std::vector<RallyState::BallSighting> Scene2Controller::Balls() const {
 ofVec2f Scene2Controller::RacketPosition() const {
   return scene_model.racket_position;
 }
-
-bool Scene2Controller::PlayerOnLeft() const {
-  return true;
-}
-
-ofVec2f Scene2Controller::Gravity() const {
-  return OpenFrameworksVector(gravity_vector);
-}

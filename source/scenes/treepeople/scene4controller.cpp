@@ -250,10 +250,6 @@ ofVec2f Scene4Controller::RacketPosition() const {
   return scene_model.racket_position;
 }
 
-bool Scene4Controller::PlayerOnLeft() const {
-  return true;
-}
-
 ofVec2f Scene4Controller::Gravity() const {
   return OpenFrameworksVector(scene_model.world.GetGravity());
 }
