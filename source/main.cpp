@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +90,17 @@ bool CheckOutputs(const Options& options) {
   return true;
 }
 
+// The game with the bot at its side: the bot starts watching once the game is made and
+// goes before the game does, when the loop deletes it.
+class PlayedByBot : public Veltrane {
+ public:
+  PlayedByBot(const Veltrane::Config& config, bool play_again)
+      : Veltrane(config), bot(*this, play_again) {}
+
+ private:
+  Autoplay bot;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,11 +157,10 @@ int main(int argc, char** argv) {
                      options.run.fullscreen ? OF_FULLSCREEN : OF_WINDOW)) {
     return 1;
   }
-  auto* game = new Veltrane(options.game);
-  std::unique_ptr<Autoplay> bot;
-  if (options.autoplay != Options::Autoplay::kOff) {
-    bot = std::make_unique<Autoplay>(*game, options.autoplay == Options::Autoplay::kPlayAgain);
-  }
+  Veltrane* game =
+      options.autoplay == Options::Autoplay::kOff
+          ? new Veltrane(options.game)
+          : new PlayedByBot(options.game, options.autoplay == Options::Autoplay::kPlayAgain);
   // Every way out (the frame limit, the window closing, ofExit from the ending
   // or the pause) comes back here once the loop has torn the game down.
   return ofRunApp(game, [&options](int status) {

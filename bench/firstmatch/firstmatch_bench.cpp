@@ -21,13 +21,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/scenetable.h"
 #include "app/veltrane.h"
 #include "autoplay/autoplay.h"
 #include "bench/support/scenebench.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
-#include "parameters/slot.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the same call on an empty schedule (the baseline of the ratio).
 #include <benchmark/benchmark.h>
 
+#include "app/scenetable.h"
 #include "kit/of.h"
 #include "sound/music.h"
 #include "sound/soundtrack.h"
@@ -19,10 +20,10 @@ BENCHMARK(BM_MusicUpdateEmpty);
 // and all seven effects are registered, the eight-layer loop set among them.
 void BM_MusicUpdateSoundtrack(benchmark::State& state) {
   ofSetDataPathRoot(VELTRANE_DATA_DIR);
-  Soundtrack soundtrack;
+  Soundtrack soundtrack(SceneCues());
   Music music;
   soundtrack.Queue(music);
-  Soundtrack::PrepareForSlot(music, 7);
+  soundtrack.PrepareForSlot(music, 7);
   for (auto _ : state)
     music.Update();
 }

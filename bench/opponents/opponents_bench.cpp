@@ -22,13 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "app/scenetable.h"
 #include "app/veltrane.h"
 #include "autoplay/autoplay.h"
 #include "bench/support/scenebench.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
-#include "parameters/slot.h"
 #include "rally/ballfactory.h"
 #include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3.h"

@@ -10,7 +10,9 @@ namespace {
 
 // Where the practice goes when it ends: nothing, so no window is needed.
 std::vector<SceneFactory> TwoSlots() {
-  const SceneFactory elsewhere = [](Veltrane&, ofVec3f) { return new BlankScene; };
+  const SceneFactory elsewhere = [](SceneHost&, ofVec3f) -> std::unique_ptr<Scene> {
+    return std::make_unique<BlankScene>();
+  };
   return {elsewhere, elsewhere};
 }
 

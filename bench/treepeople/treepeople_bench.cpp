@@ -13,13 +13,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/scenetable.h"
 #include "app/veltrane.h"
 #include "autoplay/autoplay.h"
 #include "bench/support/scenebench.h"
 #include "kit/app/ofmainloop.h"
 #include "kit/of.h"
 #include "parameters/constants.h"
-#include "parameters/slot.h"
 #include "scenes/treepeople/scene4controller.h"
 #include "scenes/treepeople/scene4model.h"
 #include "scenes/treepeople/scene4view.h"

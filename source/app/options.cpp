@@ -7,7 +7,7 @@
 #include <limits>
 #include <utility>
 
-#include "parameters/slot.h"
+#include "app/scenetable.h"
 
 namespace {
 

@@ -3,45 +3,29 @@
 #include <cstdio>
 
 #include "app/pausescreen.h"
+#include "app/scenetable.h"
 #include "app/statechecksum.h"
 #include "parameters/constants.h"
 #include "scene/transition.h"
-#include "scenes/cards/interlude1.h"
-#include "scenes/ending/scene5.h"
-#include "scenes/firstmatch/scene1.h"
-#include "scenes/introduction/introduction.h"
-#include "scenes/opponents/scene3.h"
-#include "scenes/practice/scene2.h"
-#include "scenes/treepeople/scene4.h"
 #include "settings/settingspanels.h"
 #include "sound/music.h"
 #include "sound/soundtrack.h"
 
 namespace {
 
-SceneFactory Card(const std::string& text, const std::string& next_scene, float pause) {
-  return [text, next_scene, pause](Veltrane& app, ofVec3f position) {
-    return Interlude1::Create(app, position, text, next_scene, pause);
-  };
-}
-
 std::vector<SceneFactory> GameScenes() {
-  return {
-      Introduction::Create, Card(Interlude1::StoryText(), "scene1", 0),
-      Scene1::Create,       Card("Part I: Ten Opponents", "scene3", 2),
-      Scene3::Create,       Card("Part II: Practice", "scene2", 2),
-      Scene2::Create,       Card("Part III: Tree People", "scene4", 2),
-      Scene4::Create,       Scene5::Create,
-  };
+  std::vector<SceneFactory> factories;
+  for (const SceneRow& row : SceneTable()) {
+    factories.push_back(
+        [&row](SceneHost& host, ofVec3f position) { return row.create(host, position, row); });
+  }
+  return factories;
 }
 
 }  // namespace
 
 const char* Veltrane::SlotName(unsigned slot) {
-  static const char* const kNames[kSlotCount] = {"introduction", "story",    "scene1", "chapter1",
-                                                 "scene3",       "chapter2", "scene2", "chapter3",
-                                                 "scene4",       "scene5"};
-  return slot < kSlotCount ? kNames[slot] : "";
+  return slot < kSlotCount ? SceneTable()[slot].name : "";
 }
 
 Veltrane::Veltrane() : Veltrane(Config()) {}
@@ -54,7 +38,7 @@ Veltrane::Veltrane(const Config& config, std::vector<SceneFactory> factories)
       panels(std::make_unique<SettingsPanels>()),
       pause_screen(std::make_unique<PauseScreen>()),
       muted(config.mute),
-      soundtrack(std::make_unique<Soundtrack>()),
+      soundtrack(std::make_unique<Soundtrack>(SceneCues())),
       music(std::make_unique<Music>()) {
   ofAddListener(ofEvents().keyPressed, this, &Veltrane::ApplicationKeyPressed);
   ofAddListener(ofEvents().keyReleased, this, &Veltrane::ApplicationKeyReleased);
@@ -75,7 +59,7 @@ void Veltrane::setup() {
   ofSoundSetMute(muted);
   soundtrack->Queue(*music);
   if (config.first_slot != 0)
-    Soundtrack::PrepareForSlot(*music, config.first_slot);
+    soundtrack->PrepareForSlot(*music, config.first_slot);
   ofSetFrameRate(60);
   RequestScene(config.first_slot % scene_factories.size());
   panels->Setup(config.settings_file);
@@ -132,10 +116,6 @@ bool Veltrane::IsApplicationKey(int key) {
   return key == kPauseKey || key == kMuteKey || key == 'M' || VolumeKeys::IsVolumeKey(key);
 }
 
-bool Veltrane::OwnsKey(int key) const {
-  return IsApplicationKey(key);
-}
-
 void Veltrane::ApplicationKeyPressed(ofKeyEventArgs& args) {
   if (args.key == kMuteKey || args.key == 'M') {
     muted = !muted;
@@ -156,6 +136,9 @@ void Veltrane::ApplicationKeyPressed(ofKeyEventArgs& args) {
   } else if (args.key == kQuitKey && pause == Pause::kAsking) {
     ofExit(0);
   }
+  // M on the opening picture mutes and stays there: the scene never hears it.
+  if (scene && !IsApplicationKey(args.key))
+    scene->keyPressed(args);
 }
 
 void Veltrane::ApplicationKeyReleased(ofKeyEventArgs& args) {
@@ -165,6 +148,8 @@ void Veltrane::ApplicationKeyReleased(ofKeyEventArgs& args) {
     ofClockSetPaused(false);
     ofRandomSetState(random_before_pause);
   }
+  if (scene && !IsApplicationKey(args.key))
+    scene->keyReleased(args);
 }
 
 void Veltrane::DrawCourtMasks() {
@@ -193,7 +178,7 @@ void Veltrane::PreviousScene() {
   const unsigned count = scene_factories.size();
   const unsigned from = scene_requested ? requested_index : scene_index;
   const unsigned to = (from + count - 1) % count;
-  Soundtrack::StepBack(*music, from, to);
+  soundtrack->StepBack(*music, from, to);
   RequestScene(to);
 }
 
@@ -258,7 +243,7 @@ void Veltrane::CreateScene() {
   // The outgoing scene's pictures and worlds are megabytes.
   ofReleaseFreedMemory();
 
-  scene.reset(scene_factories[scene_index](*this, position));
+  scene = scene_factories[scene_index](*this, position);
   ++scenes_created;
   if (config.trace) {
     std::fprintf(stderr, "scene %u %s frame %llu\n", scene_index, SlotName(scene_index),

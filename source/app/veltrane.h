@@ -6,9 +6,9 @@
 
 #include "app/volumekeys.h"
 #include "kit/of.h"
-#include "parameters/slot.h"
 #include "scene/scene.h"
 #include "scene/scenehost.h"
+#include "scene/scenewatch.h"
 
 class Music;
 class PauseScreen;
@@ -30,7 +30,7 @@ class Transition;
 //   Veltrane::Config config;
 //   config.first_slot = 4;
 //   ofRunApp(new Veltrane(config));
-class Veltrane : public ofBaseApp, public SceneHost {
+class Veltrane : public ofBaseApp, public SceneHost, public SceneWatch {
  public:
   struct Config {
     // Slot of the first scene; the music is brought to where that slot expects it.
@@ -73,17 +73,13 @@ class Veltrane : public ofBaseApp, public SceneHost {
   void PreviousScene() override;
   void ToggleSettings() override;
   Music& GetMusic() override;
-  // IsApplicationKey, as the scenes' controllers ask it.
-  bool OwnsKey(int key) const override;
 
-  // Read-only views for onlookers (the autoplay bot, tests).
-  unsigned GetSceneIndex() const;
-  const Scene* GetScene() const;
-  // Scenes created so far; tells a restarted scene from the one before it.
-  unsigned long long GetScenesCreated() const;
-  bool IsTurningPage() const;
-  // From the Esc that paused until the key of the Esc that plays on comes up.
-  bool IsPaused() const;
+  // What onlookers (the autoplay bot, tests) see.
+  unsigned GetSceneIndex() const override;
+  const Scene* GetScene() const override;
+  unsigned long long GetScenesCreated() const override;
+  bool IsTurningPage() const override;
+  bool IsPaused() const override;
 
  private:
   friend struct VeltraneTestPeer;
@@ -95,7 +91,8 @@ class Veltrane : public ofBaseApp, public SceneHost {
   void DrawCourtMasks();
   // The scene or the page turn, with the masks: the picture the pause dims.
   void DrawGame();
-  // Listeners on the kit's key events, added before any scene's.
+  // The one listener on the kit's key events: the application answers its own keys and
+  // hands every other to the current scene.
   void ApplicationKeyPressed(ofKeyEventArgs& args);
   void ApplicationKeyReleased(ofKeyEventArgs& args);
 

@@ -1,14 +1,14 @@
 #include "autoplay/autoplay.h"
 
-#include "app/veltrane.h"
 #include "autoplay/endingstrategy.h"
 #include "autoplay/openingstrategy.h"
 #include "autoplay/opponentsstrategy.h"
 #include "autoplay/practicestrategy.h"
 #include "autoplay/rallystrategy.h"
 #include "autoplay/treepeoplestrategy.h"
+#include "scene/scenewatch.h"
 
-Autoplay::Autoplay(const Veltrane& app, bool play_again) : app(app) {
+Autoplay::Autoplay(const SceneWatch& app, bool play_again) : app(app) {
   // The scene-specific strategies before the generic rally one.
   strategies.push_back(std::make_unique<PracticeStrategy>());
   strategies.push_back(std::make_unique<OpponentsStrategy>());

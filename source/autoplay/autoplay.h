@@ -7,7 +7,7 @@
 #include "autoplay/autoplaystrategy.h"
 #include "kit/of.h"
 
-class Veltrane;
+class SceneWatch;
 
 // The bot. It sits beside the game, not in it: on every frame's update event
 // (before the application's update) it looks at the current slot and scene,
@@ -16,13 +16,11 @@ class Veltrane;
 // game is paused the bot waits. It shuts out the real pointer's motion,
 // which would otherwise leak into the runs it plays.
 //
-//   Veltrane* game = new Veltrane(config);
-//   Autoplay bot(*game, true);  // answers y at the end
-//   return ofRunApp(game);
+//   Autoplay bot(game, true);  // answers y at the end; goes before the game does
 class Autoplay {
  public:
   // play_again: y at the ending, else n (the game then quits).
-  Autoplay(const Veltrane& app, bool play_again);
+  Autoplay(const SceneWatch& app, bool play_again);
   ~Autoplay();
   Autoplay(const Autoplay&) = delete;
   Autoplay& operator=(const Autoplay&) = delete;
@@ -32,7 +30,7 @@ class Autoplay {
  private:
   AutoplayStrategy* Choose(unsigned slot, const Scene& scene) const;
 
-  const Veltrane& app;
+  const SceneWatch& app;
   AutoplayKeys keys;
   std::vector<std::unique_ptr<AutoplayStrategy>> strategies;
   AutoplayStrategy* playing = nullptr;

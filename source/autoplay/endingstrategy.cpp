@@ -1,6 +1,6 @@
 #include "autoplay/endingstrategy.h"
 
-#include "parameters/slot.h"
+#include "app/scenetable.h"
 
 EndingStrategy::EndingStrategy(bool play_again) : TapStrategy(play_again ? 'y' : 'n', 180) {}
 

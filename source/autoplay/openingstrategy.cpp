@@ -1,6 +1,6 @@
 #include "autoplay/openingstrategy.h"
 
-#include "parameters/slot.h"
+#include "app/scenetable.h"
 
 OpeningStrategy::OpeningStrategy() : TapStrategy(' ', 60) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/scenetable.h"
 #include "autoplay/rallystrategy.h"
 #include "kit/of.h"
-#include "parameters/slot.h"
 
 // Plays the ten opponents as a player would. It rallies like RallyStrategy
 // and waits at home while a point comes without one. Against the mirror it

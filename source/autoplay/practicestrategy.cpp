@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "app/scenetable.h"
 #include "parameters/constants.h"
-#include "parameters/slot.h"
 #include "scene/rallystate.h"
 #include "scene/scene.h"
 

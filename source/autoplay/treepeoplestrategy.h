@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/scenetable.h"
 #include "autoplay/rallystrategy.h"
-#include "parameters/slot.h"
 
 // Plays the tree people (slot 8) as a player would: every serve follows the
 // same path, so it meets the served ball where it comes down and, while the

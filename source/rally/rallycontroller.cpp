@@ -1,6 +1,8 @@
 #include "rally/rallycontroller.h"
 
+#include "parameters/constants.h"
 #include "rally/ballfactory.h"
+#include "utilities/utilities.h"
 
 RallyController::RallyController(SceneHost& app, CourtWorld& court_world, Court::Kind kind)
     : Controller(app), court_world(court_world), kind(kind) {}
@@ -34,6 +36,29 @@ void RallyController::CreateBall(ofVec2f position, ofVec2f velocity, float angle
       BallFactory::Create(court_world.world, position, velocity, angle, spin, court_world.scale);
 }
 
+bool RallyController::PlayerOnLeft() const {
+  return true;
+}
+
+ofVec2f RallyController::Gravity() const {
+  return OpenFrameworksVector(gravity_vector);
+}
+
 void RallyController::DestroyBall(b2Body* body) {
   BallFactory::Destroy(court_world.world, body);
+}
+
+void RallyController::SteerPlayer(ofVec2f& target, float step) const {
+  if (KeyHeld(OF_KEY_LEFT) && target.x > -half_court_length)
+    target.x -= step;
+  if (KeyHeld(OF_KEY_RIGHT) && target.x < -step - racket_radius)
+    target.x += step;
+}
+
+bool RallyController::TakeOutOnDelete(b2Body*& ball) {
+  if (!KeyPressedThisFrame(OF_KEY_DEL) || ball == nullptr)
+    return false;
+  DestroyBall(ball);
+  ball = nullptr;
+  return true;
 }

@@ -8,8 +8,9 @@
 #include "scene/rallystate.h"
 
 // The plumbing every rally scene's controller shares: it builds the court of its kind into
-// the court world, makes and destroys balls there, listens to the world's contacts and
-// reads the one ball in play for onlookers.
+// the court world, makes and destroys balls there, steers the player's racket, takes a ball
+// out on Delete, listens to the world's contacts and reads the one ball in play for
+// onlookers.
 //
 //   void MatchController::Setup() {
 //     CreateBorder();
@@ -24,6 +25,10 @@ class RallyController : public Controller, public b2ContactListener, public Rall
   bool HasBall() const override;
   ofVec2f BallPosition() const override;
   ofVec2f BallVelocity() const override;
+  // The player on the left half, the ball under the gravity the sliders set: as in every
+  // rally but the first match's.
+  bool PlayerOnLeft() const override;
+  ofVec2f Gravity() const override;
 
  protected:
   void CreateBorder();
@@ -33,6 +38,12 @@ class RallyController : public Controller, public b2ContactListener, public Rall
   virtual void CreateBall(ofVec2f position, ofVec2f velocity, float angle, float spin);
   // The caller forgets the pointer.
   void DestroyBall(b2Body* body);
+  // One frame of the player's steering on the left half, `step` a frame while an arrow is
+  // held: LEFT back to the end of the court, RIGHT up to the net and clear of it.
+  void SteerPlayer(ofVec2f& target, float step) const;
+  // Delete, pressed this frame, takes `ball` out of play and forgets it (the scene brings
+  // the next); returns whether it did.
+  bool TakeOutOnDelete(b2Body*& ball);
 
  private:
   CourtWorld& court_world;

@@ -56,16 +56,12 @@ void Controller::Update() {
   previous_keys = keys;
 }
 
-// The application's own keys (pause, mute) are not the scene's: M on the
-// opening picture mutes and stays there.
 void Controller::keyPressed(ofKeyEventArgs& args) {
-  if (!app.OwnsKey(args.key))
-    keys[args.key] = true;
+  keys[args.key] = true;
 }
 
 void Controller::keyReleased(ofKeyEventArgs& args) {
-  if (!app.OwnsKey(args.key))
-    keys[args.key] = false;
+  keys[args.key] = false;
 }
 
 void Controller::mouseDragged(ofMouseEventArgs& args) {

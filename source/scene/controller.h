@@ -9,7 +9,8 @@ class SceneHost;
 
 // Per-frame rules and input of a scene. Records held keys and mouse buttons,
 // offers pressed-this-frame tests and handles the scene keys every scene
-// shares. The owning scene registers it for key and mouse events.
+// shares. The owning scene hands it the keys the application hands on and registers it
+// for mouse events.
 //
 //   void MyController::Update() {
 //     if (KeyPressedThisFrame(OF_KEY_DEL)) RemoveBall();
@@ -31,7 +32,7 @@ class Controller {
   // change ends the scene, so a concrete controller calls this last and
   // touches nothing after it.
   virtual void Update();
-  // Record every key but the application's own (SceneHost::OwnsKey).
+  // Record the key: the application keeps its own, so these are the scene's.
   virtual void keyPressed(ofKeyEventArgs& args);
   virtual void keyReleased(ofKeyEventArgs& args);
   virtual void mouseDragged(ofMouseEventArgs& args);

@@ -19,3 +19,7 @@ ofImage Scene::DrawImage() {
 const RallyState* Scene::GetRallyState() const {
   return nullptr;
 }
+
+void Scene::keyPressed(ofKeyEventArgs&) {}
+
+void Scene::keyReleased(ofKeyEventArgs&) {}

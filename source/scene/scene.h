@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "kit/of.h"
 
 class RallyState;
-class Veltrane;
+class SceneHost;
 
 // One entry of the game's scene list. The application drives every scene in
 // the same order: construction, Setup, one Update, DrawImage, then (after the
@@ -26,10 +27,15 @@ class Scene {
   // The rally an onlooker (the autoplay bot) may watch; null when the scene
   // has no rally.
   virtual const RallyState* GetRallyState() const;
+  // Every key but the application's own, which the application hands on as it hears it;
+  // by default the scene has no use for keys.
+  virtual void keyPressed(ofKeyEventArgs& args);
+  virtual void keyReleased(ofKeyEventArgs& args);
 
  private:
   ofFbo frame_buffer;
 };
 
-// Makes the scene of one slot; the caller owns the result.
-using SceneFactory = std::function<Scene*(Veltrane& app, ofVec3f position)>;
+// Makes the scene of one slot, given what it may ask of the application and where the
+// player's racket was.
+using SceneFactory = std::function<std::unique_ptr<Scene>(SceneHost& host, ofVec3f position)>;

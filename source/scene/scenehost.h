@@ -17,8 +17,6 @@ class SceneHost {
   virtual void PreviousScene() = 0;
   virtual void ToggleSettings() = 0;
   virtual Music& GetMusic() = 0;
-  // Keys the application answers itself (pause, mute, volume), which scenes never hear.
-  virtual bool OwnsKey(int key) const = 0;
 
  protected:
   ~SceneHost() = default;

@@ -8,9 +8,10 @@
 class SceneHost;
 
 // The scene that every model-view-controller scene is: it owns the three, registers the
-// controller for key and mouse events while it lives, sets up the view and then the
-// controller, lets the controller update and the view draw (leaving the drawing colour
-// black). A concrete scene adds where it hands the player's racket on, and its rally.
+// controller for mouse events while it lives and hands it the keys the application hands
+// on, sets up the view and then the controller, lets the controller update and the view draw
+// (leaving the drawing colour black). A concrete scene adds where it hands the player's racket on,
+// and its rally.
 //
 //   class Practice : public SceneShell<PracticeModel, PracticeView, PracticeController> {
 //    public:
@@ -24,14 +25,10 @@ class SceneShell : public Scene {
   template <class... ModelArguments>
   explicit SceneShell(SceneHost& app, ModelArguments&&... arguments)
       : model(std::forward<ModelArguments>(arguments)...), controller(app, model) {
-    ofRegisterKeyEvents(&controller);
     ofRegisterMouseEvents(&controller);
   }
 
-  ~SceneShell() override {
-    ofUnregisterKeyEvents(&controller);
-    ofUnregisterMouseEvents(&controller);
-  }
+  ~SceneShell() override { ofUnregisterMouseEvents(&controller); }
 
   void Setup() override {
     view.Setup();
@@ -39,6 +36,9 @@ class SceneShell : public Scene {
   }
 
   void Update() override { controller.Update(); }
+
+  void keyPressed(ofKeyEventArgs& args) override { controller.keyPressed(args); }
+  void keyReleased(ofKeyEventArgs& args) override { controller.keyReleased(args); }
 
   void Draw() override {
     view.Draw(model);

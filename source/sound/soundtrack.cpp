@@ -2,26 +2,9 @@
 
 #include <utility>
 
-#include "parameters/slot.h"
+#include "sound/opponentmusic.h"
 
 namespace {
-
-// Transition names that the scenes trigger, by their slot in the scene list.
-constexpr std::pair<unsigned, const char*> kSlotTransitions[] = {
-    {SlotIndex(Slot::kIntroduction), "introduction"}, {SlotIndex(Slot::kStory), "scene1"},
-    {SlotIndex(Slot::kChapter1), "scene3"},           {SlotIndex(Slot::kChapter2), "scene2"},
-    {SlotIndex(Slot::kChapter3), "scene4"},           {SlotIndex(Slot::kEnding), "scene5"},
-};
-
-// The slot whose trigger starts the part of the soundtrack that `slot` plays in.
-unsigned PartOf(unsigned slot) {
-  unsigned part = 0;
-  for (const auto& [trigger_slot, name] : kSlotTransitions) {
-    if (trigger_slot <= slot)
-      part = trigger_slot;
-  }
-  return part;
-}
 
 // More than any stretch of the schedule between two transitions.
 constexpr int kMaxFramesToTransition = 32;
@@ -30,8 +13,9 @@ constexpr int kMaxFramesToTransition = 32;
 
 // The fourth and fifth tree voices play each other's files: the tree people
 // scene is voiced that way.
-Soundtrack::Soundtrack()
-    : title_fade_sound("title fade sound.wav", false, true),
+Soundtrack::Soundtrack(std::vector<SlotCue> slots)
+    : slots(std::move(slots)),
+      title_fade_sound("title fade sound.wav", false, true),
       tree1_sound("tree1.wav", false, true),
       tree2_sound("tree2.wav", false, true),
       tree3_sound("tree3.wav", false, true),
@@ -47,35 +31,61 @@ void Soundtrack::Queue(Music& music) {
         std::vector<std::string>{"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav",
                                  "arpeg_4.wav", "speak_1.wav", "speak_2.wav", "speak_3.wav"});
   }
-  music.Song("intro_loop.wav", true, 0.8)
-      .Transition("scene1")
-      .Song("scene1loop1.wav", true, 0.8)
-      .Song("scene1loop2.wav", true, 0.8)
-      .Song("scene1loop3.wav", true, 0.8)
-      .SoundEffect("title_sound", title_fade_sound, false)
-      .Transition("scene3")
-      .SoundEffect("opponents", *opponents_loops, false)
-      .Transition("scene2")
-      .Song("scene02_lows.wav", true, 1)
-      .Song("scene02_highs.wav", true, 1)
-      .Transition("scene4")
-      .SoundEffect("tree1", tree1_sound, false)
-      .SoundEffect("tree2", tree2_sound, false)
-      .SoundEffect("tree3", tree3_sound, false)
-      .SoundEffect("tree4", tree4_sound, false)
-      .SoundEffect("tree5", tree5_sound, false)
-      .Song("treeloop1.wav", true, 1)
-      .Song("treeloop2.wav", true, 1)
-      .Song("treeloop3.wav", true, 1)
-      .Transition("scene5")
-      .Transition("introduction");
+  std::vector<const std::string*> cues;
+  for (const SlotCue& slot : slots) {
+    if (!slot.cue.empty())
+      cues.push_back(&slot.cue);
+  }
+  if (cues.empty())
+    return;
+  for (std::size_t i = 0; i < cues.size(); ++i) {
+    if (i > 0)
+      music.Transition(*cues[i]);
+    QueuePart(music, *cues[i]);
+  }
+  // The last part hands over to the first, for the next lap.
+  music.Transition(*cues.front());
 }
 
-void Soundtrack::PrepareForSlot(Music& music, unsigned slot) {
-  for (const auto& [trigger_slot, name] : kSlotTransitions) {
-    if (trigger_slot > slot)
-      break;
-    music.TriggerTransition(name);
+void Soundtrack::QueuePart(Music& music, const std::string& cue) {
+  if (cue == "introduction") {
+    music.Song("intro_loop.wav", true, 0.8);
+  } else if (cue == "scene1") {
+    music.Song("scene1loop1.wav", true, 0.8)
+        .Song("scene1loop2.wav", true, 0.8)
+        .Song("scene1loop3.wav", true, 0.8)
+        .SoundEffect("title_sound", title_fade_sound, false);
+  } else if (cue == "scene3") {
+    music.SoundEffect("opponents", *opponents_loops, false);
+  } else if (cue == "scene2") {
+    music.Song("scene02_lows.wav", true, 1).Song("scene02_highs.wav", true, 1);
+  } else if (cue == "scene4") {
+    music.SoundEffect("tree1", tree1_sound, false)
+        .SoundEffect("tree2", tree2_sound, false)
+        .SoundEffect("tree3", tree3_sound, false)
+        .SoundEffect("tree4", tree4_sound, false)
+        .SoundEffect("tree5", tree5_sound, false)
+        .Song("treeloop1.wav", true, 1)
+        .Song("treeloop2.wav", true, 1)
+        .Song("treeloop3.wav", true, 1);
+  }
+  // "scene5", the ending, plays in silence.
+}
+
+unsigned Soundtrack::PartOf(unsigned slot) const {
+  unsigned part = 0;
+  for (unsigned i = 0; i <= slot && i < slots.size(); ++i) {
+    if (!slots[i].cue.empty())
+      part = i;
+  }
+  return part;
+}
+
+void Soundtrack::PrepareForSlot(Music& music, unsigned slot) const {
+  for (unsigned i = 0; i <= slot && i < slots.size(); ++i) {
+    if (slots[i].cue.empty())
+      continue;
+    music.TriggerTransition(slots[i].cue);
     // Run on to the next transition (one event per frame), then the frame
     // of the hand-over.
     for (int frame = 0; frame < kMaxFramesToTransition && !music.IsBlocked(); ++frame) {
@@ -83,12 +93,13 @@ void Soundtrack::PrepareForSlot(Music& music, unsigned slot) {
     }
     music.Update();
   }
-  // The card before the ten opponents starts their loops.
-  if (slot == SlotIndex(Slot::kOpponents))
-    StartOpponentLoops(music);
+  // A start after the part's first slot finds what that slot's scene starts already going.
+  const unsigned part = PartOf(slot);
+  if (part != slot && part < slots.size() && slots[part].starts != nullptr)
+    slots[part].starts(music);
 }
 
-void Soundtrack::StepBack(Music& music, unsigned from, unsigned to) {
+void Soundtrack::StepBack(Music& music, unsigned from, unsigned to) const {
   if (PartOf(from) == PartOf(to))
     return;
   music.Rewind();
@@ -99,7 +110,7 @@ bool Soundtrack::StartOpponentLoops(Music& music) {
   LoopSet* loops = music.GetSoundEffect<LoopSet>("opponents");
   if (loops == nullptr || (loops->IsPlaying() && loops->GetVolumeTarget() > 0))
     return false;
-  loops->SetVolumeTargets({0.1f, 0.5f, 0, 0, 0, 0, 0, 0});
+  loops->SetVolumeTargets(OpponentMusic::Shares(0));
   music.PlaySoundEffect("opponents");
   return true;
 }

@@ -7,7 +7,7 @@
 // Stands in for a slot where no window is open: draws nothing, has no picture, and shows the
 // bot the rally it is given, if any.
 //
-//   factories[next_slot] = [](Veltrane&, ofVec3f) { return new BlankScene; };
+//   factories[next_slot] = [](SceneHost&, ofVec3f) { return std::make_unique<BlankScene>(); };
 //   BlankScene onlooker(&controller);  // what the bot looks at: the controller's rally
 class BlankScene : public Scene {
  public:

@@ -1,16 +1,14 @@
 #include "support/probescene.h"
 
-#include "app/veltrane.h"
+#include "scene/scenehost.h"
 
-ProbeScene::ProbeScene(Veltrane& app, ofVec3f position, unsigned slot,
+ProbeScene::ProbeScene(SceneHost& app, ofVec3f position, unsigned slot,
                        std::vector<std::string>& log)
     : Controller(app), position(position), slot(slot), log(log) {
-  ofRegisterKeyEvents(static_cast<Controller*>(this));
   Log("create");
 }
 
 ProbeScene::~ProbeScene() {
-  ofUnregisterKeyEvents(static_cast<Controller*>(this));
   Log("destroy");
 }
 
@@ -35,6 +33,14 @@ void ProbeScene::Update() {
     return;
   }
   Controller::Update();
+}
+
+void ProbeScene::keyPressed(ofKeyEventArgs& args) {
+  Controller::keyPressed(args);
+}
+
+void ProbeScene::keyReleased(ofKeyEventArgs& args) {
+  Controller::keyReleased(args);
 }
 
 ofVec3f ProbeScene::GetPlayerPosition() {

@@ -12,7 +12,7 @@
 // own grey, so pictures tell the slots apart.
 class ProbeScene : public Scene, public Controller {
  public:
-  ProbeScene(Veltrane& app, ofVec3f position, unsigned slot, std::vector<std::string>& log);
+  ProbeScene(SceneHost& app, ofVec3f position, unsigned slot, std::vector<std::string>& log);
   ~ProbeScene() override;
 
   void Draw() override;
@@ -21,6 +21,8 @@ class ProbeScene : public Scene, public Controller {
   void Update() override;
   ofVec3f GetPlayerPosition() override;
   Model& model() override;
+  void keyPressed(ofKeyEventArgs& args) override;
+  void keyReleased(ofKeyEventArgs& args) override;
 
   static int Grey(unsigned slot);
   const ofVec3f& GivenPosition() const { return position; }

@@ -6,7 +6,8 @@
 // Stands in for the slots around the scene a test is about: fills the window with one grey,
 // does nothing else, and hands on the position it was given.
 //
-//   factories[next_slot] = [](Veltrane&, ofVec3f position) { return new StillScene(position); };
+//   factories[next_slot] = [](SceneHost&, ofVec3f position) { return
+//   std::make_unique<StillScene>(position); };
 class StillScene : public Scene {
  public:
   explicit StillScene(ofVec3f position = ofVec3f()) : position(position) {}

@@ -3,75 +3,53 @@
 #include "dialogue/fontdialogue.h"
 #include "scene/scenehost.h"
 #include "sound/music.h"
-#include "sound/soundtrack.h"
 
 namespace {
 
-const char* const kStoryScene = "scene1";
-const char* const kFirstChapterScene = "scene3";
 const char* const kSpot = "spot";
 
 }  // namespace
 
-Scene* Interlude1::Create(SceneHost& app, ofVec3f position, const std::string& text,
-                          const std::string& next_scene, float pause) {
-  return new Interlude1(app, position, text, next_scene, pause);
+std::unique_ptr<Scene> Interlude1::Create(SceneHost& app, ofVec3f position, const Card& card,
+                                          const std::string& cue) {
+  return std::make_unique<Interlude1>(app, position, card, cue);
 }
 
-const std::string& Interlude1::StoryText() {
-  static const std::string text =
-      "You have not held a racket in years, but your hand knows the grip.\n"
-      "The park is quiet. Only the swifts fly above you.\n"
-      "Across the net, someone waits for you.\n"
-      "\n"
-      "It is only a friendly game. Keep the ball in play.\n"
-      "But the court feels thin already, as if it could turn.\n"
-      "\n"
-      "Hold on to your racket.\n"
-      "\n"
-      "Serve when you are ready.";
-  return text;
-}
-
-Interlude1::Interlude1(SceneHost& app, ofVec3f position, const std::string& text,
-                       const std::string& next_scene, float pause)
+Interlude1::Interlude1(SceneHost& app, ofVec3f position, const Card& card, const std::string& cue)
     : Controller(app),
       player_position(position),
-      text(text),
-      next_scene(next_scene),
-      dialogue(next_scene == kStoryScene ? std::make_unique<Dialogue>()
-                                         : std::make_unique<FontDialogue>()),
-      pause(pause) {
-  ofRegisterKeyEvents(static_cast<Controller*>(this));
+      card(card),
+      cue(cue),
+      dialogue(card.face == Card::Face::kBitmap ? std::make_unique<Dialogue>()
+                                                : std::make_unique<FontDialogue>()) {
   ofRegisterMouseEvents(static_cast<Controller*>(this));
 }
 
 Interlude1::~Interlude1() {
   dialogue.reset();
-  ofUnregisterKeyEvents(static_cast<Controller*>(this));
   ofUnregisterMouseEvents(static_cast<Controller*>(this));
 }
 
 void Interlude1::Setup() {
   const auto finish = [this] { finished = true; };
-  if (next_scene == kStoryScene) {
+  if (card.face == Card::Face::kBitmap) {
     dialogue->Position(kSpot, ofVec3f(100, 100, 0))
         .Foreground(ofColor(255))
         .Background(ofColor(0, 0, 0, 0))
         .Speed(20)
-        .Message(text, kSpot)
-        .Pause(pause)
+        .Message(card.text, kSpot)
+        .Pause(card.pause)
         .Then(finish);
   } else {
     dialogue->Position(kSpot, ofVec3f(100, 100, 0))
         .FontSize(32)
         .Speed(5)
         .Foreground(ofColor(255))
-        .Message(text, kSpot)
-        .Pause(pause)
+        .Message(card.text, kSpot)
+        .Pause(card.pause)
         .Then(finish);
   }
-  app.GetMusic().TriggerTransition(next_scene);
+  app.GetMusic().TriggerTransition(cue);
 }
 
 void Interlude1::Update() {
@@ -80,11 +58,10 @@ void Interlude1::Update() {
     return;
   }
   dialogue->Update();
-  // The hand-over that this card's own trigger causes stops every effect, so the loops
-  // start once it has run (on a later lap the loop set is registered long before).
-  if (next_scene == kFirstChapterScene && !loops_started && !app.GetMusic().IsHandOverDue()) {
-    loops_started = Soundtrack::StartOpponentLoops(app.GetMusic());
-  }
+  // The hand-over that this card's own cue causes stops every effect, so what it starts
+  // starts once that has run (on a later lap the loop set is registered long before).
+  if (card.starts != nullptr && !started && !app.GetMusic().IsHandOverDue())
+    started = card.starts(app.GetMusic());
   Controller::Update();
 }
 
@@ -102,4 +79,12 @@ ofVec3f Interlude1::GetPlayerPosition() {
 
 Model& Interlude1::model() {
   return own_model;
+}
+
+void Interlude1::keyPressed(ofKeyEventArgs& args) {
+  Controller::keyPressed(args);
+}
+
+void Interlude1::keyReleased(ofKeyEventArgs& args) {
+  Controller::keyReleased(args);
 }

@@ -2,8 +2,8 @@
 
 #include "parameters/constants.h"
 
-Scene* Scene5::Create(SceneHost& app, ofVec3f) {
-  return new Scene5(app);
+std::unique_ptr<Scene> Scene5::Create(SceneHost& app, ofVec3f) {
+  return std::make_unique<Scene5>(app);
 }
 
 Scene5::Scene5(SceneHost& app) : SceneShell(app) {}

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <memory>
+
 #include "scene/sceneshell.h"
 #include "scenes/ending/scene5controller.h"
 #include "scenes/ending/scene5model.h"
@@ -8,7 +11,7 @@
 // start position of the left racket to the opening scene.
 class Scene5 : public SceneShell<Scene5Model, Scene5View, Scene5Controller> {
  public:
-  static Scene* Create(SceneHost& app, ofVec3f position);
+  static std::unique_ptr<Scene> Create(SceneHost& app, ofVec3f position);
 
   explicit Scene5(SceneHost& app);
 

@@ -34,7 +34,7 @@ const std::string& Scene5Controller::ClosingText() {
 }
 
 void Scene5Controller::Setup() {
-  app.GetMusic().TriggerTransition("scene5");
+  app.GetMusic().TriggerTransition(kCue);
   scene_model.dialogue.Position(kSpot, ofVec3f(100, 100, 0))
       .Foreground(ofColor::white)
       .Background(ofColor(0, 0, 0, 0))

@@ -20,6 +20,8 @@ class Scene5Controller : public Controller {
 
   static constexpr int kPlayAgainKey = 'y';
   static constexpr int kQuitKey = 'n';
+  // The music cue its set-up triggers: the last part's, silence.
+  static constexpr const char* kCue = "scene5";
 
  private:
   Scene5Model& scene_model;

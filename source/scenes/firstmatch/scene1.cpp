@@ -1,7 +1,7 @@
 #include "scenes/firstmatch/scene1.h"
 
-Scene* Scene1::Create(SceneHost& app, ofVec3f) {
-  return new Scene1(app);
+std::unique_ptr<Scene> Scene1::Create(SceneHost& app, ofVec3f) {
+  return std::make_unique<Scene1>(app);
 }
 
 Scene1::Scene1(SceneHost& app) : SceneShell(app) {}

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <memory>
+
 #include "scene/sceneshell.h"
 #include "scenes/firstmatch/scene1controller.h"
 #include "scenes/firstmatch/scene1model.h"
@@ -8,7 +11,7 @@
 // handed, and hands on where the player's racket ended.
 class Scene1 : public SceneShell<Scene1Model, Scene1View, Scene1Controller> {
  public:
-  static Scene* Create(SceneHost& app, ofVec3f position);
+  static std::unique_ptr<Scene> Create(SceneHost& app, ofVec3f position);
 
   explicit Scene1(SceneHost& app);
 

@@ -167,10 +167,7 @@ void Scene1Controller::Update() {
   if (m.ball == nullptr) {
     CreateBall(ofVec2f(kBallRest.x, court_thickness + ball_radius + 1), ofVec2f(0, 0), 0, 0);
   }
-  if (KeyPressedThisFrame(OF_KEY_DEL) && m.ball != nullptr) {
-    DestroyBall(m.ball);
-    m.ball = nullptr;
-  }
+  TakeOutOnDelete(m.ball);
   Controller::Update();
 }
 

@@ -2,8 +2,8 @@
 
 #include "parameters/constants.h"
 
-Scene* Introduction::Create(SceneHost& app, ofVec3f) {
-  return new Introduction(app);
+std::unique_ptr<Scene> Introduction::Create(SceneHost& app, ofVec3f) {
+  return std::make_unique<Introduction>(app);
 }
 
 Introduction::Introduction(SceneHost& app) : SceneShell(app) {}

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <memory>
+
 #include "scene/sceneshell.h"
 #include "scenes/introduction/introductioncontroller.h"
 #include "scenes/introduction/introductionmodel.h"
@@ -10,7 +13,7 @@
 class Introduction
     : public SceneShell<IntroductionModel, IntroductionView, IntroductionController> {
  public:
-  static Scene* Create(SceneHost& app, ofVec3f position);
+  static std::unique_ptr<Scene> Create(SceneHost& app, ofVec3f position);
 
   explicit Introduction(SceneHost& app);
 

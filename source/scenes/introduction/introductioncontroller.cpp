@@ -21,7 +21,7 @@ Model& IntroductionController::model() {
 }
 
 void IntroductionController::Setup() {
-  app.GetMusic().TriggerTransition("introduction");
+  app.GetMusic().TriggerTransition(kCue);
 }
 
 void IntroductionController::Update() {

@@ -11,6 +11,9 @@ class IntroductionModel;
 // the game on.
 class IntroductionController : public Controller {
  public:
+  // The music cue its set-up triggers: the schedule's start.
+  static constexpr const char* kCue = "introduction";
+
   IntroductionController(SceneHost& app, IntroductionModel& model);
 
   void Setup() override;

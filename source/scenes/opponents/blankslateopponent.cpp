@@ -1,15 +1,9 @@
 #include "scenes/opponents/blankslateopponent.h"
 
 #include "parameters/constants.h"
-#include "scenes/opponents/opponentmusic.h"
-#include "scenes/opponents/roster.h"
 
 std::string BlankSlateOpponent::Boast() const {
   return "I'm a blank slate,\nI will surely win this match!";
-}
-
-std::vector<float> BlankSlateOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kBlankSlate);
 }
 
 void BlankSlateOpponent::Move(Scene3Model& model) const {

@@ -6,7 +6,6 @@
 class BlankSlateOpponent : public Opponent {
  public:
   std::string Boast() const override;
-  std::vector<float> MusicShares() const override;
   void Move(Scene3Model& model) const override;
   ofVec2f HitDirection() const override;
 };

@@ -1,17 +1,11 @@
 #include "scenes/opponents/cardtableopponent.h"
 
 #include "parameters/constants.h"
-#include "scenes/opponents/opponentmusic.h"
 #include "scenes/opponents/opponentsounds.h"
-#include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 
 std::string CardTableOpponent::Boast() const {
   return "We're playing a whole different game,\nwe will surely win this match!";
-}
-
-std::vector<float> CardTableOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kCardTable);
 }
 
 void CardTableOpponent::Move(Scene3Model& model) const {

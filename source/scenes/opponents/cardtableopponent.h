@@ -9,7 +9,6 @@
 class CardTableOpponent : public Opponent {
  public:
   std::string Boast() const override;
-  std::vector<float> MusicShares() const override;
   bool BallLiveAtStart() const override { return true; }
   void Move(Scene3Model& model) const override;
   bool Hits(const Scene3Model& model) const override;

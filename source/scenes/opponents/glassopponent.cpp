@@ -1,17 +1,11 @@
 #include "scenes/opponents/glassopponent.h"
 
 #include "parameters/constants.h"
-#include "scenes/opponents/opponentmusic.h"
 #include "scenes/opponents/opponentsounds.h"
-#include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 
 std::string GlassOpponent::Boast() const {
   return "I'm made of glass, \nI will surely win this match!";
-}
-
-std::vector<float> GlassOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kGlass);
 }
 
 void GlassOpponent::Move(Scene3Model& model) const {

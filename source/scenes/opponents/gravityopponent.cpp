@@ -1,16 +1,10 @@
 #include "scenes/opponents/gravityopponent.h"
 
 #include "parameters/constants.h"
-#include "scenes/opponents/opponentmusic.h"
-#include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 
 std::string GravityOpponent::Boast() const {
   return "I don't believe in gravity, \nI will surely win this match!";
-}
-
-std::vector<float> GravityOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kGravity);
 }
 
 // ofNoise is never negative: the racket only ever rises.

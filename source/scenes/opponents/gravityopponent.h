@@ -6,6 +6,5 @@
 class GravityOpponent : public Opponent {
  public:
   std::string Boast() const override;
-  std::vector<float> MusicShares() const override;
   void Move(Scene3Model& model) const override;
 };

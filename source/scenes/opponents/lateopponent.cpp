@@ -2,8 +2,6 @@
 
 #include "dialogue/dialogue.h"
 #include "parameters/constants.h"
-#include "scenes/opponents/opponentmusic.h"
-#include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 
 namespace {
@@ -23,10 +21,6 @@ void LateOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
       .Pause(0.5)
       .Clear()
       .Pause(0.5);
-}
-
-std::vector<float> LateOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kLate);
 }
 
 // points is 5 for the whole turn and 6 after its point.

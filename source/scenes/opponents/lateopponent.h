@@ -9,7 +9,6 @@ class LateOpponent : public Opponent {
  public:
   std::string Boast() const override;
   void QueueTurn(Dialogue& script, const Turn& turn) const override;
-  std::vector<float> MusicShares() const override;
   bool BallLiveAtStart() const override { return true; }
   int PointThreshold() const override { return 8; }
   void Move(Scene3Model& model) const override;

@@ -1,8 +1,6 @@
 #include "scenes/opponents/mirroropponent.h"
 
 #include "dialogue/dialogue.h"
-#include "scenes/opponents/opponentmusic.h"
-#include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 
 std::string MirrorOpponent::Boast() const {
@@ -18,10 +16,6 @@ void MirrorOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
       .Then(turn.serve_again)
       .Barrier("point")
       .Clear();
-}
-
-std::vector<float> MirrorOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kMirror);
 }
 
 void MirrorOpponent::Start(Scene3Model& model) const {

@@ -9,7 +9,6 @@ class MirrorOpponent : public Opponent {
  public:
   std::string Boast() const override;
   void QueueTurn(Dialogue& script, const Turn& turn) const override;
-  std::vector<float> MusicShares() const override;
   void Start(Scene3Model& model) const override;
   void Move(Scene3Model& model) const override;
   void OnPointBounce(Scene3Model& model) const override;

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "kit/of.h"
 
@@ -34,8 +33,6 @@ class Opponent {
   // for the point, the next opponent's music, then the text cleared and two
   // seconds before the next boast.
   virtual void QueueTurn(Dialogue& script, const Turn& turn) const;
-  // The shares of the eight layers of the "opponents" music while it plays.
-  virtual std::vector<float> MusicShares() const = 0;
 
   // Whether bounces on its half count from its serve on, before any hit.
   virtual bool BallLiveAtStart() const { return false; }

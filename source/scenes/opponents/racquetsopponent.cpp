@@ -1,17 +1,11 @@
 #include "scenes/opponents/racquetsopponent.h"
 
 #include "rally/ballfactory.h"
-#include "scenes/opponents/opponentmusic.h"
-#include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 #include "utilities/utilities.h"
 
 std::string RacquetsOpponent::Boast() const {
   return "I have many racquets, \nI will surely win this match!";
-}
-
-std::vector<float> RacquetsOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kRacquets);
 }
 
 void RacquetsOpponent::Move(Scene3Model& model) const {

@@ -7,7 +7,6 @@
 class RacquetsOpponent : public Opponent {
  public:
   std::string Boast() const override;
-  std::vector<float> MusicShares() const override;
   void Move(Scene3Model& model) const override;
   void OnHit(Scene3Model& model, bool opponent_racket, OpponentSounds& sounds) const override;
   bool KeepsDecoys() const override { return true; }

@@ -1,7 +1,7 @@
 #include "scenes/opponents/scene3.h"
 
-Scene* Scene3::Create(SceneHost& app, ofVec3f position) {
-  return new Scene3(app, position);
+std::unique_ptr<Scene> Scene3::Create(SceneHost& app, ofVec3f position) {
+  return std::make_unique<Scene3>(app, position);
 }
 
 Scene3::Scene3(SceneHost& app, ofVec3f position) : SceneShell(app, position) {}

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <memory>
+
 #include "scene/sceneshell.h"
 #include "scenes/opponents/scene3controller.h"
 #include "scenes/opponents/scene3model.h"
@@ -8,7 +11,7 @@
 // scene left it and is handed on from where it ends.
 class Scene3 : public SceneShell<Scene3Model, Scene3View, Scene3Controller> {
  public:
-  static Scene* Create(SceneHost& app, ofVec3f position);
+  static std::unique_ptr<Scene> Create(SceneHost& app, ofVec3f position);
 
   Scene3(SceneHost& app, ofVec3f position);
 

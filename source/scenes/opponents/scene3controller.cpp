@@ -10,6 +10,7 @@
 #include "scenes/opponents/scene3model.h"
 #include "sound/loopset.h"
 #include "sound/music.h"
+#include "sound/opponentmusic.h"
 #include "utilities/utilities.h"
 
 namespace {
@@ -109,7 +110,7 @@ void Scene3Controller::ServeAgain() {
 void Scene3Controller::SetMusicFor(int index) {
   LoopSet* loops = app.GetMusic().GetSoundEffect<LoopSet>("opponents");
   if (loops != nullptr)
-    loops->SetVolumeTargets(roster[index].MusicShares());
+    loops->SetVolumeTargets(OpponentMusic::Shares(index));
 }
 
 void Scene3Controller::Update() {
@@ -131,10 +132,7 @@ void Scene3Controller::Update() {
   UpdateTrail();
   if (m.serving && m.ball == nullptr)
     Serve();
-  if (KeyPressedThisFrame(OF_KEY_DEL) && m.ball != nullptr) {
-    DestroyBall(m.ball);
-    m.ball = nullptr;
-  }
+  TakeOutOnDelete(m.ball);
   if (m.flap_angle <= 180 - kFlapStep)
     m.flap_angle += kFlapStep;
   CurrentOpponent().EndFrame(m);
@@ -202,12 +200,7 @@ void Scene3Controller::UpdateRackets() {
   const Opponent& rule = CurrentOpponent();
   m.racket1_position = Lerp(m.racket1_position, m.racket1_target, player_move_smooth_factor);
   m.racket2_position = Lerp(m.racket2_position, m.racket2_target, rule.SmoothFactor(m));
-  // The player's racket stays on its half, clear of the net.
-  if (KeyHeld(OF_KEY_LEFT) && m.racket1_target.x > -half_court_length)
-    m.racket1_target.x -= racket_speed;
-  if (KeyHeld(OF_KEY_RIGHT) && m.racket1_target.x < -racket_speed - racket_radius) {
-    m.racket1_target.x += racket_speed;
-  }
+  SteerPlayer(m.racket1_target, racket_speed);
   rule.Move(m);
   RacketCollide(m.racket1_position, racket1_low_hit_direction, low_hit_mean, OF_KEY_LEFT,
                 OF_KEY_RIGHT, false);
@@ -271,14 +264,6 @@ void Scene3Controller::CountCourtContact() {
 
 ofVec2f Scene3Controller::RacketPosition() const {
   return scene_model.racket1_position;
-}
-
-bool Scene3Controller::PlayerOnLeft() const {
-  return true;
-}
-
-ofVec2f Scene3Controller::Gravity() const {
-  return OpenFrameworksVector(gravity_vector);
 }
 
 ofVec2f Scene3Controller::OpponentPosition() const {

@@ -32,8 +32,6 @@ class Scene3Controller : public RallyController {
   void BeginContact(b2Contact* contact) override;
 
   ofVec2f RacketPosition() const override;
-  bool PlayerOnLeft() const override;
-  ofVec2f Gravity() const override;
   ofVec2f OpponentPosition() const override;
   bool BallMirrored() const override;
 

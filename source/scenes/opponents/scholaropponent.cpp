@@ -1,8 +1,6 @@
 #include "scenes/opponents/scholaropponent.h"
 
 #include "parameters/constants.h"
-#include "scenes/opponents/opponentmusic.h"
-#include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 
 namespace {
@@ -14,10 +12,6 @@ void Note(Scene3Model& model, const char* label) {
 
 std::string ScholarOpponent::Boast() const {
   return "I've spent my life studying this game,\nI will surely win this match!";
-}
-
-std::vector<float> ScholarOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kScholar);
 }
 
 float ScholarOpponent::SmoothFactor(const Scene3Model& model) const {

@@ -8,7 +8,6 @@
 class ScholarOpponent : public Opponent {
  public:
   std::string Boast() const override;
-  std::vector<float> MusicShares() const override;
   float SmoothFactor(const Scene3Model& model) const override;
   void Move(Scene3Model& model) const override;
   void OnHit(Scene3Model& model, bool opponent_racket, OpponentSounds& sounds) const override;

@@ -2,8 +2,6 @@
 
 #include "dialogue/dialogue.h"
 #include "parameters/constants.h"
-#include "scenes/opponents/opponentmusic.h"
-#include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 
 std::string ScoreOpponent::Boast() const {
@@ -15,10 +13,6 @@ void ScoreOpponent::QueueTurn(Dialogue& script, const Turn& turn) const {
   script.Foreground(ofColor::white);
   Opponent::QueueTurn(script, turn);
   script.Foreground(ofColor::black);
-}
-
-std::vector<float> ScoreOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kScore);
 }
 
 void ScoreOpponent::Start(Scene3Model& model) const {

@@ -11,7 +11,6 @@ class ScoreOpponent : public Opponent {
  public:
   std::string Boast() const override;
   void QueueTurn(Dialogue& script, const Turn& turn) const override;
-  std::vector<float> MusicShares() const override;
   void Start(Scene3Model& model) const override;
   void Move(Scene3Model& model) const override;
   float HitChance() const override { return 1.0f; }

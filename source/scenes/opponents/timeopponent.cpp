@@ -1,15 +1,9 @@
 #include "scenes/opponents/timeopponent.h"
 
-#include "scenes/opponents/opponentmusic.h"
-#include "scenes/opponents/roster.h"
 #include "scenes/opponents/scene3model.h"
 
 std::string TimeOpponent::Boast() const {
   return "I have time, \nI will surely win this match!";
-}
-
-std::vector<float> TimeOpponent::MusicShares() const {
-  return OpponentMusic::Shares(Roster::kTime);
 }
 
 void TimeOpponent::Move(Scene3Model& model) const {

@@ -1,7 +1,7 @@
 #include "scenes/practice/scene2.h"
 
-Scene* Scene2::Create(SceneHost& app, ofVec3f position) {
-  return new Scene2(app, position);
+std::unique_ptr<Scene> Scene2::Create(SceneHost& app, ofVec3f position) {
+  return std::make_unique<Scene2>(app, position);
 }
 
 Scene2::Scene2(SceneHost& app, ofVec3f position) : SceneShell(app, position) {}

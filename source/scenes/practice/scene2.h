@@ -1,4 +1,7 @@
 #pragma once
+
+#include <memory>
+
 #include "scene/sceneshell.h"
 #include "scenes/practice/scene2controller.h"
 #include "scenes/practice/scene2model.h"
@@ -8,7 +11,7 @@
 // left it and is handed on from where it ends.
 class Scene2 : public SceneShell<Scene2Model, Scene2View, Scene2Controller> {
  public:
-  static Scene* Create(SceneHost& app, ofVec3f position);
+  static std::unique_ptr<Scene> Create(SceneHost& app, ofVec3f position);
 
   Scene2(SceneHost& app, ofVec3f position);
 

@@ -71,10 +71,8 @@ void Scene2Controller::Update() {
   }
   CountRestingBalls();
   FireBallMachine();
-  if (KeyPressedThisFrame(OF_KEY_DEL) && !m.balls.empty()) {
-    DestroyBall(m.balls.front());
+  if (!m.balls.empty() && TakeOutOnDelete(m.balls.front()))
     m.balls.pop_front();
-  }
   Controller::Update();
 }
 
@@ -111,10 +109,7 @@ void Scene2Controller::FireBallMachine() {
 void Scene2Controller::UpdateRackets() {
   Scene2Model& m = scene_model;
   m.racket_position = Lerp(m.racket_position, m.racket_target, player_move_smooth_factor);
-  if (KeyHeld(OF_KEY_LEFT) && m.racket_target.x > -half_court_length)
-    m.racket_target.x -= racket_speed;
-  if (KeyHeld(OF_KEY_RIGHT) && m.racket_target.x < -racket_speed - racket_radius)
-    m.racket_target.x += racket_speed;
+  SteerPlayer(m.racket_target, racket_speed);
   RacketCollide(m.racket_position, racket1_low_hit_direction, low_hit_mean, OF_KEY_LEFT,
                 OF_KEY_RIGHT);
 }
@@ -157,12 +152,4 @@ std::vector<RallyState::BallSighting> Scene2Controller::Balls() const {
 
 ofVec2f Scene2Controller::RacketPosition() const {
   return scene_model.racket_position;
-}
-
-bool Scene2Controller::PlayerOnLeft() const {
-  return true;
-}
-
-ofVec2f Scene2Controller::Gravity() const {
-  return OpenFrameworksVector(gravity_vector);
 }

@@ -29,8 +29,6 @@ class Scene2Controller : public RallyController {
   ofVec2f BallVelocity() const override;
   std::vector<BallSighting> Balls() const override;
   ofVec2f RacketPosition() const override;
-  bool PlayerOnLeft() const override;
-  ofVec2f Gravity() const override;
 
  private:
   // Into the list of balls.

@@ -1,7 +1,7 @@
 #include "scenes/treepeople/scene4.h"
 
-Scene* Scene4::Create(SceneHost& app, ofVec3f position) {
-  return new Scene4(app, position);
+std::unique_ptr<Scene> Scene4::Create(SceneHost& app, ofVec3f position) {
+  return std::make_unique<Scene4>(app, position);
 }
 
 Scene4::Scene4(SceneHost& app, ofVec3f position) : SceneShell(app, position) {}

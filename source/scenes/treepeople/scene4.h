@@ -1,4 +1,7 @@
 #pragma once
+
+#include <memory>
+
 #include "scene/sceneshell.h"
 #include "scenes/treepeople/scene4controller.h"
 #include "scenes/treepeople/scene4model.h"
@@ -8,7 +11,7 @@
 // scene left it and hands on where it ended.
 class Scene4 : public SceneShell<Scene4Model, Scene4View, Scene4Controller> {
  public:
-  static Scene* Create(SceneHost& app, ofVec3f position);
+  static std::unique_ptr<Scene> Create(SceneHost& app, ofVec3f position);
 
   Scene4(SceneHost& app, ofVec3f position);
 

@@ -132,10 +132,7 @@ void Scene4Controller::Update() {
     const ofVec2f serve = ofVec2f(ball_initial_position) + ofVec2f(0, 2);
     CreateBall(serve, ball_initial_velocity, 0, angular_velocity * ofRandomf());
   }
-  if (KeyPressedThisFrame(OF_KEY_DEL) && m.ball != nullptr) {
-    DestroyBall(m.ball);
-    m.ball = nullptr;
-  }
+  TakeOutOnDelete(m.ball);
   Controller::Update();
 }
 
@@ -194,11 +191,7 @@ void Scene4Controller::RecordTrail() {
 void Scene4Controller::UpdateRackets() {
   Scene4Model& m = scene_model;
   m.racket_position = Lerp(m.racket_position, m.racket_target, player_move_smooth_factor);
-  const float step = racket_speed * m.time_scale;
-  if (KeyHeld(OF_KEY_LEFT) && m.racket_target.x > -half_court_length)
-    m.racket_target.x -= step;
-  if (KeyHeld(OF_KEY_RIGHT) && m.racket_target.x < -step - racket_radius)
-    m.racket_target.x += step;
+  SteerPlayer(m.racket_target, racket_speed * m.time_scale);
   RacketCollide(m.racket_position);
 }
 
@@ -255,10 +248,6 @@ void Scene4Controller::Land() {
 
 ofVec2f Scene4Controller::RacketPosition() const {
   return scene_model.racket_position;
-}
-
-bool Scene4Controller::PlayerOnLeft() const {
-  return true;
 }
 
 ofVec2f Scene4Controller::Gravity() const {

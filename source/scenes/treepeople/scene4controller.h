@@ -24,7 +24,6 @@ class Scene4Controller : public RallyController {
   void BeginContact(b2Contact* contact) override;
 
   ofVec2f RacketPosition() const override;
-  bool PlayerOnLeft() const override;
   ofVec2f Gravity() const override;
 
   // Launch angle (degrees) of the lob aimed at tree person `tree`: flat to

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "source/scenes/opponents/opponentmusic.h"
+#include "sound/opponentmusic.h"
 #include "tools/assetgen/audio/levels.h"
 
 namespace {

@@ -106,6 +106,13 @@ int PixelsDiffering(const ofPixels& seen, const ofPixels& reference) {
   return differing;
 }
 
+// A folder of this run's own for the pictures that differ, so that runs side by side never
+// write over each other's; empty when none can be made.
+std::string SeenFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "veltrane-seen-XXXXXX").string();
+  return mkdtemp(pattern.data()) != nullptr ? pattern : "";
+}
+
 class ReferencePictures : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(ReferencePictures, EveryShotLooksAsItsReference) {
@@ -121,6 +128,8 @@ TEST_P(ReferencePictures, EveryShotLooksAsItsReference) {
     arguments.insert(arguments.end(), {"--input", game.File("input.txt")});
   }
   long last = 0;
+  // Made at the first shot that differs, and kept for the developer to look at.
+  std::string seen_folder;
   for (const Shot& shot : run.shots) {
     arguments.insert(arguments.end(),
                      {"--screenshot", std::to_string(shot.frame) + ":" +
@@ -148,15 +157,17 @@ TEST_P(ReferencePictures, EveryShotLooksAsItsReference) {
     ASSERT_EQ(reference.getWidth(), seen.getWidth());
     ASSERT_EQ(reference.getHeight(), seen.getHeight());
     const int differing = PixelsDiffering(seen, reference);
+    std::string kept_seen;
     if (differing > kPixelsAllowed) {
-      ofImageCodec::save(
-          std::filesystem::temp_directory_path() / ("veltrane-" + std::string(shot.name) + ".png"),
-          seen, error);
+      if (seen_folder.empty())
+        seen_folder = SeenFolder();
+      if (!seen_folder.empty()) {
+        kept_seen = seen_folder + "/" + shot.name + ".png";
+        ofImageCodec::save(kept_seen, seen, error);
+      }
     }
     EXPECT_LE(differing, kPixelsAllowed)
-        << "frame " << shot.frame << " differs from " << kept << "; seen: "
-        << (std::filesystem::temp_directory_path() /
-            ("veltrane-" + std::string(shot.name) + ".png"));
+        << "frame " << shot.frame << " differs from " << kept << "; seen: " << kept_seen;
   }
 }
 

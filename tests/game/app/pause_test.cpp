@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenetable.h"
 #include "autoplay/autoplay.h"
 #include "game/app/veltranetestpeer.h"
 #include "game/sound/musictestpeer.h"
@@ -75,8 +76,8 @@ class ProbeGame {
   std::vector<SceneFactory> Probes() {
     std::vector<SceneFactory> factories;
     for (unsigned slot = 0; slot < kSlotCount; ++slot) {
-      factories.push_back([this, slot](Veltrane& app, ofVec3f position) {
-        return new ProbeScene(app, position, slot, log);
+      factories.push_back([this, slot](SceneHost& app, ofVec3f position) {
+        return std::make_unique<ProbeScene>(app, position, slot, log);
       });
     }
     return factories;

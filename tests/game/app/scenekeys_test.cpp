@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenetable.h"
 #include "app/veltrane.h"
 #include "game/app/veltranetestpeer.h"
 #include "parameters/constants.h"
@@ -25,8 +26,8 @@ class SceneFlow : public ::testing::Test {
   void Start(unsigned first_slot = 0) {
     std::vector<SceneFactory> factories;
     for (unsigned slot = 0; slot < kSlotCount; ++slot) {
-      factories.push_back([this, slot](Veltrane& app, ofVec3f position) {
-        return new ProbeScene(app, position, slot, log);
+      factories.push_back([this, slot](SceneHost& app, ofVec3f position) {
+        return std::make_unique<ProbeScene>(app, position, slot, log);
       });
     }
     Veltrane::Config config;

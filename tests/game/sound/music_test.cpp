@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "app/scenetable.h"
 #include "game/sound/musictestpeer.h"
 #include "game/sound/ofsoundtestpeer.h"
 #include "game/sound/soundfolder.h"
@@ -57,7 +58,7 @@ class MusicTest : public ::testing::Test {
   void SetUp() override { soundtrack.Queue(music); }
 
   SoundFolder folder{SoundFolder::Soundtrack()};
-  Soundtrack soundtrack;
+  Soundtrack soundtrack{SceneCues()};
   Music music;
 };
 
@@ -224,7 +225,7 @@ TEST_F(MusicTest, PreparedForEverySlot) {
     SCOPED_TRACE(c.slot);
     Music fresh;
     soundtrack.Queue(fresh);
-    Soundtrack::PrepareForSlot(fresh, c.slot);
+    soundtrack.PrepareForSlot(fresh, c.slot);
     EXPECT_EQ(Position(fresh), c.position);
     fresh.TriggerTransition(c.own_trigger);
     fresh.Update();

@@ -1,4 +1,4 @@
-#include "source/scenes/opponents/opponentmusic.h"
+#include "sound/opponentmusic.h"
 #include "tools/assetgen/audio/bass.h"
 #include "tools/assetgen/audio/drumkit.h"
 #include "tools/assetgen/audio/formantvoice.h"

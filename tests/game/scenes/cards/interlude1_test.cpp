@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenetable.h"
 #include "app/veltrane.h"
 #include "game/sound/loopsettestpeer.h"
 #include "game/sound/musictestpeer.h"
@@ -15,6 +16,7 @@
 #include "sound/loopset.h"
 #include "sound/music.h"
 #include "support/ink.h"
+#include "support/paragraphs.h"
 #include "support/stateguard.h"
 #include "support/stillscene.h"
 #include "support/testwindow.h"
@@ -26,7 +28,7 @@ Ink BrightInk(const ofPixels& pixels) {
   return FindInk(pixels, [](const ofColor& c) { return c.r >= 128 && c.g >= 128 && c.b >= 128; });
 }
 
-// The card's slot in a scene list of still scenes.
+// The game's card of one slot, in a scene list of still scenes.
 class InterludeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -36,19 +38,21 @@ class InterludeTest : public ::testing::Test {
     ofSeedRandom(3);
   }
 
-  void StartAt(unsigned card_slot, const std::string& text, const std::string& next_scene,
-               float pause, unsigned first_slot) {
+  void StartAt(Slot card_slot, unsigned first_slot) {
     std::vector<SceneFactory> factories;
     for (unsigned slot = 0; slot < kSlotCount; ++slot) {
-      if (slot == card_slot) {
-        factories.push_back([this, text, next_scene, pause](Veltrane& app, ofVec3f position) {
-          card = Interlude1::Create(app, position, text, next_scene, pause);
-          return card;
+      if (slot == SlotIndex(card_slot)) {
+        factories.push_back([this, slot](SceneHost& app, ofVec3f position) {
+          const SceneRow& row = SceneTable()[slot];
+          std::unique_ptr<Scene> made = row.create(app, position, row);
+          card = made.get();
+          return made;
         });
       } else {
-        factories.push_back([this](Veltrane&, ofVec3f position) {
-          still = new StillScene(position);
-          return still;
+        factories.push_back([this](SceneHost&, ofVec3f position) -> std::unique_ptr<Scene> {
+          auto made = std::make_unique<StillScene>(position);
+          still = made.get();
+          return made;
         });
       }
     }
@@ -72,7 +76,7 @@ class InterludeTest : public ::testing::Test {
 };
 
 TEST(StoryText, HasTheShapeOfTheCard) {
-  const std::string& text = Interlude1::StoryText();
+  const std::string text = SceneTable()[SlotIndex(Slot::kStory)].card.text;
   EXPECT_EQ(text.size(), 314u);
   std::vector<std::string> lines;
   std::istringstream stream(text);
@@ -81,19 +85,11 @@ TEST(StoryText, HasTheShapeOfTheCard) {
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_NE(text.back(), '\n');
   // Paragraphs of 3, 2, 1 and 1 lines, one empty line between them.
-  std::vector<int> paragraphs(1, 0);
-  for (const std::string& line : lines) {
-    if (line.empty()) {
-      paragraphs.push_back(0);
-    } else {
-      ++paragraphs.back();
-    }
-  }
-  EXPECT_EQ(paragraphs, (std::vector<int>{3, 2, 1, 1}));
+  EXPECT_EQ(ParagraphLengths(lines), (std::vector<int>{3, 2, 1, 1}));
 }
 
 TEST_F(InterludeTest, StoryCardTypesItsTextThenMovesOnWithThePosition) {
-  StartAt(1, Interlude1::StoryText(), "scene1", 0, 1);
+  StartAt(Slot::kStory, 1);
   ASSERT_NE(card, nullptr);
   const ofVec3f given = card->GetPlayerPosition();
   int frames = 0;
@@ -113,7 +109,7 @@ TEST_F(InterludeTest, StoryCardTypesItsTextThenMovesOnWithThePosition) {
 }
 
 TEST_F(InterludeTest, ChapterCardTypesItsTitleLetterByLetter) {
-  StartAt(5, "Part II: Practice", "scene2", 2, 5);
+  StartAt(Slot::kChapter2, 5);
   Ink before = BrightInk(card->DrawImage().getPixelsRef());
   EXPECT_EQ(before.count, 0);
 
@@ -133,17 +129,9 @@ TEST_F(InterludeTest, ChapterCardTypesItsTitleLetterByLetter) {
 }
 
 TEST_F(InterludeTest, CardsLookTheSameWhateverTheSceneBeforeLeftBlending) {
-  struct Card {
-    unsigned slot;
-    std::string text;
-    const char* next_scene;
-    float pause;
-  };
-  const Card cards[] = {{1, Interlude1::StoryText(), "scene1", 0},
-                        {5, "Part II: Practice", "scene2", 2}};
-  for (const Card& c : cards) {
-    SCOPED_TRACE(c.next_scene);
-    StartAt(c.slot, c.text, c.next_scene, c.pause, c.slot);
+  for (const Slot slot : {Slot::kStory, Slot::kChapter2}) {
+    SCOPED_TRACE(SlotIndex(slot));
+    StartAt(slot, SlotIndex(slot));
     Frames(240);
     ofDisableAlphaBlending();
     const ofPixels after_no_blending = card->DrawImage().getPixelsRef();
@@ -158,7 +146,7 @@ TEST_F(InterludeTest, CardsLookTheSameWhateverTheSceneBeforeLeftBlending) {
 }
 
 TEST_F(InterludeTest, FirstChapterCardStartsTheOpponentsLoopsOnce) {
-  StartAt(3, "Part I: Ten Opponents", "scene3", 2, 2);
+  StartAt(Slot::kChapter1, 2);
   testing::internal::CaptureStdout();
   app->NextScene();  // from the first match to the card, with a page turn
   Frames(400);

@@ -11,6 +11,7 @@
 #include "kit/of.h"
 #include "parameters/constants.h"
 #include "scenes/ending/scene5controller.h"
+#include "support/paragraphs.h"
 #include "support/stateguard.h"
 #include "support/stillscene.h"
 #include "support/testwindow.h"
@@ -27,15 +28,7 @@ TEST(ClosingText, HasTheShapeOfTheEnding) {
     lines.push_back(line);
   ASSERT_EQ(lines.size(), 13u);
   // Four lines, three lines, the message announced and quoted, the question.
-  std::vector<int> paragraphs(1, 0);
-  for (const std::string& line : lines) {
-    if (line.empty()) {
-      paragraphs.push_back(0);
-    } else {
-      ++paragraphs.back();
-    }
-  }
-  EXPECT_EQ(paragraphs, (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ(ParagraphLengths(lines), (std::vector<int>{4, 3, 2, 1}));
   const std::string& message = lines[10];
   EXPECT_EQ(message.front(), '"');
   EXPECT_EQ(message.back(), '"');
@@ -57,9 +50,9 @@ class Ending : public ::testing::Test {
 
 // The ending in slot 1 of a two-slot game; slot 0 stands for the opening scene.
 std::vector<SceneFactory> EndingAndOpening(int& openings_made) {
-  return {[&openings_made](Veltrane&, ofVec3f) {
+  return {[&openings_made](SceneHost&, ofVec3f) -> std::unique_ptr<Scene> {
             ++openings_made;
-            return new StillScene;
+            return std::make_unique<StillScene>();
           },
           Scene5::Create};
 }

@@ -174,9 +174,9 @@ class OpeningSceneTest : public ::testing::Test {
     // Three slots, so that "[" (back to slot 2) and "r" (slot 0 again) would show.
     std::vector<SceneFactory> factories = {Introduction::Create};
     for (int i = 0; i < 2; ++i) {
-      factories.push_back([this](Veltrane&, ofVec3f) {
+      factories.push_back([this](SceneHost&, ofVec3f) -> std::unique_ptr<Scene> {
         ++stills_made;
-        return new StillScene;
+        return std::make_unique<StillScene>();
       });
     }
     app = std::make_unique<Veltrane>(Veltrane::Config(), factories);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenetable.h"
 #include "parameters/constants.h"
 #include "scenes/opponents/opponent.h"
 #include "sound/music.h"
@@ -16,7 +17,9 @@ std::unique_ptr<Veltrane> StubApplication(unsigned seed, RecordingLoops& loops) 
   ofClockReset();
   ofSeedRandom(seed);
   // Every slot, so that NextScene has somewhere to go without a window.
-  std::vector<SceneFactory> stubs(kSlotCount, [](Veltrane&, ofVec3f) { return new BlankScene; });
+  std::vector<SceneFactory> stubs(kSlotCount, [](SceneHost&, ofVec3f) -> std::unique_ptr<Scene> {
+    return std::make_unique<BlankScene>();
+  });
   auto app = std::make_unique<Veltrane>(Veltrane::Config(), stubs);
   app->GetMusic().SoundEffect("opponents", loops, false);
   app->GetMusic().Update();

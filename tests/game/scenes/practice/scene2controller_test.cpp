@@ -28,7 +28,9 @@ class Practice : public ::testing::Test {
     ofClockReset();
     ofSeedRandom(5);
     // Where the practice goes when it ends: nowhere that needs a window.
-    const SceneFactory elsewhere = [](Veltrane&, ofVec3f) { return new BlankScene; };
+    const SceneFactory elsewhere = [](SceneHost&, ofVec3f) -> std::unique_ptr<Scene> {
+      return std::make_unique<BlankScene>();
+    };
     app = std::make_unique<Veltrane>(Veltrane::Config(),
                                      std::vector<SceneFactory>{elsewhere, elsewhere});
     model = std::make_unique<Scene2Model>(ofVec3f(racket.x, racket.y, 0));

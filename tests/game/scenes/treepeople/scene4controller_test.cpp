@@ -58,9 +58,12 @@ class TreePeopleTest : public ::testing::Test {
   }
 
   StateGuard kept{VELTRANE_DATA_DIR};
-  Veltrane app{Veltrane::Config(),
-               {[](Veltrane&, ofVec3f) { return new StillScene; },
-                [](Veltrane&, ofVec3f) { return new StillScene; }}};
+  Veltrane app{
+      Veltrane::Config(),
+      {[](SceneHost&, ofVec3f) -> std::unique_ptr<Scene> { return std::make_unique<StillScene>(); },
+       [](SceneHost&, ofVec3f) -> std::unique_ptr<Scene> {
+         return std::make_unique<StillScene>();
+       }}};
   Scene4Model model{ofVec3f(-6, 0.731f, 0)};
   Scene4Controller controller{app, model};
 };

@@ -1,4 +1,5 @@
 #pragma once
+
 #include <array>
 #include <vector>
 
@@ -6,8 +7,9 @@
 // court (low_snd, arpeg_1 to arpeg_4, speak_1 to speak_3), one row per opponent in the
 // roster's order. The game fades the loops to the row of the opponent on court; the
 // picture-and-sound generator mixes the loops so that the loudest row sets their level.
+// Both include it, so the table stands alone.
 //
-//   loops.SetVolumeTargets(OpponentMusic::Shares(Roster::kGlass));
+//   loops.SetVolumeTargets(OpponentMusic::Shares(opponent));
 class OpponentMusic {
  public:
   static constexpr int kLayers = 8;
