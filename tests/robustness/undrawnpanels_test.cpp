@@ -38,9 +38,9 @@ TEST(UndrawnPanels, AnswerTheSameClicksAsDrawnOnes) {
   for (const bool draw : {true, false}) {
     const fs::path settings = folder / (draw ? "drawn.xml" : "undrawn.xml");
     std::vector<std::string> arguments = {
-        "--scene", "2",       "--autoplay", "--fixed-clock", "--uncapped",         "--mute",
-        "--seed",  "1",       "--trace",    "--frames",      "300",                "--input",
-        input.string(),       "--settings", settings.string()};
+        "--scene",      "2",          "--autoplay",     "--fixed-clock", "--uncapped", "--mute",
+        "--seed",       "1",          "--trace",        "--frames",      "300",        "--input",
+        input.string(), "--settings", settings.string()};
     if (!draw)
       arguments.push_back("--no-draw");
     const GameRun::Result result = GameRun(folder).Play(arguments);
