@@ -1,8 +1,9 @@
 // Files made to hurt the game, in place of its data files, its settings and its input: a
 // FLAC named as a WAV whose header claims 2^36 frames, named pipes, devices, a folder, a
-// font of 16 units per em, an 8192 x 8192 picture, a 2048 x 2048 icon, another program's XML. Each
-// gives one line naming the file; the game plays on (or, for input it cannot replay, stops with
-// status 2), never holds 400 MB, and changes no file but its own settings file.
+// font of 16 units per em, an 8192 x 8192 picture, a 2048 x 2048 icon, a 2 GB controller
+// mapping file, another program's XML. Each gives one line naming the file; the game plays
+// on (or, for input it cannot replay, stops with status 2), never holds 400 MB, and changes
+// no file but its own settings file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -63,6 +64,8 @@ const HostileCase kCases[] = {
      "DejaVu Sans Mono"},
     {"HugePicture", Where::kData, "tree bg.png", Make::kHugePicture, 0, "8192 x 8192"},
     {"IconTooLargeForTheDisplay", Where::kData, "icon-64.png", Make::kHugeIcon, 0, "2048 x 2048"},
+    {"TwoGigabyteMappings", Where::kData, "gamecontrollerdb.txt", Make::kSparse2Gb, 0,
+     "larger than"},
     {"PipeAsSettings", Where::kSettings, "", Make::kPipe, 0, "not a regular file"},
     {"DevZeroAsSettings", Where::kSettings, "", Make::kDevZero, 0, "not a regular file"},
     {"TwoGigabyteSettings", Where::kSettings, "", Make::kSparse2Gb, 0, "larger than"},
