@@ -15,6 +15,8 @@
 #include "kit/graphics/ofrenderer.h"
 #include "kit/image/ofimage.h"
 #include "kit/sound/ofsoundsystem.h"
+#include "kit/utils/ofdatapath.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -38,12 +40,19 @@ bool ofSetupOpenGL(ofAppGlutWindow* window, int w, int h, int mode) {
   state.window = ofWindow::open(w, h, fullscreen, state.title, grown);
   if (!state.window)
     return false;
+  // Before the icon: a request the display refuses must not end the game.
+  ofEndOnLostDisplay();
   if (window && !window->getIconFile().empty()) {
     ofPixels icon;
-    if (ofLoadImage(icon, window->getIconFile()))
+    if (ofLoadImage(icon, window->getIconFile())) {
+      if (std::max(icon.getWidth(), icon.getHeight()) > ofWindow::kLargestIcon) {
+        ofLogLinef("app", "the icon %s is %d x %d: shown at most %d pixels a side",
+                   ofToDataPath(window->getIconFile()).c_str(), icon.getWidth(), icon.getHeight(),
+                   ofWindow::kLargestIcon);
+      }
       state.window->setIcon(icon);
+    }
   }
-  ofEndOnLostDisplay();
   ofRenderer& renderer = ofGetRenderer();
   renderer.contextCreated();
   // The samples asked for stand for smooth edges, which the shapes now draw themselves.

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "kit/app/ofkeys.h"
+#include "kit/utils/ofdatafile.h"
 #include "kit/utils/oflog.h"
 
 namespace {
@@ -21,6 +22,19 @@ int steer(int current, int value) {
   return 0;
 }
 
+std::string guidKey(SDL_JoystickGUID guid) {
+  return std::string(reinterpret_cast<const char*>(guid.data), sizeof guid.data);
+}
+
+// The value of a line's "name:" field; empty when it has none.
+std::string field(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find("," + name + ":");
+  if (at == std::string::npos)
+    return std::string();
+  const std::size_t from = at + name.size() + 2;
+  return line.substr(from, line.find(',', from) - from);
+}
+
 }  // namespace
 
 ofGamepad::~ofGamepad() {
@@ -32,15 +46,73 @@ bool ofGamepad::open(const std::vector<std::string>& mappingFiles) {
     opened_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!opened_)
     return false;
-  for (const std::string& file : mappingFiles) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-      continue;
-    if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0) {
-      ofLogLine("app", "cannot read the controller mappings " + file + " (" + SDL_GetError() + ")");
-    }
-  }
+  for (const std::string& file : mappingFiles)
+    readMappings(file);
   return true;
+}
+
+void ofGamepad::readMappings(const std::string& file) {
+  std::error_code missing;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing)))
+    return;
+  std::string text, error;
+  if (!ofReadDataFile(file, kMaxMappingBytes, text, error)) {
+    ofLogLine("app", "cannot read the controller mappings " + file + " (" + error +
+                         "); going on without them");
+    return;
+  }
+  const std::string platform = SDL_GetPlatform();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos)
+      end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    const std::size_t comma = line.find(',');
+    if (line.empty() || line[0] == '#' || comma == std::string::npos)
+      continue;
+    const std::string lineFor = field(line, "platform");
+    if (!lineFor.empty() && lineFor != platform)
+      continue;
+    const SDL_JoystickGUID guid = SDL_JoystickGetGUIDFromString(line.substr(0, comma).c_str());
+    mappings_[guidKey(guid)] = std::move(line);
+  }
+}
+
+void ofGamepad::map(int deviceIndex) {
+  SDL_JoystickGUID guid = SDL_JoystickGetDeviceGUID(deviceIndex);
+  // As SDL matches its own: the exact GUID, then without the name's checksum, then without
+  // the version too.
+  auto found = mappings_.find(guidKey(guid));
+  for (int loosened = 0; found == mappings_.end() && loosened < 2; ++loosened) {
+    const int at = loosened == 0 ? 2 : 12;
+    guid.data[at] = guid.data[at + 1] = 0;
+    found = mappings_.find(guidKey(guid));
+  }
+  if (found == mappings_.end())
+    return;
+  const bool known = SDL_IsGameController(deviceIndex);
+  if (SDL_GameControllerAddMapping(found->second.c_str()) < 0) {
+    ofLogLine("app", std::string("a controller mapping SDL does not take (") + SDL_GetError() +
+                         "); the pad plays as SDL knows it");
+    return;
+  }
+  // SDL announces a pad as a controller only when it already knew it.
+  if (!known)
+    openPad(deviceIndex);
+}
+
+void ofGamepad::openPad(int deviceIndex) {
+  if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    Pad& pad = pads_[id];
+    if (pad.controller)
+      SDL_GameControllerClose(pad.controller);
+    pad.controller = controller;
+  }
 }
 
 void ofGamepad::close() {
@@ -49,6 +121,7 @@ void ofGamepad::close() {
       SDL_GameControllerClose(pad.controller);
   }
   pads_.clear();
+  mappings_.clear();
   if (opened_)
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   opened_ = false;
@@ -72,15 +145,13 @@ int ofGamepad::keyFor(int button) {
 
 void ofGamepad::handle(const SDL_Event& event, std::vector<ofInputEvent>& keys) {
   switch (event.type) {
+    case SDL_JOYDEVICEADDED:
+      if (!mappings_.empty())
+        map(event.jdevice.which);
+      break;
     case SDL_CONTROLLERDEVICEADDED:
       // which: the device index; the pad's events then name its instance id.
-      if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
-        SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-        Pad& pad = pads_[id];
-        if (pad.controller)
-          SDL_GameControllerClose(pad.controller);
-        pad.controller = controller;
-      }
+      openPad(event.cdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED: {
       auto found = pads_.find(event.cdevice.which);

@@ -4,7 +4,9 @@
 // and release LEFT and RIGHT; A is Return, B and Start are Esc, Y is 'y' and X is 'n'. The
 // stick presses past half its travel and lets go only back under 30%, so that a resting or
 // wobbling stick never chatters. A key held by several pads or by both stick and d-pad is
-// pressed once and released when the last of them lets go.
+// pressed once and released when the last of them lets go. Mappings from files are kept by
+// pad and handed to SDL only for a pad that is plugged in: SDL looks through every mapping it
+// holds for each one added, so a file of tens of thousands would take minutes to add whole.
 //
 //   ofGamepad pads;
 //   pads.open();                         // announces the pads already plugged in
@@ -17,6 +19,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/app/ofinputevent.h"
@@ -29,9 +32,11 @@ class ofGamepad {
   ofGamepad& operator=(const ofGamepad&) = delete;
 
   // Starts SDL's game-controller support; false (and no pads) when it cannot start. Mappings
-  // for pads SDL does not know are added from each of the files (SDL's gamecontrollerdb.txt
-  // format) that exists; one that cannot be read is named in one line on stderr.
+  // for pads SDL does not know are read from each of the files (SDL's gamecontrollerdb.txt
+  // format, this platform's lines; for a pad named twice the later line) that exists; one
+  // that cannot be read or is larger than kMaxMappingBytes is named in one line on stderr.
   bool open(const std::vector<std::string>& mappingFiles = {});
+  static constexpr long long kMaxMappingBytes = 4LL << 20;
   // Lets go of every pad and stops the support.
   void close();
 
@@ -55,11 +60,18 @@ class ofGamepad {
     std::set<int> buttons;
   };
 
+  void readMappings(const std::string& file);
+  // A joystick just plugged in: given the file's mapping for it, if there is one, and opened
+  // as a pad if SDL did not know it before.
+  void map(int deviceIndex);
+  void openPad(int deviceIndex);
   std::set<int> held() const;
   // Runs change on the pad (made when first heard of) and adds what it pressed or released.
   template <typename Change>
   void change(SDL_JoystickID id, std::vector<ofInputEvent>& keys, Change change);
 
   std::map<SDL_JoystickID, Pad> pads_;
+  // Lines of the mapping files by the 16 bytes of the pad's GUID.
+  std::unordered_map<std::string, std::string> mappings_;
   bool opened_ = false;
 };

@@ -15,6 +15,39 @@ bool hasVariable(const char* name) {
   return value && *value;
 }
 
+// Each pixel of the result the average of the block of the picture it covers.
+ofPixels shrunk(const ofPixels& picture, int most) {
+  const int width = picture.getWidth();
+  const int height = picture.getHeight();
+  const int channels = picture.getNumChannels();
+  const double scale = double(most) / double(std::max(width, height));
+  const int toWidth = std::max(1, int(std::lround(width * scale)));
+  const int toHeight = std::max(1, int(std::lround(height * scale)));
+  ofPixels out;
+  out.allocate(toWidth, toHeight, channels);
+  const unsigned char* from = picture.getPixels();
+  unsigned char* to = out.getPixels();
+  for (int y = 0; y < toHeight; ++y) {
+    const int top = int(long(y) * height / toHeight);
+    const int bottom = std::max(top + 1, int(long(y + 1) * height / toHeight));
+    for (int x = 0; x < toWidth; ++x) {
+      const int left = int(long(x) * width / toWidth);
+      const int right = std::max(left + 1, int(long(x + 1) * width / toWidth));
+      for (int c = 0; c < channels; ++c) {
+        long sum = 0;
+        for (int row = top; row < bottom; ++row) {
+          for (int column = left; column < right; ++column)
+            sum += from[(std::size_t(row) * width + column) * channels + c];
+        }
+        const long count = long(bottom - top) * (right - left);
+        to[(std::size_t(y) * toWidth + x) * channels + c] =
+            static_cast<unsigned char>((sum + count / 2) / count);
+      }
+    }
+  }
+  return out;
+}
+
 struct Attempt {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
@@ -142,10 +175,12 @@ std::string ofWindow::getTitle() const {
   return SDL_GetWindowTitle(window_);
 }
 
-bool ofWindow::setIcon(const ofPixels& icon) {
-  const int channels = icon.getNumChannels();
-  if (!icon.isAllocated() || channels < 3)
+bool ofWindow::setIcon(const ofPixels& picture) {
+  const int channels = picture.getNumChannels();
+  if (!picture.isAllocated() || channels < 3)
     return false;
+  const bool large = std::max(picture.getWidth(), picture.getHeight()) > kLargestIcon;
+  const ofPixels& icon = large ? shrunk(picture, kLargestIcon) : picture;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<unsigned char*>(icon.getPixels()), icon.getWidth(), icon.getHeight(), channels * 8,
       icon.getWidth() * channels, channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);

@@ -40,8 +40,11 @@ class ofWindow {
   int getHeight() const { return height_; }
   void setTitle(const std::string& title);
   std::string getTitle() const;
-  // The window manager's icon, from RGB or RGBA pixels; false for grey ones.
+  // The window manager's icon, from RGB or RGBA pixels; false for grey ones. A larger icon
+  // is averaged down to at most kLargestIcon pixels a side first: no desktop shows more, and
+  // the X request for a 2048-pixel one is more than the server takes.
   bool setIcon(const ofPixels& icon);
+  static constexpr int kLargestIcon = 256;
   void setSwapInterval(int interval);
   void swap();
   // Desktop full screen, or back to the window's size before (where no window manager

@@ -40,6 +40,10 @@ void ofxBaseGui::setSize(float width, float height) {
   b.height = height;
 }
 
+void ofxBaseGui::markShown() {
+  currentFrame = ofGetFrameNum();
+}
+
 bool ofxBaseGui::wasDrawnRecently() const {
   int frame = ofGetFrameNum();
   return frame == currentFrame || frame == currentFrame + 1;

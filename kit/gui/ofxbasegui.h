@@ -46,6 +46,9 @@ class ofxBaseGui {
   virtual void draw() = 0;
   virtual void saveToXml(ofxXmlSettings& xml) = 0;
   virtual void loadFromXml(ofxXmlSettings& xml) = 0;
+  // Counts this frame as one the control was drawn in, for a run that shows the control but
+  // skips drawing: it then answers the mouse exactly as a drawn one would.
+  virtual void markShown();
 
   // What a panel's save and load buttons do: saving reads the file, lets saveToXml add to
   // it and writes it back; loading hands the file to loadFromXml when it could be read.
@@ -71,8 +74,8 @@ class ofxBaseGui {
   static ofColor fillColor;
 
  protected:
-  // Controls react to the mouse only in the frame they were drawn and the one after, so a
-  // hidden panel never reacts.
+  // Controls react to the mouse only in the frame they were drawn (or marked shown) and the
+  // one after, so a hidden panel never reacts.
   bool wasDrawnRecently() const;
 
   std::string name;

@@ -119,6 +119,13 @@ void ofxPanel::draw() {
   ofPopStyle();
 }
 
+void ofxPanel::markShown() {
+  ofxBaseGui::markShown();
+  for (ofxBaseGui* control : collection) {
+    control->markShown();
+  }
+}
+
 ofMouseEventArgs ofxPanel::toPanel(const ofMouseEventArgs& args) const {
   ofMouseEventArgs local = args;
   local.x = args.x - int(b.x);

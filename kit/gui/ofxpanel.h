@@ -3,8 +3,8 @@
 // controls stacked below it in the order they were added, each as wide as the widest. The
 // header drags the panel; the buttons load and save the panel's file. The panel takes the
 // mouse events from the window and hands them to its controls in panel coordinates; a panel
-// that was not drawn in this frame or the last ignores the mouse. With a maximum height the
-// controls wrap into more columns instead of running off the window.
+// that was not drawn (or marked shown) in this frame or the last ignores the mouse. With a maximum
+// height the controls wrap into more columns instead of running off the window.
 //
 //   ofxPanel panel;
 //   panel.setup("float parameters", "settings.xml", 10, 10);
@@ -42,6 +42,8 @@ class ofxPanel : public ofxBaseGui {
   void setMaxHeight(float height);
 
   void draw() override;
+  // The panel and every control in it.
+  void markShown() override;
   void mouseMoved(ofMouseEventArgs& args) override;
   void mousePressed(ofMouseEventArgs& args) override;
   void mouseDragged(ofMouseEventArgs& args) override;

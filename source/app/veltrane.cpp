@@ -75,6 +75,9 @@ void Veltrane::update() {
     pause_screen->Update();
     return;
   }
+  // Shown whenever draw() would draw them, so that skipping the drawing changes nothing.
+  if (show_settings)
+    panels->Show();
   music->Update();
   if (IsTurningPage()) {
     transition->Update();

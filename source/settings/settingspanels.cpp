@@ -157,6 +157,11 @@ void SettingsPanels::Draw() {
   ofPopStyle();
 }
 
+void SettingsPanels::Show() {
+  float_panel.markShown();
+  int_panel.markShown();
+}
+
 const std::string& SettingsPanels::GetFile() {
   if (file.empty()) {
     file = DefaultFile(folder_problem);

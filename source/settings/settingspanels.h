@@ -8,7 +8,8 @@
 //   SettingsPanels panels;
 //   panels.Setup();                 // or Setup(path) for --settings FILE
 //   ...
-//   if (show_settings) panels.Draw();
+//   if (show_settings) panels.Show();   // in update
+//   if (show_settings) panels.Draw();   // in draw
 
 #include <string>
 #include <utility>
@@ -30,6 +31,9 @@ class SettingsPanels {
   void Setup(const std::string& file = std::string());
   // Both panels over everything, in window pixels.
   void Draw();
+  // In every frame the panels are shown, drawn or not: their sliders and buttons answer the
+  // mouse by the frames they are shown in, so a run that skips drawing replays the same game.
+  void Show();
   // What the panels' buttons do. Failures leave a line on stderr and return false; a save
   // that failed makes the run end with status 1. A load reads the file once, whatever its
   // size, and tells at most a few problems in full.

@@ -115,7 +115,8 @@ TEST_P(DataFault, NamesTheFileOnceAndPlaysToTheEnd) {
                                         "--fixed-clock", "--uncapped",  "--mute",
                                         "--seed",        "1",           "--trace"};
   arguments.insert(arguments.end(), {"--scene", std::to_string(row.first_slot)});
-  // The panels answer the mouse only when drawn; every other row needs no pictures on screen.
+  // The settings rows draw the panels they click, as a player sees them; every other row needs
+  // no pictures on screen.
   if (!std::string(row.file).empty())
     arguments.push_back("--no-draw");
 

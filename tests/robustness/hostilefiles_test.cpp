@@ -1,8 +1,9 @@
 // Files made to hurt the game, in place of its data files, its settings and its input: a
 // FLAC named as a WAV whose header claims 2^36 frames, named pipes, devices, a folder, a
-// font of 16 units per em, an 8192 x 8192 picture, another program's XML. Each gives one line
-// naming the file; the game plays on (or, for input it cannot replay, stops with status 2),
-// never holds 400 MB, and changes no file but its own settings file.
+// font of 16 units per em, an 8192 x 8192 picture, a 2048 x 2048 icon, a 2 GB controller
+// mapping file, another program's XML. Each gives one line naming the file; the game plays
+// on (or, for input it cannot replay, stops with status 2), never holds 400 MB, and changes
+// no file but its own settings file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -33,6 +34,7 @@ enum class Make {
   kPipe,
   kSixteenUnitsPerEm,
   kHugePicture,
+  kHugeIcon,
   kDevZero,
   kFolder,
   kForeignXml,
@@ -61,6 +63,9 @@ const HostileCase kCases[] = {
     {"SixteenUnitsPerEmFont", Where::kData, "UbuntuMono-R.ttf", Make::kSixteenUnitsPerEm, 0,
      "DejaVu Sans Mono"},
     {"HugePicture", Where::kData, "tree bg.png", Make::kHugePicture, 0, "8192 x 8192"},
+    {"IconTooLargeForTheDisplay", Where::kData, "icon-64.png", Make::kHugeIcon, 0, "2048 x 2048"},
+    {"TwoGigabyteMappings", Where::kData, "gamecontrollerdb.txt", Make::kSparse2Gb, 0,
+     "larger than"},
     {"PipeAsSettings", Where::kSettings, "", Make::kPipe, 0, "not a regular file"},
     {"DevZeroAsSettings", Where::kSettings, "", Make::kDevZero, 0, "not a regular file"},
     {"TwoGigabyteSettings", Where::kSettings, "", Make::kSparse2Gb, 0, "larger than"},
@@ -109,6 +114,14 @@ std::string HugePicture() {
   return png;
 }
 
+// More than the display takes in one request for a window's icon.
+std::string HugeIcon() {
+  const std::vector<unsigned char> red(std::size_t(2048) * 2048 * 4, 200);
+  std::string png, error;
+  EXPECT_TRUE(ofImageCodec::encode(red.data(), 2048, 2048, 4, png, error)) << error;
+  return png;
+}
+
 // Every entry below the folder, by path: its kind, size and last change. Reads no file, so
 // a named pipe among them is only looked at.
 using Snapshot = std::map<std::string, std::tuple<unsigned, long long, long long>>;
@@ -144,6 +157,9 @@ class HostileFile : public ::testing::TestWithParam<HostileCase> {
         return path;
       case Make::kHugePicture:
         Write(path, HugePicture());
+        return path;
+      case Make::kHugeIcon:
+        Write(path, HugeIcon());
         return path;
       case Make::kDevZero:
         return "/dev/zero";

@@ -14,6 +14,10 @@ namespace {
 constexpr float kRestingSpeed = 5;
 // Seconds after Setup before the machine fires its first ball.
 constexpr float kMachineDelay = 8;
+// Box2D's pairs (balls near each other, the floor, the walls) a settled heap of balls holds:
+// the default court stays under half of this, ball for ball, and the first balls are free.
+constexpr int kContactsPerBall = 8;
+constexpr int kFreeBalls = 25;
 
 // The practice racket reaches less far sideways and further up than a match
 // racket, and hits twice as hard.
@@ -95,6 +99,13 @@ void Scene2Controller::FireBallMachine() {
   if (!(ofGetElapsedTimef() > start_time + kMachineDelay))
     return;
   if (!(int(scene_model.balls.size()) < max_balls))
+    return;
+  // A court whose balls press on one another everywhere (balls too large for it, a floor
+  // over the machine, steps too long to keep them apart) costs Box2D more for every ball
+  // added, without end: the machine holds fire while the court holds more contacts than a
+  // settled heap of its balls would.
+  const int balls = int(scene_model.balls.size());
+  if (scene_model.world.GetContactCount() > kContactsPerBall * (balls + kFreeBalls))
     return;
   // Smooth noise sweeps the machine's aim: a stream of balls, not a spray.
   ofVec2f position = ball_initial_position;

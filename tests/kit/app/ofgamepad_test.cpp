@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/app/ofkeys.h"
@@ -122,27 +123,102 @@ TEST(Gamepad, ReleaseAllLetsGoOfEverythingOnce) {
   EXPECT_EQ(feed(pads, {button(1, SDL_CONTROLLER_BUTTON_Y, false), stick(1, 31000)}), "358 down");
 }
 
-// A pad SDL does not know plays once a gamecontrollerdb.txt line names it; files that are not
-// there are passed over without a word.
-TEST(Gamepad, ReadsTheMappingFilesThatExist) {
-  const std::string guid = "03000000de0500001234000000000000";
+struct MappingCase {
+  const char* name;
+  // The files read after one that is not there, in order; {guid} stands for the made-up
+  // pad's GUID, {loose} for the same without the checksum of its name.
+  std::vector<std::string> files;
+  // Said on stderr (a part of it), or nothing.
+  const char* told;
+  // What the pad's first button delivers once pressed.
+  const char* delivered;
+};
+
+void PrintTo(const MappingCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const std::string kPadLine = "{guid},Veltrane Test Pad,a:b0,b:b1,leftx:a0,platform:Linux,\n";
+
+const MappingCase kMappingCases[] = {
+    {"LineNamesThePad", {kPadLine}, "", "13 down"},
+    {"LaterFileWins", {"{guid},Veltrane Test Pad,b:b0,platform:Linux,\n", kPadLine}, "", "13 down"},
+    {"WithoutTheNameChecksum", {"{loose},Veltrane Test Pad,a:b0,platform:Linux,\n"}, "", "13 down"},
+    {"AnotherPlatformsLine", {"{guid},Veltrane Test Pad,a:b0,platform:Windows,\n"}, "", ""},
+    {"LargerThanTheCap",
+     {kPadLine + std::string(ofGamepad::kMaxMappingBytes, '#')},
+     "larger than 4 MB",
+     ""},
+};
+
+class GamepadMappings : public ::testing::TestWithParam<MappingCase> {};
+
+// A pad SDL does not know plays once a gamecontrollerdb.txt line names it: a virtual pad,
+// plugged in after the files are read, its first button pressed. Files that are not there
+// are passed over without a word.
+TEST_P(GamepadMappings, PadPlaysByTheFilesLine) {
+  const MappingCase& row = GetParam();
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
+    GTEST_SKIP() << "no joystick support";
+  SDL_VirtualJoystickDesc pad{};
+  pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  pad.naxes = 2;
+  pad.nbuttons = 4;
+  pad.vendor_id = 0x1234;
+  pad.product_id = 0x5678;
+  pad.name = "Veltrane Test Pad";
+  const int index = SDL_JoystickAttachVirtualEx(&pad);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  char guid[33];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+  const std::string exact = guid;
+  std::string loose = exact;
+  loose.replace(4, 4, "0000");
+
   const std::string folder = ::testing::TempDir();
-  const std::string mappings = folder + "gamecontrollerdb.txt";
-  std::ofstream(mappings) << "# a pad made up for the test\n"
-                          << guid << ",Veltrane Test Pad,a:b0,b:b1,leftx:a0,platform:Linux,\n";
+  std::vector<std::string> files = {folder + "missing/gamecontrollerdb.txt"};
+  for (std::size_t i = 0; i < row.files.size(); ++i) {
+    std::string text = row.files[i];
+    for (const auto& [name, value] : {std::pair("{guid}", exact), std::pair("{loose}", loose)}) {
+      for (std::size_t at; (at = text.find(name)) != std::string::npos;)
+        text.replace(at, std::string(name).size(), value);
+    }
+    files.push_back(folder + "gamecontrollerdb-" + std::to_string(i) + ".txt");
+    std::ofstream(files.back(), std::ios::binary) << text;
+  }
 
   ofGamepad pads;
   ::testing::internal::CaptureStderr();
-  const bool opened = pads.open({folder + "missing/gamecontrollerdb.txt", mappings});
+  const bool opened = pads.open(files);
   const std::string told = ::testing::internal::GetCapturedStderr();
-  if (!opened)
-    GTEST_SKIP() << "no game-controller support";
-  char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid.c_str()));
-  ASSERT_NE(mapping, nullptr);
-  EXPECT_NE(std::string(mapping).find("Veltrane Test Pad"), std::string::npos) << mapping;
-  SDL_free(mapping);
-  EXPECT_EQ(told, "");
+  std::vector<ofInputEvent> delivered;
+  SDL_Joystick* joystick = SDL_JoystickOpen(index);
+  if (opened && joystick != nullptr) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+      pads.handle(event, delivered);
+    SDL_JoystickSetVirtualButton(joystick, 0, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    while (SDL_PollEvent(&event))
+      pads.handle(event, delivered);
+  }
+  if (joystick != nullptr)
+    SDL_JoystickClose(joystick);
   pads.close();
+  SDL_JoystickDetachVirtual(index);
+  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  ASSERT_TRUE(opened) << "no game-controller support";
+  EXPECT_EQ(keys(delivered), row.delivered);
+  if (std::string(row.told).empty()) {
+    EXPECT_EQ(told, "");
+  } else {
+    EXPECT_NE(told.find(row.told), std::string::npos) << told;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, GamepadMappings, ::testing::ValuesIn(kMappingCases),
+                         [](const ::testing::TestParamInfo<MappingCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

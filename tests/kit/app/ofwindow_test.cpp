@@ -29,14 +29,27 @@ TEST(WindowSize, NeverLargerThanTheUsableDesktop) {
   }
 }
 
-TEST(Window, OpensWithItsTitleAndIcon) {
+struct IconCase {
+  const char* name;
+  int width, height;
+  // The size the window manager is handed.
+  int shownWidth, shownHeight;
+};
+
+class WindowIcon : public ::testing::TestWithParam<IconCase> {};
+
+// An icon past what the X server takes in one request (2048 pixels a side) would be refused
+// and, under Xlib's own handling, end the process in a hang: it is averaged down instead.
+TEST_P(WindowIcon, OpensWithItsTitleAndIconAtMostTheLargestSide) {
+  const IconCase& c = GetParam();
   ofPixels icon;
-  icon.allocate(32, 32, 4);
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x)
-      icon.setColor(x, y, ofColor(200, 40, 40));
+  icon.allocate(c.width, c.height, 4);
+  for (std::size_t i = 0; i < icon.size(); i += 4) {
+    icon[i] = 200;
+    icon[i + 1] = icon[i + 2] = 40;
+    icon[i + 3] = 255;
   }
-  const std::string file = ::testing::TempDir() + "window-icon.png";
+  const std::string file = ::testing::TempDir() + "window-icon-" + c.name + ".png";
   std::string error;
   ASSERT_TRUE(ofImageCodec::save(file, icon, error)) << error;
 
@@ -46,7 +59,33 @@ TEST(Window, OpensWithItsTitleAndIcon) {
   ASSERT_TRUE(OpenWindowOrSayWhy(window, 256, 160));
   EXPECT_EQ(ofGetAppState().window->getTitle(), "Veltrane");
   // _NET_WM_ICON: width, height, then a pixel per item.
-  EXPECT_EQ(windowPropertyItems("_NET_WM_ICON"), 2 + 32 * 32);
+  EXPECT_EQ(windowPropertyItems("_NET_WM_ICON"), 2 + c.shownWidth * c.shownHeight);
+  ofGetAppState().closeWindow();
+}
+
+const IconCase kIcons[] = {
+    {"Small", 32, 32, 32, 32},
+    {"LargestSide", 256, 256, 256, 256},
+    {"TooLargeForOneRequest", 2048, 2048, 256, 256},
+    {"Wide", 600, 300, 256, 128},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowIcon, ::testing::ValuesIn(kIcons),
+                         [](const ::testing::TestParamInfo<IconCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A request the display refuses is told once, however often it comes, and the game goes on.
+TEST(Window, RefusedRequestIsOneLineAndTheGameGoesOn) {
+  ofAppGlutWindow window;
+  ASSERT_TRUE(OpenWindowOrSayWhy(window, 256, 160));
+  ::testing::internal::CaptureStderr();
+  const bool sent = sendRefusedRequest() && sendRefusedRequest();
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(sent) << "not on X";
+  EXPECT_EQ(told,
+            "veltrane: app: the display refused a request (X error 4, request 54): going on "
+            "without it\n");
   ofGetAppState().closeWindow();
 }
 

@@ -67,3 +67,14 @@ long windowPropertyItems(const char* name) {
     XFree(data);
   return status == Success && type != None ? long(items) : -1;
 }
+
+bool sendRefusedRequest() {
+  SDL_SysWMinfo info;
+  int width = 0, height = 0;
+  if (!currentWindow(info, width, height))
+    return false;
+  // The window's own id names no pixmap.
+  XFreePixmap(info.info.x11.display, info.info.x11.window);
+  XSync(info.info.x11.display, False);
+  return true;
+}

@@ -12,3 +12,6 @@ ofColor shownColour();
 // The number of items of the current GL window's X property (_NET_WM_ICON's are 32-bit
 // numbers); -1 when the window has no such property.
 long windowPropertyItems(const char* name);
+// Asks the display to free a pixmap that does not exist, which it refuses (BadPixmap), and
+// waits for the answer; false when the current GL window is not on X.
+bool sendRefusedRequest();

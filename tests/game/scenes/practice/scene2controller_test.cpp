@@ -123,6 +123,40 @@ TEST_F(Practice, MachineFiresAfterEightSecondsUntilTheCourtIsFull) {
   EXPECT_EQ(model->balls.size(), 30u);
 }
 
+// Slider ends that make every ball press on every other (balls larger than the court, a
+// floor over the machine, steps too long to keep them apart) cost Box2D more with every ball
+// added: the machine holds fire while the court is jammed, so a frame's cost stays bounded.
+// At the defaults it never holds.
+TEST_F(Practice, MachineHoldsFireWhileTheCourtIsJammed) {
+  struct Case {
+    const char* what;
+    Parameter<float>* parameter;
+    float value;
+    bool jammed;
+  };
+  const Case cases[] = {
+      {"defaults", &racket_speed, 0.135f, false},
+      {"balls of radius 10", &ball_radius, 10, true},
+      {"a floor 10 m thick", &half_court_thickness, 5, true},
+      {"steps of half a second", &delta_time, 1, true},
+  };
+  constexpr int kFired = 300;
+  for (const Case& c : cases) {
+    StateGuard case_kept;
+    *c.parameter = c.value;
+    Start();
+    Frames(482 + kFired - 1);
+    const int balls = int(model->balls.size());
+    if (c.jammed) {
+      EXPECT_LT(balls, kFired / 2) << c.what;
+      EXPECT_LE(model->world.GetContactCount(), 10 * (balls + 25)) << c.what;
+    } else {
+      EXPECT_EQ(balls, kFired) << c.what;
+    }
+  }
+  Stop();
+}
+
 TEST_F(Practice, DeleteRemovesTheOldestBall) {
   Key(OF_KEY_DEL, true);
   Frame();
