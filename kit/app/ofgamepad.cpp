@@ -37,7 +37,8 @@ bool ofGamepad::open(const std::vector<std::string>& mappingFiles) {
     if (!std::filesystem::is_regular_file(file, error))
       continue;
     if (SDL_GameControllerAddMappingsFromFile(file.c_str()) < 0) {
-      ofLogLine("app", "cannot read the controller mappings " + file + " (" + SDL_GetError() + ")");
+      ofLogLine("app", "cannot read the controller mappings " + ofQuoteForMessage(file) + " (" +
+                           ofQuoteForMessage(SDL_GetError()) + ")");
     }
   }
   return true;

@@ -256,8 +256,8 @@ void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
 }
 
 void ofMainLoop::failRecord(const std::string& reason) {
-  ofReportOutputFailure("cannot write the record file " + ofGetRunOptions().recordFile + ": " +
-                        reason);
+  ofReportOutputFailure("cannot write the record file " +
+                        ofQuoteForMessage(ofGetRunOptions().recordFile) + ": " + reason);
   // A recording cut short would replay a different game: none is kept.
   record_.abandon();
 }

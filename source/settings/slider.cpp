@@ -9,7 +9,6 @@
 #include "kit/graphics/graphics.h"
 #include "kit/math/math.h"
 #include "kit/text/text.h"
-#include "kit/utils/ofdatafile.h"
 #include "kit/utils/oflog.h"
 #include "kit/utils/utils.h"
 
