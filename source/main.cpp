@@ -49,7 +49,7 @@ std::string FindDataFolder(const std::vector<std::string>& folders) {
   }
   std::string looked;
   for (const std::string& folder : folders)
-    looked += (looked.empty() ? "" : ", ") + folder;
+    looked += (looked.empty() ? "" : ", ") + ofQuoteForMessage(folder);
   ofLogLine("data", "no game data (pictures and sounds) in " + looked);
   return "";
 }
@@ -80,7 +80,8 @@ bool CheckOutputs(const Options& options) {
       continue;
     const std::string reason = ofOutputFile::check(path);
     if (!reason.empty()) {
-      ofLogLine("app", std::string(flag) + " cannot write " + path + ": " + reason);
+      ofLogLine("app",
+                std::string(flag) + " cannot write " + ofQuoteForMessage(path) + ": " + reason);
       return false;
     }
     if (ofOutputFile::isStandardOutput(path)) {

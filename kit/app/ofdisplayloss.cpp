@@ -31,7 +31,7 @@ int endProcess(Display*) {
 // codes are told as numbers, each kind once, so a request refused every frame is one line.
 int tellRefusal(Display*, XErrorEvent* error) {
   static std::mutex told;
-  static std::set<std::pair<int, int>> kinds;
+  static std::set<std::pair<int, int> > kinds;
   const std::lock_guard<std::mutex> lock(told);
   if (kinds.emplace(error->error_code, error->request_code).second) {
     ofLogLinef("app", "the display refused a request (X error %d, request %d): going on without it",

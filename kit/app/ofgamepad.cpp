@@ -57,8 +57,8 @@ void ofGamepad::readMappings(const std::string& file) {
     return;
   std::string text, error;
   if (!ofReadDataFile(file, kMaxMappingBytes, text, error)) {
-    ofLogLine("app", "cannot read the controller mappings " + file + " (" + error +
-                         "); going on without them");
+    ofLogLine("app", "cannot read the controller mappings " + ofQuoteForMessage(file) + " (" +
+                         error + "); going on without them");
     return;
   }
   const std::string platform = SDL_GetPlatform();
@@ -96,8 +96,8 @@ void ofGamepad::map(int deviceIndex) {
     return;
   const bool known = SDL_IsGameController(deviceIndex);
   if (SDL_GameControllerAddMapping(found->second.c_str()) < 0) {
-    ofLogLine("app", std::string("a controller mapping SDL does not take (") + SDL_GetError() +
-                         "); the pad plays as SDL knows it");
+    ofLogLine("app", "a controller mapping SDL does not take (" +
+                         ofQuoteForMessage(SDL_GetError()) + "); the pad plays as SDL knows it");
     return;
   }
   // SDL announces a pad as a controller only when it already knew it.

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "kit/utils/ofdatafile.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool ofInputFile::read(const std::string& path, std::vector<ofInputEvent>& event
   } catch (const std::bad_alloc&) {
     reason = "out of memory";
   }
-  error = "cannot read input file " + path + ": " + reason;
+  error = "cannot read input file " + ofQuoteForMessage(path) + ": " + reason;
   return false;
 }
 
@@ -38,11 +39,12 @@ bool ofInputFile::parse(const std::string& text, const std::string& name,
   events.clear();
   std::vector<ofInputEvent> parsed;
   std::size_t at = 0;
+  const std::string quotedName = ofQuoteForMessage(name);
   for (long long number = 1; at < text.size(); ++number) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos)
       end = text.size();
-    const std::string where = name + ":" + std::to_string(number) + ": ";
+    const std::string where = quotedName + ":" + std::to_string(number) + ": ";
     if (end - at > kMaxLineBytes) {
       error = where + "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
       return false;

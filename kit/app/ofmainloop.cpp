@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "kit/app/ofappstate.h"
 #include "kit/app/ofcoreevents.h"
@@ -77,6 +78,7 @@ bool ofMainLoop::start() {
     if (!record_.open(options.recordFile, error))
       failRecord(error);
   }
+  shotsTaken_.assign(options.screenshots.size(), false);
   state.exitRequested = false;
   state.exitStatus = 0;
   state.volume = 1.0f;
@@ -256,8 +258,8 @@ void ofMainLoop::followFocus(bool focused, ofEventQueue& queue) {
 }
 
 void ofMainLoop::failRecord(const std::string& reason) {
-  ofReportOutputFailure("cannot write the record file " + ofGetRunOptions().recordFile + ": " +
-                        reason);
+  ofReportOutputFailure("cannot write the record file " +
+                        ofQuoteForMessage(ofGetRunOptions().recordFile) + ": " + reason);
   // A recording cut short would replay a different game: none is kept.
   record_.abandon();
 }
@@ -316,9 +318,12 @@ bool ofMainLoop::screenshotDue(long long frameNumber) const {
 }
 
 void ofMainLoop::takeScreenshots(long long frameNumber) {
-  for (const auto& [frame, file] : ofGetRunOptions().screenshots) {
+  const auto& shots = ofGetRunOptions().screenshots;
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    const auto& [frame, file] = shots[i];
     if (frame != frameNumber)
       continue;
+    shotsTaken_[i] = true;
     ofRenderTarget picture = ofGetAppState().window->getTarget();
     ofPixels pixels;
     pixels.allocate(picture.width, picture.height, 4);
@@ -335,6 +340,16 @@ void ofMainLoop::takeScreenshots(long long frameNumber) {
   }
 }
 
+void ofMainLoop::reportMissedScreenshots() const {
+  const auto& shots = ofGetRunOptions().screenshots;
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    if (!shotsTaken_[i]) {
+      ofReportOutputFailure("cannot save picture " + ofQuoteForMessage(shots[i].second) +
+                            ": the run ended before frame " + std::to_string(shots[i].first));
+    }
+  }
+}
+
 int ofMainLoop::finish() {
   if (finished_)
     return status_;
@@ -344,6 +359,7 @@ int ofMainLoop::finish() {
     app_->exit();
     if (state.exitRequested)
       status_ = state.exitStatus;
+    reportMissedScreenshots();
   }
   delete app_;
   app_ = nullptr;

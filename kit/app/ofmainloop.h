@@ -32,7 +32,8 @@ class ofMainLoop {
   // the sound's fade (see followFocus).
   bool frame();
   // exit() (when started), deletes the app, shuts the sound down, closes the window;
-  // returns the exit status: 1 in place of 0 when an output could not be written.
+  // returns the exit status: 1 in place of 0 when an output could not be written, or a
+  // screenshot was asked for a frame the run never reached.
   int finish();
 
  private:
@@ -50,6 +51,8 @@ class ofMainLoop {
   void deliver(const ofInputEvent& event);
   bool screenshotDue(long long frameNumber) const;
   void takeScreenshots(long long frameNumber);
+  // One line for each screenshot whose frame never came.
+  void reportMissedScreenshots() const;
 
   ofBaseApp* app_;
   bool started_ = false;
@@ -65,5 +68,7 @@ class ofMainLoop {
   long long framesRun_ = 0;
   std::vector<ofInputEvent> replay_;
   std::size_t replayNext_ = 0;
+  // Which of the run options' screenshots had their frame.
+  std::vector<bool> shotsTaken_;
   ofOutputFile record_;
 };

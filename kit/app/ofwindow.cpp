@@ -110,7 +110,9 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    ofLogLine("app", std::string("cannot open a window: no display (") + SDL_GetError() + ")");
+    // The error can carry SDL_VIDEODRIVER's value.
+    ofLogLine("app",
+              "cannot open a window: no display (" + ofQuoteForMessage(SDL_GetError()) + ")");
     return nullptr;
   }
   std::string driver = SDL_GetCurrentVideoDriver();
@@ -128,7 +130,7 @@ std::unique_ptr<ofWindow> ofWindow::open(int width, int height, bool fullscreen,
   }
   Attempt attempt = tryOpen(windowedWidth, windowedHeight, fullscreen, title);
   if (!attempt.window) {
-    ofLogLine("app", std::string("cannot open a window: ") + SDL_GetError());
+    ofLogLine("app", "cannot open a window: " + ofQuoteForMessage(SDL_GetError()));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }

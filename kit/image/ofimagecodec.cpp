@@ -7,6 +7,7 @@
 #include <new>
 
 #include "kit/utils/ofdatafile.h"
+#include "kit/utils/oflog.h"
 #include "kit/utils/ofoutputfile.h"
 
 namespace {
@@ -77,7 +78,7 @@ bool ofImageCodec::load(const std::string& path, ofPixels& pixels, std::string& 
   } catch (const std::bad_alloc&) {
     reason = "out of memory";
   }
-  error = "cannot load picture " + path + ": " + reason;
+  error = "cannot load picture " + ofQuoteForMessage(path) + ": " + reason;
   return false;
 }
 
@@ -124,6 +125,6 @@ bool ofImageCodec::save(const std::string& path, const ofPixels& pixels, std::st
              ofOutputFile::writeWhole(path, png, reason)) {
     return true;
   }
-  error = "cannot save picture " + path + ": " + reason;
+  error = "cannot save picture " + ofQuoteForMessage(path) + ": " + reason;
   return false;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kit/sound/sounddevice.h"
+#include "kit/utils/oflog.h"
 #include "kit/utils/ofoutputfailure.h"
 
 namespace {
@@ -107,5 +108,5 @@ bool SoundRecorder::writeSizes() {
 
 void SoundRecorder::fail(const std::string& reason) {
   file_.abandon();
-  ofReportOutputFailure("cannot record sound to \"" + path_ + "\": " + reason);
+  ofReportOutputFailure("cannot record sound to \"" + ofQuoteForMessage(path_) + "\": " + reason);
 }

@@ -22,7 +22,7 @@ void SoundSystem::tellOnce(const std::string& path, const std::string& line) {
 }
 
 void SoundSystem::tellCannotLoad(const std::string& path, const std::string& reason) {
-  tellOnce(path, "cannot load sound \"" + path + "\": " + reason);
+  tellOnce(path, "cannot load sound \"" + ofQuoteForMessage(path) + "\": " + reason);
 }
 
 SoundSystem& SoundSystem::get() {
@@ -57,7 +57,8 @@ void SoundSystem::applyGain() {
 
 void SoundSystem::recordTo(const std::string& path) {
   if (opened_) {
-    ofReportOutputFailure("cannot record sound to \"" + path + "\": sound was already playing");
+    ofReportOutputFailure("cannot record sound to \"" + ofQuoteForMessage(path) +
+                          "\": sound was already playing");
     return;
   }
   recordPath_ = path;
@@ -75,10 +76,11 @@ void SoundSystem::open() {
   if (!recordPath_.empty()) {
     std::string error;
     if (!device_.openLoopback()) {
-      ofReportOutputFailure("cannot record sound to \"" + recordPath_ +
+      ofReportOutputFailure("cannot record sound to \"" + ofQuoteForMessage(recordPath_) +
                             "\": OpenAL has no loopback device");
     } else if (!recorder_.open(recordPath_, error)) {
-      ofReportOutputFailure("cannot record sound to \"" + recordPath_ + "\": " + error);
+      ofReportOutputFailure("cannot record sound to \"" + ofQuoteForMessage(recordPath_) +
+                            "\": " + error);
       device_.close();
     }
   }
@@ -114,8 +116,9 @@ std::optional<SoundAsset> SoundSystem::loadFile(const std::string& path, bool st
   }
   if (file->missingFrames() > 0) {
     const long long promised = file->frames() + file->missingFrames();
-    tellOnce(path, "sound \"" + path + "\" is cut short (" + std::to_string(file->frames()) +
-                       " of " + std::to_string(promised) + " frames): playing what is there");
+    tellOnce(path, "sound \"" + ofQuoteForMessage(path) + "\" is cut short (" +
+                       std::to_string(file->frames()) + " of " + std::to_string(promised) +
+                       " frames): playing what is there");
   }
   SoundAsset asset{path, stream, file->mono(), file->frames(), file->rate(), nullptr};
   if (stream || !device_.isOpen())

@@ -28,7 +28,8 @@ BitmapFont& BitmapFont::shared() {
 BitmapFont::BitmapFont() : atlas_(256) {
   const std::string file = ofStandInFontFile();
   if (!face_.open(file)) {
-    const std::string where = file.empty() ? "not installed: fonts-dejavu-core" : file;
+    const std::string where =
+        file.empty() ? "not installed: fonts-dejavu-core" : ofQuoteForMessage(file);
     ofLogLine("text", "bitmap text: cannot read DejaVu Sans Mono (" + where +
                           "); bitmap text is not drawn");
     return;

@@ -161,9 +161,9 @@ bool ofTrueTypeFont::loadFont(const std::string& filename, int fontSize, bool an
   std::string path = ofToDataPath(filename);
   std::string problem;
   if (!loaded->face.open(path)) {
-    problem = "cannot load font \"" + path + "\"";
+    problem = "cannot load font \"" + ofQuoteForMessage(path) + "\"";
   } else if (int missing = loaded->addGlyphs(fullCharacterSet, antialiased)) {
-    problem = "font \"" + path + "\" is cut short (" + std::to_string(missing) +
+    problem = "font \"" + ofQuoteForMessage(path) + "\" is cut short (" + std::to_string(missing) +
               " glyphs cannot be drawn)";
   }
   if (!problem.empty()) {

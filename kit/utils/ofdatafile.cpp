@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -82,27 +81,4 @@ bool ofReadDataFile(const std::string& path, long long maxBytes, std::string& by
   }
   bytes.resize(got);
   return true;
-}
-
-std::string ofQuoteForMessage(const std::string& text) {
-  constexpr std::size_t kShown = 80;
-  std::string quoted;
-  std::size_t shown = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    // A UTF-8 letter's continuation bytes stay with it.
-    const bool continuation = (c & 0xc0) == 0x80;
-    if (shown == kShown && !continuation)
-      return quoted + "...";
-    if (c < 0x20 || c == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      quoted += escaped;
-    } else {
-      quoted += static_cast<char>(c);
-    }
-    if (!continuation)
-      ++shown;
-  }
-  return quoted;
 }

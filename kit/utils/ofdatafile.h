@@ -19,6 +19,3 @@ int ofOpenDataFile(const std::string& path, long long maxBytes, long long& size,
 // The whole file, under the same conditions; a read error is an error, never an end.
 bool ofReadDataFile(const std::string& path, long long maxBytes, std::string& bytes,
                     std::string& error);
-// Text from a file quoted in a message: at most 80 characters, control bytes as \xNN, and
-// "..." when there was more.
-std::string ofQuoteForMessage(const std::string& text);

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kit/utils/oflog.h"
+
 namespace {
 
 // As many links as the system itself follows in one path.
@@ -87,7 +89,7 @@ bool Resolve(const std::string& path, Target& target, std::string& error) {
       struct stat folder {};
       const std::string parent = FolderOf(at);
       if (stat(parent.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
-        error = "there is no folder " + parent;
+        error = "there is no folder " + ofQuoteForMessage(parent);
         return false;
       }
       target = {Kind::kNew, at, 0, -1};

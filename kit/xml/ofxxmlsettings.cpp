@@ -44,7 +44,7 @@ bool Ours(const std::string& text, const tinyxml2::XMLDocument& ours) {
 }
 
 bool Fail(const char* what, const std::string& path, const std::string& reason) {
-  ofLogLinef("xml", "cannot %s %s: %s", what, path.c_str(), reason.c_str());
+  ofLogLinef("xml", "cannot %s %s: %s", what, ofQuoteForMessage(path).c_str(), reason.c_str());
   return false;
 }
 
@@ -87,18 +87,18 @@ bool ofxXmlSettings::loadFile(const std::string& xmlFile) {
       case FileState::kMissing:
         return false;
       case FileState::kUnreadable:
-        ofLogLinef("xml", "cannot read %s: %s", xmlFile.c_str(), error.c_str());
+        ofLogLinef("xml", "cannot read %s: %s", ofQuoteForMessage(xmlFile).c_str(), error.c_str());
         return false;
       case FileState::kRead:
         break;
     }
   } catch (const std::bad_alloc&) {
-    ofLogLinef("xml", "cannot read %s: out of memory", xmlFile.c_str());
+    ofLogLinef("xml", "cannot read %s: out of memory", ofQuoteForMessage(xmlFile).c_str());
     return false;
   }
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    ofLogLinef("xml", "%s is not well-formed XML (%s, line %d); ignored", xmlFile.c_str(),
-               document.ErrorName(), document.ErrorLineNum());
+    ofLogLinef("xml", "%s is not well-formed XML (%s, line %d); ignored",
+               ofQuoteForMessage(xmlFile).c_str(), document.ErrorName(), document.ErrorLineNum());
     clear();
     return false;
   }
@@ -110,8 +110,8 @@ bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
   std::string old, reason;
   FileState state = ReadWholeFile(xmlFile, old, reason);
   if (state == FileState::kUnreadable) {
-    ofLogLinef("xml", "cannot read %s (%s), so it is not replaced", xmlFile.c_str(),
-               reason.c_str());
+    ofLogLinef("xml", "cannot read %s (%s), so it is not replaced",
+               ofQuoteForMessage(xmlFile).c_str(), reason.c_str());
     return false;
   }
   std::string text;
@@ -125,8 +125,8 @@ bool ofxXmlSettings::saveFile(const std::string& xmlFile) {
     std::string kept;
     if (!KeepAside(out.target(), kept))
       return Fail("keep the old file as", kept, std::strerror(errno));
-    ofLogLinef("xml", "%s was not a settings file of ours; kept it as %s", xmlFile.c_str(),
-               kept.c_str());
+    ofLogLinef("xml", "%s was not a settings file of ours; kept it as %s",
+               ofQuoteForMessage(xmlFile).c_str(), ofQuoteForMessage(kept).c_str());
   }
   if (!out.commit(reason))
     return Fail("save", xmlFile, reason);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/scenetable.h"
+#include "kit/utils/oflog.h"
 
 namespace {
 
@@ -148,14 +149,16 @@ bool Options::Parse(int argc, const char* const* argv) {
       has_value = true;
     }
     if (name.empty() || name[0] != '-') {
-      return Fail("unexpected argument '" + name.substr(0, 80) + "': the game takes only flags");
+      return Fail("unexpected argument '" + ofQuoteForMessage(name) +
+                  "': the game takes only flags");
     }
     const auto& flags = Flags();
     const auto flag = std::find_if(flags.begin(), flags.end(), [&](const Flag& candidate) {
       return name == candidate.name || (candidate.alias != nullptr && name == candidate.alias);
     });
     if (flag == flags.end()) {
-      return Fail(has_value ? name + " takes no value" : "unknown flag " + name);
+      return Fail(has_value ? ofQuoteForMessage(name) + " takes no value"
+                            : "unknown flag " + ofQuoteForMessage(name));
     }
     if (flag->kind == Flag::Kind::kSwitch && has_value)
       return Fail(name + " takes no value");

@@ -82,7 +82,8 @@ std::string FileToRead(const std::string& file) {
   }
   if (error) {
     ofLogLinef("settings", "cannot move %s to %s (%s); reading it where it is",
-               old.string().c_str(), file.c_str(), reason.c_str());
+               ofQuoteForMessage(old.string()).c_str(), ofQuoteForMessage(file).c_str(),
+               reason.c_str());
     return old.string();
   }
   return file;
@@ -95,7 +96,7 @@ class Problems {
   ~Problems() {
     if (told > kMostLinesTold) {
       ofLogLinef("settings", "%d more problems in %s not shown", told - kMostLinesTold,
-                 file.c_str());
+                 ofQuoteForMessage(file).c_str());
     }
   }
   template <typename... Args>
@@ -173,7 +174,7 @@ const std::string& SettingsPanels::GetFile() {
 bool SettingsPanels::Save() {
   if (GetFile().empty()) {
     ofLogLinef("settings", "no settings folder to save in (%s); nothing saved",
-               folder_problem.c_str());
+               ofQuoteForMessage(folder_problem).c_str());
     ofNoteOutputFailure();
     return false;
   }
@@ -200,14 +201,15 @@ bool SettingsPanels::Load() {
   try {
     return LoadFile();
   } catch (const std::bad_alloc&) {
-    ofLogLinef("settings", "cannot load %s: out of memory", GetFile().c_str());
+    ofLogLinef("settings", "cannot load %s: out of memory", ofQuoteForMessage(GetFile()).c_str());
     return false;
   }
 }
 
 bool SettingsPanels::LoadFile() {
   if (GetFile().empty()) {
-    ofLogLinef("settings", "no settings folder to load from (%s)", folder_problem.c_str());
+    ofLogLinef("settings", "no settings folder to load from (%s)",
+               ofQuoteForMessage(folder_problem).c_str());
     return false;
   }
   ofxXmlSettings settings;
@@ -215,13 +217,13 @@ bool SettingsPanels::LoadFile() {
   if (!settings.loadFile(read)) {
     std::error_code ignored;
     if (!std::filesystem::exists(read, ignored)) {
-      ofLogLinef("settings", "nothing saved in %s yet", read.c_str());
+      ofLogLinef("settings", "nothing saved in %s yet", ofQuoteForMessage(read).c_str());
     }
     return false;
   }
   ofxXmlSettings saved;
   if (!Index(settings, saved)) {
-    ofLogLinef("settings", "%s holds no saved parameters", GetFile().c_str());
+    ofLogLinef("settings", "%s holds no saved parameters", ofQuoteForMessage(GetFile()).c_str());
     return false;
   }
   for (ofxBaseGui* slider : SlidersInLoadOrder()) {

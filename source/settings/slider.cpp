@@ -8,7 +8,6 @@
 #include "kit/graphics/graphics.h"
 #include "kit/math/math.h"
 #include "kit/text/text.h"
-#include "kit/utils/ofdatafile.h"
 #include "kit/utils/oflog.h"
 #include "kit/utils/ofnumbertext.h"
 #include "kit/utils/utils.h"
