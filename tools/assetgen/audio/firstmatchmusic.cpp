@@ -99,8 +99,8 @@ std::vector<SoundFile> FirstMatchMusic() {
                                           {&harp, answer, 0.5, -0.3, 0.1, 0.5, 109},
                                       })});
   Balance(files, {-20, -22, -20});
-  // Room on top for the title swell (peaking at 0.33), whenever it comes in.
-  Level(files, {{1, 1, 1}}, kFirstMatchLevel, 0.6);
+  // Under the rally and the title swell, whenever it comes in.
+  Level(files, {{1, 1, 1}}, kFirstMatchLevel, kMusicCeiling);
   return files;
 }
 

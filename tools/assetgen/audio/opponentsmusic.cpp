@@ -155,11 +155,11 @@ std::vector<SoundFile> OpponentsMusic() {
   files.push_back({"speak_3.wav", loop.Render({{&answerer, answer, 0.6, -0.25, 0.05, 0.4, 209}})});
   LimitCrest(files, 12);
   Balance(files, {-19, -17, -23, -21, -22, -24, -22, -23});
-  // The fullest part of the game, with room on top for a hit, the breaking glass or the
-  // card on the table (peaking at 0.4) wherever the game pans them. The plucked and sung
+  // The fullest part of the game, under a hit, the breaking glass or the card on the table
+  // wherever the game pans them. The plucked and sung
   // layers' sharpest peaks are held in first, so that the early opponents, who hear them at
   // small shares, are not far quieter than the rest.
-  Level(files, OpponentMixes(), kOpponentsLevel, 0.55);
+  Level(files, OpponentMixes(), kOpponentsLevel, kMusicCeiling);
   return files;
 }
 
