@@ -21,9 +21,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr std::size_t kFramesPerGameFrame = 735;  // the recording follows the game's 1/60 s
 constexpr std::size_t kWindow = kRate / 20;       // 50 ms
-constexpr double kHeard = 0.01;     // an effect's peak from which a window holds it (-40 dBFS)
-constexpr double kSilent = 1e-4;    // music quieter than this (-80 dBFS) is none
-constexpr double kAbove = 6;        // dB
+constexpr double kHeard = 0.01;   // an effect's peak from which a window holds it (-40 dBFS)
+constexpr double kSilent = 1e-4;  // music quieter than this (-80 dBFS) is none
+constexpr double kAbove = 6;      // dB
 
 bool Read(const char* path, std::vector<float>& samples) {
   SF_INFO info{};

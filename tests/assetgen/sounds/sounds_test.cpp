@@ -65,19 +65,21 @@ std::vector<std::vector<double>> OpponentMixes() {
 
 const std::vector<Piece> kPieces = {
     {{"intro_loop.wav"}, 70, 16, assetgen::audio::kOpeningLevel, {{1}}},
+    // The matches and the practice are heard for minutes: their pieces run long before they
+    // come round again.
     {{"scene1loop1.wav", "scene1loop2.wav", "scene1loop3.wav"},
      100,
-     32,
+     96,
      assetgen::audio::kFirstMatchLevel,
-     {{1, 1, 1}}},
+     {{1, 1, 1}},
+     48},
     {{"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
       "speak_2.wav", "speak_3.wav"},
      105,
-     32,
+     96,
      assetgen::audio::kOpponentsLevel,
-     OpponentMixes()},
-    // The practice and the tree people are heard for minutes: their pieces run long
-    // before they come round again.
+     OpponentMixes(),
+     48},
     {{"scene02_lows.wav", "scene02_highs.wav"},
      112,
      96,
