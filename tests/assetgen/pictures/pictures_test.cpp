@@ -19,6 +19,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "kit/text/fontlookup.h"
 #include "support/temporaryfolder.h"
 #include "tools/assetgen/keepout.h"
 
@@ -365,13 +366,12 @@ struct TextBox {
   double left = 0, right = 0, bottom = 0, top = 0;
 };
 
-TextBox MeasureText(const std::string& face_file, const std::string& text) {
+TextBox MeasureText(const std::string& path, const std::string& text) {
   TextBox box;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0)
     return box;
   FT_Face face = nullptr;
-  const std::string path = std::string(VELTRANE_DATA_DIR) + "/" + face_file;
   if (FT_New_Face(library, path.c_str(), 0, &face) == 0) {
     const double em = face->units_per_EM;
     double pen = 0;
@@ -403,7 +403,9 @@ TEST(Pictures, TheWidestCountStaysOnItsBoardAsTheCourtTilts) {
   ASSERT_TRUE(wall.Loaded());
   const double metre = 1024 / 23.78, em = 2 * 96 / 72.0, baseline = 14.8625 / 2;
   constexpr int kMargin = 4;
-  for (const char* face : {"UbuntuMono-R.ttf", "DejaVuSansMono.ttf"}) {
+  // The game's face from its data folder; the stand-in from the system, where the game finds it.
+  for (const std::string& face : {std::string(VELTRANE_DATA_DIR) + "/UbuntuMono-R.ttf",
+                                  ofFindFontFile("DejaVu Sans Mono", "Book")}) {
     SCOPED_TRACE(face);
     const TextBox text = MeasureText(face, "1200/1200");
     ASSERT_TRUE(text.loaded);
