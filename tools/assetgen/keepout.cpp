@@ -53,13 +53,14 @@ Zone TypeLines(const char* what, float x, float y, int longest, int lines, Ink i
                 y + 16 * 1.43f * (lines - 1) + 0.3f * em, ink);
 }
 
-// The practice's counter (source/scenes/practice/scene2view.cpp): nine cells of "  12/1200"
-// in the 2-point font as shapes, 2.67 m to the em, from x = -9 m on the baseline
-// half_court_height up; the court tilts it by up to 5 degrees about the ground's middle.
+// The practice's counter (source/scenes/practice/scene2view.cpp): nine cells of "1200/1200"
+// at the widest in the 2-point font as shapes, 2.67 m to the em, from x = -9 m on the baseline
+// half_court_height up; the court tilts it by up to 5 degrees about the ground's middle. Ubuntu
+// Mono sets its cells half an em apart, DejaVu Sans Mono, which stands in for it where it is
+// missing, 0.602 em: the zone holds the wider, and the slash's foot below the line.
 Zone Counter() {
-  const float em = 2 * 96 / 72.0f, baseline = 14.8625f / 2;
-  const float x0 = -9, x1 = -9 + 9 * 0.5f * em, y0 = baseline - 0.12f * em,
-              y1 = baseline + 0.78f * em;
+  const float em = 2 * 96 / 72.0f, baseline = 14.8625f / 2, cell = 0.602f * em;
+  const float x0 = -9, x1 = -9 + 9 * cell, y0 = baseline - 0.2f * em, y1 = baseline + 0.8f * em;
   float left = 1024, right = 0, top = 640, bottom = 0;
   for (float degrees : {-5.0f, 0.0f, 5.0f}) {
     const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
@@ -72,7 +73,9 @@ Zone Counter() {
         bottom = std::max(bottom, sy);
       }
   }
-  return Around("the ball counter", left - 4, top - 4, right + 4, bottom + 4, Ink::kRed);
+  constexpr float kMargin = 8;
+  return Around("the ball counter", left - kMargin, top - kMargin, right + kMargin,
+                bottom + kMargin, Ink::kRed);
 }
 
 double Linear(float c) {

@@ -17,10 +17,10 @@ Model& Scene5Controller::model() {
 
 const std::string& Scene5Controller::ClosingText() {
   static const std::string text =
-      "The hall's lights go out one by one. The court is only a floor again.\n"
+      "The sun sinks behind the park's trees. The court is only grass again.\n"
       "You lay your racket down. Your hand still remembers the grip.\n"
       "The ball rolls to the net and stops, as if it were waiting.\n"
-      "Outside, the trees along the road stand very still.\n"
+      "Beyond the court, the tree people stand very still.\n"
       "\n"
       "Perhaps none of it was ever real: not the turning court, not the ten, not the tree people.\n"
       "But your arm is tired the way it used to be, and you smile.\n"

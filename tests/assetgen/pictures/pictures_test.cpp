@@ -12,9 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "kit/text/fontlookup.h"
 #include "support/temporaryfolder.h"
 #include "tools/assetgen/keepout.h"
 
@@ -106,10 +111,12 @@ TEST(Pictures, EveryPictureDecodesAtItsSizeAndBackgroundsAreOpaque) {
   }
 }
 
-TEST(Pictures, TitleIsInkOnClearGroundAndStaysOnScreenWhileItGrows) {
+TEST(Pictures, TitleIsInkTheBallStandsOutFromAndStaysOnScreenWhileItGrows) {
   Picture title = Load("TITLE ivel request.png");
   ASSERT_TRUE(title.Loaded());
   int min_x = title.width, max_x = -1, min_y = title.height, max_y = -1, solid = 0;
+  double worst_ball = 21;
+  int worst_x = -1, worst_y = -1;
   for (int y = 0; y < title.height; ++y)
     for (int x = 0; x < title.width; ++x) {
       Rgba c = title.At(x, y);
@@ -119,12 +126,21 @@ TEST(Pictures, TitleIsInkOnClearGroundAndStaysOnScreenWhileItGrows) {
       max_x = std::max(max_x, x);
       min_y = std::min(min_y, y);
       max_y = std::max(max_y, y);
-      if (c.a == 1 && Luminance(c) < 0.1)
+      if (c.a == 1)
         ++solid;
+      // The rally goes on under the growing title and the black ball may cross it anywhere.
+      const double ball = Contrast(Luminance(c), 0);
+      if (ball < worst_ball) {
+        worst_ball = ball;
+        worst_x = x;
+        worst_y = y;
+      }
     }
   EXPECT_EQ(title.At(0, 0).a, 0);
   EXPECT_EQ(title.At(1023, 639).a, 0);
-  EXPECT_GT(solid, 10000) << "the lettering must be opaque dark ink";
+  EXPECT_GT(solid, 10000) << "the lettering must be opaque ink";
+  EXPECT_GE(worst_ball, keepout::kLeastContrast)
+      << "the ball is lost on the title at " << worst_x << ", " << worst_y;
   // It is drawn centred and scaled up to 0.2 + 0.8 * 1.275 = 1.22 times.
   const double largest = 1.22;
   EXPECT_LE((512 - min_x) * largest, 512);
@@ -249,22 +265,57 @@ TEST(Pictures, ZonesKeepTheirContrastAndTextZonesStayCalm) {
   }
 }
 
-// A white spot about the ball's size on a card passes for the ball the opponents play.
-TEST(Pictures, NoCardDecorationLooksLikeTheBall) {
-  const int ball = 6;  // the ball's diameter in window pixels
-  for (int k = 0; k <= 9; ++k) {
-    SCOPED_TRACE(k);
-    Picture card = Load(std::to_string(k) + ".png");
-    ASSERT_TRUE(card.Loaded());
-    std::vector<char> seen(static_cast<std::size_t>(card.width) * card.height, 0);
-    auto bright = [&](int x, int y) { return Luminance(card.At(x, y)) > 0.5; };
-    for (int y = 0; y < card.height; ++y)
-      for (int x = 0; x < card.width; ++x) {
-        if (seen[y * card.width + x] || !bright(x, y))
+// A spot of the ball's tone between the ball's and the racket's size passes for one of them
+// where they play: on the cards, where the opponents play a white ball anywhere, a white
+// spot; on the backdrops, where a black ball and black rackets fly, a spot too dark for them
+// to stand out from.
+struct PlayArea {
+  std::string picture;
+  std::vector<Rect> areas;
+};
+
+struct LookAlike {
+  const char* name;
+  std::vector<PlayArea> pictures;
+  bool dark;
+};
+
+const Rect kWhole{0, 0, 1024, 640};
+
+std::vector<Rect> PlayZones(const std::vector<keepout::Zone>& zones) {
+  std::vector<Rect> areas;
+  for (const keepout::Zone& zone : zones)
+    if (zone.use == keepout::Use::kPlay)
+      areas.push_back({zone.x0, zone.y0, zone.x1, zone.y1});
+  return areas;
+}
+
+class NoFalseBall : public ::testing::TestWithParam<LookAlike> {};
+
+TEST_P(NoFalseBall, NoDecorationLooksLikeTheBallOrARacket) {
+  const int ball = 6;  // the ball's diameter in window pixels; a racket's is about 20
+  const LookAlike& look = GetParam();
+  for (const PlayArea& play : look.pictures) {
+    SCOPED_TRACE(play.picture);
+    Picture picture = Load(play.picture);
+    ASSERT_TRUE(picture.Loaded());
+    std::vector<char> seen(static_cast<std::size_t>(picture.width) * picture.height, 0);
+    auto alike = [&](int x, int y) {
+      const double luminance = Luminance(picture.At(x, y));
+      return look.dark ? Contrast(luminance, 0) < keepout::kLeastContrast : luminance > 0.5;
+    };
+    auto in_play = [&](int x, int y) {
+      return std::any_of(play.areas.begin(), play.areas.end(), [&](const Rect& r) {
+        return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+      });
+    };
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        if (seen[y * picture.width + x] || !in_play(x, y) || !alike(x, y))
           continue;
-        // One bright patch, gathered four-connected.
+        // One patch, gathered four-connected.
         std::vector<std::pair<int, int>> stack{{x, y}};
-        seen[y * card.width + x] = 1;
+        seen[y * picture.width + x] = 1;
         int area = 0, x0 = x, x1 = x, y0 = y, y1 = y;
         while (!stack.empty()) {
           auto [px, py] = stack.back();
@@ -276,9 +327,9 @@ TEST(Pictures, NoCardDecorationLooksLikeTheBall) {
           y1 = std::max(y1, py);
           const int next[4][2] = {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
           for (const auto& n : next)
-            if (n[0] >= 0 && n[0] < card.width && n[1] >= 0 && n[1] < card.height &&
-                !seen[n[1] * card.width + n[0]] && bright(n[0], n[1])) {
-              seen[n[1] * card.width + n[0]] = 1;
+            if (n[0] >= 0 && n[0] < picture.width && n[1] >= 0 && n[1] < picture.height &&
+                !seen[n[1] * picture.width + n[0]] && alike(n[0], n[1])) {
+              seen[n[1] * picture.width + n[0]] = 1;
               stack.push_back({n[0], n[1]});
             }
         }
@@ -288,6 +339,99 @@ TEST(Pictures, NoCardDecorationLooksLikeTheBall) {
         EXPECT_FALSE(ball_sized && round)
             << "a " << w << " x " << h << " disc at " << x0 << ", " << y0;
       }
+  }
+}
+
+std::vector<PlayArea> Cards() {
+  std::vector<PlayArea> cards;
+  for (int k = 0; k <= 9; ++k)
+    cards.push_back({std::to_string(k) + ".png", {kWhole}});
+  return cards;
+}
+
+// The practice's machine fires its balls high over the whole wall.
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, NoFalseBall,
+    ::testing::Values(LookAlike{"WhiteOnTheCards", Cards(), false},
+                      LookAlike{"DarkOnTheBackdrops",
+                                {{"scene1.png", PlayZones(keepout::FirstMatch())},
+                                 {"500ball.png", {kWhole}},
+                                 {"tree bg.png", PlayZones(keepout::TreePeople())}},
+                                true}),
+    [](const ::testing::TestParamInfo<LookAlike>& info) { return info.param.name; });
+
+// The outline box of a text in a face file, in ems: from the pen's start on the baseline.
+struct TextBox {
+  bool loaded = false;
+  double left = 0, right = 0, bottom = 0, top = 0;
+};
+
+TextBox MeasureText(const std::string& path, const std::string& text) {
+  TextBox box;
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0)
+    return box;
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, path.c_str(), 0, &face) == 0) {
+    const double em = face->units_per_EM;
+    double pen = 0;
+    box = {true, 1e9, -1e9, 1e9, -1e9};
+    for (char c : text) {
+      if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_NO_SCALE) != 0)
+        continue;
+      FT_BBox glyph;
+      FT_Outline_Get_CBox(&face->glyph->outline, &glyph);
+      box.left = std::min(box.left, pen + glyph.xMin / em);
+      box.right = std::max(box.right, pen + glyph.xMax / em);
+      box.bottom = std::min(box.bottom, glyph.yMin / em);
+      box.top = std::max(box.top, glyph.yMax / em);
+      pen += face->glyph->metrics.horiAdvance / em;
+    }
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(library);
+  return box;
+}
+
+// The practice writes its count in red on the board (source/scenes/practice/scene2view.cpp):
+// the 2-point face, 2.67 m to the em, from x = -9 m on a baseline half_court_height up, the
+// court tilting it by up to 5 degrees either way about the ground's middle. The widest count,
+// four digits, a slash and the goal, stays on the dark board with a margin and at 4.5:1, in
+// the game's face and in the one that stands in for it.
+TEST(Pictures, TheWidestCountStaysOnItsBoardAsTheCourtTilts) {
+  Picture wall = Load("500ball.png");
+  ASSERT_TRUE(wall.Loaded());
+  const double metre = 1024 / 23.78, em = 2 * 96 / 72.0, baseline = 14.8625 / 2;
+  constexpr int kMargin = 4;
+  // The game's face from its data folder; the stand-in from the system, where the game finds it.
+  for (const std::string& face : {std::string(VELTRANE_DATA_DIR) + "/UbuntuMono-R.ttf",
+                                  ofFindFontFile("DejaVu Sans Mono", "Book")}) {
+    SCOPED_TRACE(face);
+    const TextBox text = MeasureText(face, "1200/1200");
+    ASSERT_TRUE(text.loaded);
+    double left = 1024, right = 0, top = 640, bottom = 0;
+    for (double degrees : {-5.0, 0.0, 5.0}) {
+      const double a = degrees * M_PI / 180;
+      for (double x : {-9 + text.left * em, -9 + text.right * em})
+        for (double y : {baseline + text.bottom * em, baseline + text.top * em}) {
+          const double sx = 512 + (x * std::cos(a) - y * std::sin(a)) * metre;
+          const double sy = 640 - (x * std::sin(a) + y * std::cos(a)) * metre;
+          left = std::min(left, sx);
+          right = std::max(right, sx);
+          top = std::min(top, sy);
+          bottom = std::max(bottom, sy);
+        }
+    }
+    const Rect box{static_cast<int>(left) - kMargin, static_cast<int>(top) - kMargin,
+                   static_cast<int>(right) + 1 + kMargin, static_cast<int>(bottom) + 1 + kMargin};
+    ASSERT_GE(box.x0, 0);
+    ASSERT_LE(box.x1, wall.width);
+    int off_board = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+      for (int x = box.x0; x < box.x1; ++x)
+        off_board += Contrast(Luminance(wall.At(x, y)), 0.2126) < keepout::kLeastContrast;
+    EXPECT_EQ(off_board, 0) << "the count spans " << box.x0 << ".." << box.x1 << " x " << box.y0
+                            << ".." << box.y1;
   }
 }
 

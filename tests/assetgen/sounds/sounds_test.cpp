@@ -65,19 +65,21 @@ std::vector<std::vector<double>> OpponentMixes() {
 
 const std::vector<Piece> kPieces = {
     {{"intro_loop.wav"}, 70, 16, assetgen::audio::kOpeningLevel, {{1}}},
+    // The matches and the practice are heard for minutes: their pieces run long before they
+    // come round again.
     {{"scene1loop1.wav", "scene1loop2.wav", "scene1loop3.wav"},
      100,
-     32,
+     96,
      assetgen::audio::kFirstMatchLevel,
-     {{1, 1, 1}}},
+     {{1, 1, 1}},
+     48},
     {{"low_snd.wav", "arpeg_1.wav", "arpeg_2.wav", "arpeg_3.wav", "arpeg_4.wav", "speak_1.wav",
       "speak_2.wav", "speak_3.wav"},
      105,
-     32,
+     96,
      assetgen::audio::kOpponentsLevel,
-     OpponentMixes()},
-    // The practice and the tree people are heard for minutes: their pieces run long
-    // before they come round again.
+     OpponentMixes(),
+     48},
     {{"scene02_lows.wav", "scene02_highs.wav"},
      112,
      96,
@@ -308,24 +310,84 @@ TEST(GeneratedMusic, EveryPartPlaysAtItsLevelBelowFullScale) {
   }
 }
 
+// The median level of a part's music, over 50 ms windows of the mixes the game plays, as a
+// player hears it from moment to moment.
+double MedianLevel(const std::vector<Sound>& layers,
+                   const std::vector<std::vector<double>>& mixes) {
+  constexpr std::size_t kWindow = 44100 / 20;
+  std::vector<double> levels;
+  const std::size_t channels = layers.front().channels.size();
+  for (const std::vector<double>& shares : mixes) {
+    for (std::size_t begin = 0; begin + kWindow <= layers.front().Frames(); begin += kWindow) {
+      double sum = 0;
+      for (std::size_t c = 0; c < channels; ++c)
+        for (std::size_t i = begin; i < begin + kWindow; ++i) {
+          double value = 0;
+          for (std::size_t l = 0; l < layers.size(); ++l)
+            value += shares[l] * layers[l].channels[c][i];
+          sum += value * value;
+        }
+      levels.push_back(Decibels(std::sqrt(sum / static_cast<double>(channels * kWindow))));
+    }
+  }
+  std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+  return levels[levels.size() / 2];
+}
+
+// The parts' music rises and falls in steps: from one part to the next (and from the tree
+// people round to the opening, when the game is played again) at most 3 dB, so no change of
+// scene drops off a cliff, and 4 dB or more between the quietest and the fullest, so the game
+// has a shape.
+TEST(GeneratedMusic, PartsStepGentlyAndStillRiseAndFall) {
+  std::vector<double> medians;
+  for (const Piece& piece : kPieces) {
+    std::vector<Sound> layers = LoadPiece(piece);
+    for (const Sound& layer : layers)
+      ASSERT_TRUE(layer.loaded);
+    medians.push_back(MedianLevel(layers, piece.mixes));
+  }
+  for (std::size_t part = 0; part < medians.size(); ++part) {
+    const std::size_t next = (part + 1) % medians.size();
+    EXPECT_LE(std::fabs(medians[next] - medians[part]), 3.0)
+        << kPieces[part].layers.front() << " to " << kPieces[next].layers.front();
+  }
+  const auto [quietest, fullest] = std::minmax_element(medians.begin(), medians.end());
+  EXPECT_GE(*fullest - *quietest, 4.0);
+}
+
 // Effects come in over their part's music at any moment and, the panned ones, hard on one
-// side, so the loudest peak of any of the part's mixes plus the effect's own must stay
-// below full scale.
+// side; some come two at once, started in the same frame (a hit and the bounce off the
+// racket, the hit that breaks the glass, the bounce that lands the card). The loudest peak of
+// the part's mixes plus the pair played together must stay below -1 dBFS.
 TEST(GeneratedEffects, EffectsFitOverTheirPartsMusic) {
-  const std::vector<std::string> rally = {"hit.wav",     "hit2.wav",    "bounce1.wav",
-                                          "bounce2.wav", "bounce3.wav", "bounce4.wav"};
+  constexpr double kMinusOneDecibel = 0.891;
+  const std::vector<std::string> hits = {"hit.wav", "hit2.wav"};
+  const std::vector<std::string> bounces = {"bounce1.wav", "bounce2.wav", "bounce3.wav",
+                                            "bounce4.wav"};
   struct Overlay {
     std::size_t piece;
     std::vector<std::string> effects;
+    std::vector<std::string> with;  // started in the same frame, if any
   };
   const Overlay overlays[] = {
-      {1, {"title fade sound.wav"}},
-      {2, {"glassbreak.wav", "cardtable.wav"}},
-      {4, {"tree1.wav", "tree2.wav", "tree3.wav", "tree4.wav", "tree5.wav"}},
-      {1, rally},
-      {2, rally},
-      {3, rally},
-      {4, rally},
+      {1, {"title fade sound.wav"}, {}},
+      {2, {"glassbreak.wav"}, hits},
+      {2, {"cardtable.wav"}, bounces},
+      {4, {"tree1.wav", "tree2.wav", "tree3.wav", "tree4.wav", "tree5.wav"}, bounces},
+      {1, hits, bounces},
+      {2, hits, bounces},
+      {3, hits, bounces},
+      {4, hits, bounces},
+  };
+  // The loudest sample of a sound and a mono one started with it, on any channel.
+  auto together = [](const Sound& a, const Sound* b) {
+    double peak = 0;
+    for (const auto& channel : a.channels)
+      for (std::size_t i = 0; i < a.Frames(); ++i) {
+        const double second = b != nullptr && i < b->Frames() ? b->channels.front()[i] : 0.0;
+        peak = std::max(peak, std::fabs(channel[i] + second));
+      }
+    return peak;
   };
   for (const Overlay& overlay : overlays) {
     const Piece& piece = kPieces[overlay.piece];
@@ -338,10 +400,14 @@ TEST(GeneratedEffects, EffectsFitOverTheirPartsMusic) {
     for (const std::string& name : overlay.effects) {
       Sound effect = Load(name);
       ASSERT_TRUE(effect.loaded) << name;
-      double peak = 0;
-      for (const auto& channel : effect.channels)
-        peak = std::max(peak, Peak(channel));
-      EXPECT_LT(music + peak, 1.0) << name << " over " << piece.layers.front();
+      EXPECT_LT(music + together(effect, nullptr), kMinusOneDecibel)
+          << name << " over " << piece.layers.front();
+      for (const std::string& other : overlay.with) {
+        Sound second = Load(other);
+        ASSERT_TRUE(second.loaded) << other;
+        EXPECT_LT(music + together(effect, &second), kMinusOneDecibel)
+            << name << " with " << other << " over " << piece.layers.front();
+      }
     }
   }
 }

@@ -10,10 +10,19 @@
 #include "tools/assetgen/audio/pluck.h"
 
 namespace assetgen::audio {
+namespace {
+
+constexpr double kVerse = 32;
+const std::vector<int> kKeys = {0, 3, 5};
+const std::vector<int> kDrums = {0, 0, 0};
+
+}  // namespace
 
 // The first match: a friendly rally on a summer afternoon that slowly turns
-// upside down. D major at 100 beats per minute, eight bars:
-//   Dmaj7 | Bm7 | Gmaj7 | A7sus4 A | Dmaj7 | F#m7 | Gmaj7 Em7 | Asus4 A
+// upside down. D major at 100 beats per minute, a verse of eight bars:
+//   Dmaj7 | Bm7 | Gmaj7 | A7sus4 A | Em9 | F#m7 | Gmaj7 Em7 | Asus4 A
+// played in D, then a minor third up in F, then in G, whose last chord leads home: 58 s
+// before it comes round, so the scene hears it not even twice.
 // Three layers that always play together: the rhythm (brushed kit and bass),
 // the harmony (tine piano comping over a soft pad) and the tune (a wooden
 // flute with a little plucked answer).
@@ -28,13 +37,16 @@ std::vector<SoundFile> FirstMatchMusic() {
   Score kick;
   kick.Repeat(7, "v0.75 kick:1.5 v0.55 kick:1 r:1.5")
       .Play("v0.75 kick:1.5 v0.55 kick:1 v0.45 kick:1 kick:0.5")
+      .Verses(kVerse, kDrums)
       .Humanize(21, 0.01, 0.08);
   Score snare;
   snare.Repeat(7, "r:1 v0.5 snare:2 snare:1")
       .Play("r:1 v0.5 snare:2 v0.35 snare:0.5 v0.55 snare:0.5")
+      .Verses(kVerse, kDrums)
       .Humanize(22, 0.015, 0.12);
   Score shaker;
   shaker.Repeat(16, "v0.45 shaker:0.5 v0.25 shaker:0.5 v0.35 shaker:0.5 v0.25 shaker:0.5")
+      .Verses(kVerse, kDrums)
       .Humanize(23, 0.02, 0.2);
   Score rim;  // the ball on the strings, now and then
   rim.At(3.5)
@@ -45,17 +57,19 @@ std::vector<SoundFile> FirstMatchMusic() {
       .Play("rim:1")
       .At(27.5)
       .Play("rim:0.5 rim:0.5")
+      .Verses(kVerse, kDrums)
       .Humanize(24, 0.01, 0.1);
 
   Score line;
   line.Play("v0.8 D2:1.5 D2:0.5 r:0.5 A2:0.5 F#2:1 | B1:1.5 B1:0.5 r:0.5 F#2:0.5 A2:1")
       .Play("G1:1.5 G1:0.5 r:0.5 D2:0.5 B1:1 | A1:1.5 A1:0.5 r:0.5 E2:0.5 C#2:1")
-      .Play("D2:1.5 D2:0.5 r:0.5 A2:0.5 F#2:1 | F#1:1.5 F#1:0.5 r:0.5 C#2:0.5 A1:1")
+      .Play("E2:1.5 E2:0.5 r:0.5 B2:0.5 G2:1 | F#1:1.5 F#1:0.5 r:0.5 C#2:0.5 A1:1")
       .Play("G1:1.5 G1:0.5 E2:1.5 E2:0.5 | A1:1.5 A1:0.5 A2:0.5 G2:0.5 E2:0.5 C#2:0.5")
+      .Verses(kVerse, kKeys)
       .Humanize(25, 0.015, 0.1);
 
   const char* chords[] = {"F#3+A3+C#4+E4", "D3+F#3+A3+C#4", "B3+D4+F#4+A4", "G3+B3+D4+E4",
-                          "F#3+A3+C#4+E4", "F#3+A3+C#4+E4", "B3+D4+F#4+A4", "G3+A3+D4+E4"};
+                          "G3+B3+D4+F#4",  "F#3+A3+C#4+E4", "B3+D4+F#4+A4", "G3+A3+D4+E4"};
   const char* second_half[] = {"", "", "", "G3+C#4+E4+A4", "", "", "E3+G3+B3+D4", "G3+A3+C#4+E4"};
   Score comping;
   Score wash;
@@ -66,22 +80,25 @@ std::vector<SoundFile> FirstMatchMusic() {
                  later + ":0.5");
     wash.Play("v0.45 " + first + ":2 " + later + ":2");
   }
-  comping.Humanize(26, 0.03, 0.12);
+  comping.Verses(kVerse, kKeys).Humanize(26, 0.03, 0.12);
+  wash.Verses(kVerse, kKeys);
 
   Score tune;
   tune.Play("v0.7 F#4:1 A4:0.5 B4:0.5 A4:1 F#4:1 | E4:1.5 D4:0.5 F#4:2")
       .Play("r:0.5 B4:0.5 A4:0.5 B4:0.5 D5:1 B4:1 | A4:3 r:1")
       .Play("F#4:1 A4:0.5 B4:0.5 A4:1 D5:1 | C#5:1.5 B4:0.5 A4:2")
       .Play("B4:1 A4:0.5 G4:0.5 E4:1 G4:1 | F#4:1 E4:1 r:2")
+      .Verses(kVerse, kKeys)
       .Humanize(27, 0.03, 0.1);
   Score answer;
   answer.At(14)
       .Play("v0.6 C#5:0.5 E5:1.5")
       .At(29)
       .Play("A4:0.5 B4:0.5 C#5:0.5 E5:1.5")
+      .Verses(kVerse, kKeys)
       .Humanize(28, 0.02, 0.1);
 
-  Loop loop(100, 32);
+  Loop loop(100, static_cast<int>(kVerse * kKeys.size()));
   std::vector<SoundFile> files;
   files.push_back({"scene1loop1.wav", loop.Render({
                                           {&kit, kick, 0.9, 0.0, 0.0, 0.05, 101},
@@ -99,8 +116,8 @@ std::vector<SoundFile> FirstMatchMusic() {
                                           {&harp, answer, 0.5, -0.3, 0.1, 0.5, 109},
                                       })});
   Balance(files, {-20, -22, -20});
-  // Room on top for the title swell (peaking at 0.33), whenever it comes in.
-  Level(files, {{1, 1, 1}}, kFirstMatchLevel, 0.6);
+  // Under the rally and the title swell, whenever it comes in.
+  Level(files, {{1, 1, 1}}, kFirstMatchLevel, kMusicCeiling);
   return files;
 }
 

@@ -43,7 +43,7 @@ std::vector<SoundFile> IntroMusic() {
                                          {&keys, ripple, 0.7, 0.0, 0.45, 0.35, 3},
                                          {&music_box, tune, 0.5, 0.2, 0.1, 0.6, 4},
                                      })});
-  Level(files, {{1.0}}, kOpeningLevel, 0.6);
+  Level(files, {{1.0}}, kOpeningLevel, kMusicCeiling);
   return files;
 }
 

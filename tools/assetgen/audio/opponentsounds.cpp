@@ -2,26 +2,32 @@
 
 #include "tools/assetgen/audio/effects.h"
 #include "tools/assetgen/audio/impact.h"
+#include "tools/assetgen/audio/levels.h"
 #include "tools/assetgen/audio/mastering.h"
 
 namespace assetgen::audio {
 namespace {
 
 constexpr int kShards = 70;
-// Over the opponents' music, which peaks at 0.55, wherever the game pans them.
-constexpr double kPeak = 0.4;
+// Over the opponents' music wherever the game pans them. Each comes with a ball's sound at
+// the same moment (the glass with the hit that breaks it, the card with the ball's bounce),
+// so each starts a moment after it: the two peaks do not add up, and the ear hears the ball
+// first and then what it did.
+constexpr double kPeak = kEffectPeak * 0.8;
+constexpr double kAfterTheBall = 0.05;
 
 // A pane giving way: a sharp crack, a hiss of breaking, then shards that
 // tinkle down, many at first and fewer and fainter as they settle.
 std::vector<float> GlassBreak() {
-  Impact glass(2.2, 81);
+  const double crack = kAfterTheBall;
+  Impact glass(crack + 2.2, 81);
   Noise& random = glass.Random();
-  glass.Burst(0, Biquad(Biquad::Type::kHighPass, 2500, 0.7), 1.0, 0.012)
-      .Tone(0, 95, 0.35, 0.04, 1.5, 0.01)
-      .Burst(0.004, Biquad(Biquad::Type::kBandPass, 5200, 0.9), 0.45, 0.16, 0.01);
+  glass.Burst(crack, Biquad(Biquad::Type::kHighPass, 2500, 0.7), 1.0, 0.012)
+      .Tone(crack, 95, 0.35, 0.04, 1.5, 0.01)
+      .Burst(crack + 0.004, Biquad(Biquad::Type::kBandPass, 5200, 0.9), 0.45, 0.16, 0.01);
   for (int i = 0; i < kShards; ++i) {
     // Squaring a uniform draw crowds the shards towards the start.
-    double when = 0.01 + 1.5 * std::pow(random.Uniform(), 2.2);
+    double when = crack + 0.01 + 1.5 * std::pow(random.Uniform(), 2.2);
     double level = 0.35 * (1 - when / 1.8) * random.Range(0.3, 1.0);
     double pitch = random.Range(2400, 8500);
     double ring = random.Range(0.02, 0.12);
@@ -35,15 +41,16 @@ std::vector<float> GlassBreak() {
 // A card slapped onto a wooden table: the rush of air as it comes down, the
 // flat crack of the card, the table's knock and a little rattle.
 std::vector<float> CardTable() {
-  Impact card(0.6, 82);
-  card.Burst(0, Biquad(Biquad::Type::kLowPass, 1200, 0.7), 0.12, 0.008, 0.015)
-      .Burst(0.018, Biquad(Biquad::Type::kBandPass, 2600, 0.7), 1.0, 0.004)
-      .Burst(0.018, Biquad(Biquad::Type::kHighPass, 6000, 0.7), 0.35, 0.0015)
-      .Tone(0.018, 140, 0.6, 0.06, 1.2, 0.004)
-      .Tone(0.018, 315, 0.35, 0.03)
-      .Tone(0.018, 610, 0.18, 0.015)
-      .Burst(0.045, Biquad(Biquad::Type::kBandPass, 3500, 2), 0.15, 0.002)
-      .Burst(0.07, Biquad(Biquad::Type::kBandPass, 4200, 2), 0.08, 0.002);
+  const double down = kAfterTheBall;
+  Impact card(down + 0.6, 82);
+  card.Burst(0, Biquad(Biquad::Type::kLowPass, 1200, 0.7), 0.12, 0.008, down - 0.003)
+      .Burst(down, Biquad(Biquad::Type::kBandPass, 2600, 0.7), 1.0, 0.004)
+      .Burst(down, Biquad(Biquad::Type::kHighPass, 6000, 0.7), 0.35, 0.0015)
+      .Tone(down, 140, 0.6, 0.06, 1.2, 0.004)
+      .Tone(down, 315, 0.35, 0.03)
+      .Tone(down, 610, 0.18, 0.015)
+      .Burst(down + 0.027, Biquad(Biquad::Type::kBandPass, 3500, 2), 0.15, 0.002)
+      .Burst(down + 0.052, Biquad(Biquad::Type::kBandPass, 4200, 2), 0.08, 0.002);
   return card.Samples();
 }
 

@@ -126,7 +126,7 @@ std::vector<SoundFile> PracticeMusic() {
                                         })});
   Balance(files, {-19, -21});
   // A breather between the two louder matches.
-  Level(files, {{1, 1}}, kPracticeLevel, 0.68);
+  Level(files, {{1, 1}}, kPracticeLevel, kMusicCeiling);
   return files;
 }
 

@@ -1,14 +1,19 @@
 #include "tools/assetgen/audio/effects.h"
 #include "tools/assetgen/audio/impact.h"
+#include "tools/assetgen/audio/levels.h"
 #include "tools/assetgen/audio/mastering.h"
 
 namespace assetgen::audio {
 namespace {
 
+// A hit or a bounce is over in this long: its crack and first ring. The rest of its ring
+// would sink under the music and only blur the next sound.
+constexpr double kStrikeSeconds = 0.08;
+
 // The ball meeting the strings: the slap of the contact, the ping of the
 // string bed settling onto its pitch, the thud of the ball's felt body.
 std::vector<float> Hit(double ping, double brightness, std::uint64_t seed) {
-  Impact hit(0.3, seed);
+  Impact hit(kStrikeSeconds, seed);
   hit.Burst(0, Biquad(Biquad::Type::kBandPass, 1800 * brightness, 0.8), 1.0, 0.0028)
       .Tone(0, ping, 0.55, 0.028, 1.18, 0.006)
       .Tone(0, ping * 1.68, 0.22 * brightness, 0.013, 1.1, 0.004)
@@ -26,7 +31,7 @@ struct BounceShape {
 };
 
 std::vector<float> Bounce(const BounceShape& shape) {
-  Impact bounce(0.25, shape.seed);
+  Impact bounce(kStrikeSeconds, shape.seed);
   bounce.Tone(0, shape.pitch, 0.9, shape.decay, 1.35, 0.007)
       .Tone(0, shape.pitch * 2.3, 0.15, shape.decay / 3, 1.2, 0.005)
       .Burst(0, Biquad(Biquad::Type::kLowPass, 1200, 0.7), shape.felt, 0.006)
@@ -34,10 +39,9 @@ std::vector<float> Bounce(const BounceShape& shape) {
   return bounce.Samples();
 }
 
-// A hit panned hard to one side, over the loudest music of a match (the opponents',
-// peaking at 0.55), stays below full scale; a bounce a little softer than a hit.
-constexpr double kHitPeak = 0.4;
-constexpr double kBouncePeak = 0.35;
+// A hit stands well above the music; a bounce a little softer than a hit.
+constexpr double kHitPeak = kEffectPeak;
+constexpr double kBouncePeak = kEffectPeak * 0.8;
 
 }  // namespace
 

@@ -97,6 +97,19 @@ Score& Score::Gate(double fraction) {
   return *this;
 }
 
+Score& Score::Verses(double beats, const std::vector<int>& keys) {
+  const std::vector<Note> verse = notes;
+  notes.clear();
+  for (std::size_t turn = 0; turn < keys.size(); ++turn)
+    for (Note note : verse) {
+      note.beat += beats * static_cast<double>(turn);
+      note.pitch += keys[turn];
+      notes.push_back(note);
+    }
+  cursor = beats * static_cast<double>(keys.size());
+  return *this;
+}
+
 Score& Score::Accent(double period, double amount) {
   for (Note& note : notes) {
     double steps = note.beat / period;

@@ -26,6 +26,10 @@ class Score {
   Score& At(double beat);
   // Shortens every note so far to `fraction` of its length (staccato).
   Score& Gate(double fraction);
+  // Plays the notes so far, one verse of `beats` beats, once for each entry of `keys` in
+  // turn, each time that many semitones from where it is written (0 for a drum part): a
+  // piece that goes round its keys before it comes home.
+  Score& Verses(double beats, const std::vector<int>& keys);
   // Adds `amount` to the velocity of every note so far that starts on a
   // multiple of `period` beats: the pulse of a groove.
   Score& Accent(double period, double amount);

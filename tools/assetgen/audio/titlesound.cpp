@@ -3,6 +3,7 @@
 
 #include "tools/assetgen/audio/biquad.h"
 #include "tools/assetgen/audio/effects.h"
+#include "tools/assetgen/audio/levels.h"
 #include "tools/assetgen/audio/mastering.h"
 #include "tools/assetgen/audio/noise.h"
 #include "tools/assetgen/audio/oscillator.h"
@@ -16,17 +17,18 @@ namespace {
 constexpr double kRise = 5.0;
 constexpr double kHold = 1.5;
 constexpr double kFall = 5.5;
-constexpr double kPeak = 0.33;  // over the first match's music, peaking at 0.6
+constexpr double kPeak = kEffectPeak * 0.9;
 constexpr int kFilterStep = 64;
 
-// 0 to 1 and back: a raised cosine up, a hold, a raised cosine down.
+// 0 to 1 and back: a quarter sine up, a hold, a quarter cosine down. It leaves the
+// quiet ends quickly, so the swell is heard over the music for nearly all its length.
 double Swell(double t) {
   if (t < kRise)
-    return 0.5 - 0.5 * std::cos(M_PI * t / kRise);
+    return std::sin(M_PI / 2 * t / kRise);
   if (t < kRise + kHold)
     return 1;
   double fall = std::min(1.0, (t - kRise - kHold) / kFall);
-  return 0.5 + 0.5 * std::cos(M_PI * fall);
+  return std::cos(M_PI / 2 * fall);
 }
 
 }  // namespace

@@ -80,10 +80,9 @@ std::vector<SoundFile> TreeMusic() {
                                         {&flute, tune, 0.6, -0.15, 0.0, 0.55, 404},
                                         {&music_box, echo, 0.4, 0.3, 0.1, 0.7, 405},
                                     })});
-  Balance(files, {-20, -22, -20});
-  // Below the middle of the game, and room on top for a tree's voice (peaking
-  // at 0.4), whenever it speaks.
-  Level(files, {{1, 1, 1}}, kTreePeopleLevel, 0.55);
+  Balance(files, {-20, -21, -20});
+  // The quietest match, under a tree's voice whenever it speaks.
+  Level(files, {{1, 1, 1}}, kTreePeopleLevel, kMusicCeiling);
   return files;
 }
 

@@ -4,6 +4,7 @@
 #include "tools/assetgen/audio/flute.h"
 #include "tools/assetgen/audio/formantvoice.h"
 #include "tools/assetgen/audio/impact.h"
+#include "tools/assetgen/audio/levels.h"
 #include "tools/assetgen/audio/mallet.h"
 #include "tools/assetgen/audio/mastering.h"
 #include "tools/assetgen/audio/score.h"
@@ -12,7 +13,7 @@
 namespace assetgen::audio {
 namespace {
 
-constexpr double kVoicePeak = 0.4;  // over the tree music, peaking at 0.55
+constexpr double kVoicePeak = kEffectPeak;  // over the tree music
 
 // Mixes `sound` into `mix` from `at` seconds on, growing the mix as needed.
 void Place(std::vector<float>& mix, const std::vector<float>& sound, double at, double gain) {

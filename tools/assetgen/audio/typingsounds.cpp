@@ -10,10 +10,10 @@ namespace {
 
 // The first match types a letter every frame, sixty a second. Clicks this short end before
 // the next one starts even when played a fifth slower, and with a soft rise and a low
-// peak the run of them blurs into a purr under the music instead of buzzing.
+// peak the run of them blurs into a purr instead of buzzing.
 constexpr double kClickSeconds = 0.012;
 constexpr double kClickRise = 0.0015;
-constexpr double kClickPeak = 0.25;
+constexpr double kClickPeak = 0.28;
 
 // A sound whose first kClickRise seconds are faded in on a raised cosine.
 std::vector<float> Soften(std::vector<float> sound) {

@@ -114,16 +114,20 @@ void PaintClockAndTally(Canvas& canvas) {
 // The dark board the game writes its red ball counter on, framed in wood, over the whole place
 // the counter can take as the court tilts.
 void PaintScoreboard(Canvas& canvas, const Paper& paper) {
+  const std::vector<keepout::Zone> zones = keepout::Practice();
   keepout::Zone counter{};
-  int top = 0;
-  for (const keepout::Zone& zone : keepout::Practice()) {
+  for (const keepout::Zone& zone : zones)
     if (zone.ink == keepout::Ink::kRed)
       counter = zone;
-    if (zone.ink == keepout::Ink::kWhite && top == 0)
-      top = zone.y0;
-  }
-  // It reaches up behind the player's line, so the board's edge does not cut through it.
-  counter.y0 = std::min(counter.y0, top);
+  // It takes in whole the lines it reaches under (the player's, the coach's), so its edge
+  // does not cut through them.
+  for (const keepout::Zone& zone : zones)
+    if (zone.ink == keepout::Ink::kWhite && zone.x0 < counter.x1 && counter.x0 < zone.x1 &&
+        zone.y0 < counter.y1 + 16 && counter.y0 - 16 < zone.y1) {
+      counter.x0 = std::min(counter.x0, zone.x0);
+      counter.x1 = std::max(counter.x1, zone.x1);
+      counter.y0 = std::min(counter.y0, zone.y0);
+    }
   const Vec2 corner{static_cast<float>(counter.x0), static_cast<float>(counter.y0)};
   const Vec2 size{static_cast<float>(counter.x1 - counter.x0),
                   static_cast<float>(counter.y1 - counter.y0)};
@@ -165,8 +169,8 @@ void PaintBallMachine(Canvas& canvas) {
 
 // A coaching poster pinned to the wall: a racquet, a ball and a few notes.
 void PaintPoster(Canvas& canvas, const Paper& paper, const Font& font) {
-  // Between the coach's lines and the court band, clear of the counter's board.
-  const Vec2 centre{832, 318};
+  // Low on the wall between the bench and the net, under the board that spans the wall above.
+  const Vec2 centre{446, 484};
   const float tilt = -0.045f;
   Path sheet = Path::Rectangle(centre - Vec2{64, 78}, {128, 156}).Rotated(centre, tilt);
   sketch::Fill(canvas, sheet.Transformed({5, 6}, 1), palette::kInk.WithAlpha(0.3f));
@@ -187,10 +191,14 @@ void PaintPoster(Canvas& canvas, const Paper& paper, const Font& font) {
   Vec2 along = Vec2{-std::sin(0.5f), std::cos(0.5f)};
   Brush handle({palette::kInk, 7, 0.3f, 40, 0.9f, 0.1f}, 120);
   handle.Line(canvas, head + along * 32, head + along * 68);
-  // The ball as the court shows it: a plain black disc.
+  // A felt ball in its own pale yellow-green, outlined in a thin line: a black disc here would
+  // pass for one of the machine's balls flying past the wall.
   Vec2 ball = place(centre + Vec2{34, 20});
-  sketch::Disc(canvas, ball, 9, palette::kInk);
-  ink.Draw(canvas, sketch::Arc(ball + Vec2{-12, 0}, 8, 9, -0.9f, 0.9f, 10));
+  const Path felt = Path::Ellipse(ball, 9, 9);
+  sketch::Fill(canvas, felt, Colour{0.86f, 0.88f, 0.55f, 1});
+  Brush line({palette::kInk, 1.2f, 0.3f, 30, 0.3f, 0.2f}, 121);
+  line.Outline(canvas, felt);
+  line.Draw(canvas, sketch::Arc(ball + Vec2{-12, 0}, 8, 9, -0.9f, 0.9f, 10));
   Brush notes({palette::kInk.WithAlpha(0.45f), 1.4f, 0.6f, 30, 0.5f}, 117);
   for (int line = 0; line < 3; ++line) {
     Vec2 from = place(centre + Vec2{-48, 42.0f + line * 10}),
